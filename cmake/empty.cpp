@@ -1,0 +1,1 @@
+// Lets a library be configured while its folder is still empty.

@@ -1,0 +1,60 @@
+#include <fmt/format.h>
+
+#include "content/scenes/catalog.h"
+#include "engine/platform/application.h"
+#include "engine/platform/settings.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/scene.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(Cordon, a zombie-survival shooter, and its servers.
+
+Usage: cordon [options]
+
+With no option it opens the game.
+
+  -batchmode -nographics   run without a window or sound
+  -scene NAME              start in that scene
+  -nexaStartMaster         be a master server
+  -nexaStartSpawner        be a spawner, which starts game servers for a master
+  -nexaMasterIp ADDRESS    where the master is
+  -nexaMasterPort PORT     the master's port
+  -nexaMachineIp ADDRESS   the address at which players reach this machine
+  --help                   show this text
+
+Settings: assets/settings.toml, overridden by cordon.toml or the file named by CORDON_SETTINGS.
+Saved games: CORDON_DATA_DIR, else "cordon" in the XDG data folder. Hosting: docs/hosting.md.
+)";
+
+int Run() {
+    content::RegisterScenes();
+    if (Application::HasArgument("--help")) {
+        fmt::print("{}\nScenes: {}\n", kUsage, fmt::join(Scene::Names(), ", "));
+        return 0;
+    }
+    Settings::Load();
+    Application::CurrentPlatform();  // A bad value is reported now, not in the middle of a frame.
+    const std::string firstScene = content::FirstScene();
+    if (!Scene::Exists(firstScene)) {
+        Log::Error("There is no scene named \"{}\"; --help lists them", firstScene);
+        return 1;
+    }
+
+    Application::HandleSignals();
+    Scene::Load(firstScene);
+    FrameLoop::Run();
+    return Application::ExitCode();
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    Application::arguments.assign(arguments + 1, arguments + count);
+    try {
+        return Run();
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+        return 1;
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/clock.h"
+
+/// The places in a frame at which the engine's other parts work, in order.
+enum class Phase {
+    Input,       ///< The window's events.
+    Receive,     ///< Messages from other peers.
+    Widgets,     ///< Pointer and keys reach the widgets.
+    Physics,     ///< Once a physics step, after the components' `OnStep`. Frames, timers and routines follow.
+    Navigation,  ///< Agents move.
+    Animation,   ///< Bones move. The components' `OnLateFrame` follows.
+    Effects,     ///< Particles, trails and sound. Destruction follows.
+    Send,        ///< Messages to other peers. A requested scene load follows.
+    Draw,
+};
+
+/// Drives the process: in real time with `Run`, or by hand with `Step`.
+class FrameLoop {
+public:
+    /// Adds work to a phase for the rest of the process. A part of the engine does this once, when first used.
+    static void EveryFrame(Phase phase, std::function<void()> work);
+
+    /// One frame, after `elapsed` of real time.
+    static void Step(Seconds elapsed);
+    /// Frames at the application's frame rate, sleeping in between, until it quits; then `Shutdown`.
+    static void Run();
+    /// Tells all components of the quit and destroys all objects.
+    static void Shutdown();
+
+    /// A frame never covers more game time than this.
+    static constexpr Seconds kLongestFrame = 0.333s;
+};

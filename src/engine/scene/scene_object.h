@@ -1,0 +1,217 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/math/vector.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/ref.h"
+
+class Component;
+
+/// Whether a search also looks at inactive objects.
+enum class Inactive { Skip, Include };
+
+/// A node of the scene: a name, a transform, a layer, a tag, components and children.
+/// Made by `Scene::Create`, `AddChild` or a `Template`; owned by its parent or by the scene.
+class SceneObject final : public Trackable {
+public:
+    explicit SceneObject(std::string name);
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject();
+
+    std::string name;
+    std::string tag;
+    /// 0 to 31.
+    int Layer() const { return layer; }
+    /// A collider takes the layer up when it is next enabled or moved; this counts as a move.
+    void SetLayer(int value);
+
+    // Life
+
+    bool ActiveSelf() const { return activeSelf; }
+    /// Active itself, as are all its ancestors.
+    bool IsActive() const { return active; }
+    /// Wakes, enables or disables the components below before it returns.
+    void SetActive(bool value);
+    /// Destroys the object and all below it at the end of the frame, or of the frame in which `delay` has passed.
+    void Destroy(Seconds delay = 0s);
+    bool IsBeingDestroyed() const { return doomed; }
+    /// Lets this object's root survive scene loads.
+    void KeepAcrossScenes();
+
+    // Tree
+
+    Ref<SceneObject> Parent() const { return parent; }
+    SceneObject& Root();
+    enum class Keep { WorldPlace, LocalPlace };
+    /// Moves the object to the end of `newParent`'s children; an empty one makes it a root.
+    void SetParent(Ref<SceneObject> newParent, Keep keep = Keep::WorldPlace);
+    SceneObject& AddChild(std::string childName, Vector3 localPosition = {});
+    int ChildCount() const { return static_cast<int>(children.size()); }
+    SceneObject& Child(int index) const { return *children.at(static_cast<std::size_t>(index)); }
+    /// A copy, safe to walk while the tree changes.
+    std::vector<Ref<SceneObject>> Children() const;
+    int SiblingIndex() const;
+    /// Clamped. Later siblings wake later and are drawn on top.
+    void SetSiblingIndex(int index);
+    /// The object at "Child/Grandchild" below this one, active or not.
+    Ref<SceneObject> Find(std::string_view path) const;
+    /// The first object of that name anywhere below, active or not.
+    Ref<SceneObject> FindDescendant(std::string_view descendantName) const;
+    /// True for `ancestor` itself too.
+    bool IsBelow(const SceneObject& ancestor) const;
+    /// "/Root/Child".
+    std::string Path() const;
+
+    // Components
+
+    /// On an active object the component wakes and is enabled before this returns. To set fields that it needs by
+    /// then, build on an inactive object, as scenes and templates do.
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        auto made = std::make_unique<T>(std::forward<Args>(args)...);
+        T& component = *made;
+        using Inherited = void (Component::*)();
+        Attach(std::move(made), {.step = !requires { requires std::is_same_v<decltype(&T::OnStep), Inherited>;
+    }
+    , .frame = !requires { requires std::is_same_v<decltype(&T::OnFrame), Inherited>; }
+    , .late = !requires { requires std::is_same_v<decltype(&T::OnLateFrame), Inherited>; }
+    , .moved = !requires { requires std::is_same_v<decltype(&T::OnMoved), Inherited>; }});
+return component;
+}
+
+/// The first component that is a `T`, which may be any base class or interface; empty when there is none.
+template <class T>
+Ref<T> Get() const {
+    return First<T>(Reach::Self, Inactive::Include);
+}
+template <class T>
+std::vector<Ref<T>> GetAll() const {
+    return All<T>(Reach::Self, Inactive::Include);
+}
+/// On this object, whether active or not, and below it, depth first.
+template <class T>
+Ref<T> GetInChildren(Inactive inactive = Inactive::Skip) const {
+    return First<T>(Reach::Down, inactive);
+}
+template <class T>
+std::vector<Ref<T>> GetAllInChildren(Inactive inactive = Inactive::Skip) const {
+    return All<T>(Reach::Down, inactive);
+}
+/// On this object or its nearest ancestor that has one.
+template <class T>
+Ref<T> GetInParent() const {
+    return First<T>(Reach::Up, Inactive::Include);
+}
+
+// Transform
+
+Vector3 LocalPosition() const { return localPosition; }
+Quaternion LocalRotation() const { return localRotation; }
+Vector3 LocalScale() const { return localScale; }
+void SetLocalPosition(Vector3 value);
+void SetLocalRotation(Quaternion value);
+void SetLocalScale(Vector3 value);
+void SetLocalPose(Vector3 position, Quaternion rotation);
+
+Vector3 Position() const { return World().position; }
+Quaternion Rotation() const { return World().rotation; }
+/// The product of the scales up to the root; there is no shear.
+Vector3 Scale() const { return World().scale; }
+void SetPosition(Vector3 value);
+void SetRotation(Quaternion value);
+void SetPose(Vector3 position, Quaternion rotation);
+Matrix4 Matrix() const;
+
+/// Degrees, each read back as 0 to 360.
+Vector3 EulerAngles() const { return ToEuler(Rotation()); }
+Vector3 LocalEulerAngles() const { return ToEuler(localRotation); }
+void SetEulerAngles(Vector3 degrees) { SetRotation(Euler(degrees)); }
+void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Euler(degrees)); }
+
+Vector3 Forward() const { return Rotation() * kForward; }
+Vector3 Right() const { return Rotation() * kRight; }
+Vector3 Up() const { return Rotation() * kUp; }
+/// Turns to face a world point; does nothing for its own position.
+void LookAt(Vector3 point);
+/// Turns about its own axes.
+void Rotate(Vector3 degrees) { SetLocalRotation(Normalized(localRotation * Euler(degrees))); }
+
+Vector3 PointToWorld(Vector3 local) const;
+Vector3 PointToLocal(Vector3 point) const;
+Vector3 DirectionToWorld(Vector3 local) const { return Rotation() * local; }
+Vector3 DirectionToLocal(Vector3 direction) const { return Inverse(Rotation()) * direction; }
+
+private:
+friend class Component;
+friend class Lifecycle;
+friend class Scene;
+
+struct Hooks {
+    bool step, frame, late, moved;
+};
+struct Placement {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+};
+struct Match {
+    void* found;
+    const Trackable* owner;
+};
+enum class Reach { Self, Down, Up };
+using Cast = void* (*)(Component*);
+
+template <class T>
+static void* CastTo(Component* component) {
+    return dynamic_cast<T*>(component);
+}
+template <class T>
+Ref<T> First(Reach reach, Inactive inactive) const {
+    const Match match = FindFirst(&CastTo<T>, reach, inactive);
+    return match.found ? Ref<T>(static_cast<T*>(match.found), *match.owner) : Ref<T>();
+}
+template <class T>
+std::vector<Ref<T>> All(Reach reach, Inactive inactive) const {
+    std::vector<Match> matches;
+    FindAll(&CastTo<T>, reach, inactive, matches);
+    std::vector<Ref<T>> all;
+    for (const Match& match : matches) all.emplace_back(static_cast<T*>(match.found), *match.owner);
+    return all;
+}
+Match FindFirst(Cast cast, Reach reach, Inactive inactive) const;
+void FindAll(Cast cast, Reach reach, Inactive inactive, std::vector<Match>& matches) const;
+
+void Attach(std::unique_ptr<Component> component, Hooks hooks);
+std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
+std::unique_ptr<SceneObject> Detach();
+
+const Placement& World() const {
+    if (worldIsStale) RefreshWorld();
+    return world;
+}
+void RefreshWorld() const;
+void MarkMoved();
+
+SceneObject* parent = nullptr;
+std::vector<std::unique_ptr<SceneObject>> children;
+std::vector<std::unique_ptr<Component>> components;
+Vector3 localPosition{0};
+Quaternion localRotation = kNoRotation;
+Vector3 localScale{1};
+mutable Placement world;
+mutable bool worldIsStale = true;
+int layer = 0;
+bool activeSelf = true;
+bool active = false;
+bool held = false;  // A root of a scene that is still being built.
+bool kept = false;
+bool doomed = false;
+bool hasMoveWatcher = false;
+}
+;
