@@ -1,0 +1,13 @@
+uniform mediump sampler2D albedoMap;
+
+in vec2 vUv;
+in vec4 vColor;
+out vec4 pixel;
+
+void main() {
+    vec4 color = vColor;
+#ifdef TEXTURED
+    color *= texture(albedoMap, vUv);
+#endif
+    pixel = vec4(color.rgb * color.a, color.a);
+}
