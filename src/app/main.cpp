@@ -42,6 +42,7 @@ int Run() {
     }
 
     Application::HandleSignals();
+    Log::Info("Cordon {}", Application::Version());
     Scene::Load(firstScene);
     FrameLoop::Run();
     return Application::ExitCode();

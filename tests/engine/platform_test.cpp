@@ -1,0 +1,64 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/platform/preferences.h"
+#include "engine/platform/process.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using PlatformTest = EngineTest;
+
+TEST_F(PlatformTest, FullDiskIsAnErrorAndLeavesTheOldFile) {
+    const auto file = folder / "save";
+    ASSERT_TRUE(Files::Replace(file, "old"));
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit tiny{1 << 20, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    ExpectError("Could not write");
+    EXPECT_FALSE(Files::Replace(file, std::string(2 << 20, 'x')));
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(Files::Read(file), "old");
+}
+
+TEST_F(PlatformTest, KillAmidSavesNeverDamagesTheFile) {
+    const auto file = folder / "save";
+    constexpr std::size_t kSize = 50'000;
+    ASSERT_TRUE(Files::Replace(file, std::string(kSize, 'a')));
+    for (int round = 0; round < 100; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        for (int turn = 0; writer == 0; ++turn)
+            Files::Replace(file, std::string(kSize, static_cast<char>('a' + turn % 26)));
+        std::this_thread::sleep_for(round * 100us);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const std::string content = Files::Read(file).value_or("?");
+        ASSERT_TRUE(content == std::string(kSize, content[0])) << "after kill " << round;
+    }
+}
+
+TEST_F(PlatformTest, PreferencesKeepTheirTypesAndSurviveADamagedFile) {
+    Files::Replace(folder / "preferences.json", "[broken");
+    EXPECT_EQ(Preferences::GetInt("volume", 3), 3);
+    Preferences::SetInt("volume", 7);
+    Preferences::SetText("name", "Ada");
+    EXPECT_EQ(Preferences::GetInt("volume"), 7);
+    EXPECT_EQ(Preferences::GetInt("name", -1), -1);
+    Preferences::Remove("name");
+    EXPECT_FALSE(Preferences::Has("name"));
+}
+
+TEST_F(PlatformTest, ChildGetsItsArgumentsUnsplitAndAMissingProgramThrows) {
+    Process child({.program = "printf", .arguments = {"[%s]", "a b; c", "$HOME"}, .output = folder / "out"});
+    EXPECT_EQ(child.Wait(), 0);
+    EXPECT_EQ(Files::Read(folder / "out"), "[a b; c][$HOME]");
+    EXPECT_THROW(Process({.program = folder / "missing"}), std::system_error);
+}
+
+}  // namespace
