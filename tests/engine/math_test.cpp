@@ -21,8 +21,8 @@ TEST(Math, EulerAnglesReadBackFromZeroTo360) {
 
 TEST(Math, DegenerateInputGivesNoNaN) {
     const Quaternion zero(0, 0, 0, 0);
-    for (const Quaternion result : {Normalized(zero), LookRotation(kZero), LookRotation(kUp), Slerp(zero, zero, 0.5f),
-                                    FromToRotation(kZero, kUp), FromToRotation(kUp, kDown), AngleAxis(10, kZero)}) {
+    for (const Quaternion& result : {Normalized(zero), LookRotation(kZero), LookRotation(kUp), Slerp(zero, zero, 0.5f),
+                                     FromToRotation(kZero, kUp), FromToRotation(kUp, kDown), AngleAxis(10, kZero)}) {
         EXPECT_NEAR(glm::length(result), 1, 1e-5f);
     }
     EXPECT_EQ(Normalized(kZero), kZero);
