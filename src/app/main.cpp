@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <optional>
+
+#include "app/display.h"
 #include "content/scenes/catalog.h"
 #include "engine/platform/application.h"
 #include "engine/platform/settings.h"
@@ -43,6 +46,8 @@ int Run() {
 
     Application::HandleSignals();
     Log::Info("Cordon {}", Application::Version());
+    std::optional<Display> display;
+    if (!Application::HasArgument("-batchmode") && !Application::HasArgument("-nographics")) display.emplace();
     Scene::Load(firstScene);
     FrameLoop::Run();
     return Application::ExitCode();

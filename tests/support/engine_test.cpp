@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/frame_loop.h"
@@ -22,6 +23,7 @@ EngineTest::EngineTest()
     setenv("CORDON_SETTINGS", "/dev/null", 1);
     Settings::Load();
     Random::Seed(1);
+    InputFeed::Reset();
 }
 
 void EngineTest::TearDown() { FrameLoop::Shutdown(); }
