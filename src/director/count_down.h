@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class Text;
+
+/// The round clock and the countdowns to each side's next spawns, all in whole seconds. Only the host counts down;
+/// clients are told `time` each second.
+class CountDown : public Component {
+public:
+    static inline Ref<CountDown> singleton;
+
+    /// Left of the round, and run of it.
+    static inline int time = 0;
+    static inline int totalTime = 0;
+    /// Until the first spawn, and until the next burst.
+    static inline int zbStartTime = 0;
+    static inline int zbSpawnTime = 0;
+    static inline int huStartTime = 0;
+    static inline int huSpawnTime = 0;
+
+    /// Starts the clock, when the local player starts.
+    void Inital(bool isServerMes);
+    /// Loads all countdowns from the rules.
+    void ResetRound();
+
+private:
+    void OnWake() override;
+    void OnStart() override;
+    void Countdown();
+    void TimeCoundDown();
+    void ZombieSpawnTime();
+    void HumanSpawnTime();
+
+    Ref<Text> timeUI;
+    bool isServer = false;
+};
