@@ -1,0 +1,204 @@
+#include "engine/animation/animator.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/animation/animation_graph.h"
+#include "engine/platform/application.h"
+#include "engine/scene/frame_loop.h"
+
+/// One state as this animator plays it.
+struct Animator::Track {
+    const AnimationState* state;
+    std::optional<std::size_t> when;
+    std::optional<std::size_t> blendBy;
+    float phase = 0;
+    float weight = 0;
+};
+
+struct Animator::Layer {
+    const AnimationLayer* design;
+    std::vector<Track> tracks;
+    Track* current = nullptr;
+};
+
+namespace {
+
+constexpr Seconds kLayerFadeOut = 0.18s;
+constexpr float kInvisibleWeight = 0.001f;
+
+std::vector<Ref<Animator>>& Running() {
+    static std::vector<Ref<Animator>> running;
+    return running;
+}
+
+/// The two clips that a value of the blend parameter lies between.
+struct Mix {
+    const AnimationClip& low;
+    const AnimationClip& high;
+    float share;
+
+    float Duration() const { return Lerp(low.Duration().count(), high.Duration().count(), share); }
+};
+
+Mix MixAt(const AnimationState& state, float value) {
+    std::size_t high = 0;
+    while (high + 1 < state.clips.size() && state.clips[high].at < value) ++high;
+    const auto& from = state.clips[high == 0 ? 0 : high - 1];
+    const auto& to = state.clips[high];
+    return {*from.clip, *to.clip, InverseLerp(from.at, to.at, value)};
+}
+
+void Apply(const AnimationLayer& layer, const SkeletonPose& sum, float weight, SkeletonPose& pose) {
+    for (std::size_t bone = 0; bone < pose.size(); ++bone) {
+        const float share = layer.mask.empty() ? weight : weight * layer.mask[bone];
+        if (share <= 0) continue;
+        const Vector3 position = sum[bone].position / weight;
+        const Quaternion rotation = Normalized(sum[bone].rotation);
+        BonePose& result = pose[bone];
+        if (layer.additive) {
+            result = {result.position + position * share, Lerp(kNoRotation, rotation, share) * result.rotation};
+        } else {
+            result = {Lerp(result.position, position, share), Lerp(result.rotation, rotation, share)};
+        }
+    }
+}
+
+}  // namespace
+
+Animator::Animator() = default;
+
+Animator::Animator(std::shared_ptr<const AnimationGraph> graph, std::vector<Ref<SceneObject>> bones)
+    : graph(std::move(graph)), bones(std::move(bones)) {
+    const auto bind = [this](const std::string& name) {
+        return name.empty() ? std::nullopt : std::optional(IndexOf(name));
+    };
+    for (const AnimationLayer& design : this->graph->layers) {
+        Layer& layer = layers.emplace_back(Layer{&design, {}});
+        for (const AnimationState& state : design.states) {
+            layer.tracks.push_back({&state, bind(state.when), bind(state.blendBy)});
+        }
+    }
+}
+
+Animator::~Animator() = default;
+
+std::size_t Animator::IndexOf(std::string_view name) {
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        if (parameters[i].name == name) return i;
+    }
+    parameters.push_back({std::string(name)});
+    return parameters.size() - 1;
+}
+
+void Animator::SetFloat(std::string_view name, float value) { parameters[IndexOf(name)].value = value; }
+
+float Animator::GetFloat(std::string_view name) const {
+    const auto found = std::ranges::find(parameters, name, &Parameter::name);
+    return found == parameters.end() ? 0 : found->value;
+}
+
+void Animator::Play(std::string_view stateName) {
+    for (Layer& layer : layers) {
+        for (Track& track : layer.tracks) {
+            if (track.state->name != stateName) continue;
+            track.phase = 0;
+            layer.current = &track;
+        }
+    }
+}
+
+bool Animator::IsPlaying(std::string_view stateName) const {
+    return std::ranges::any_of(layers, [&](const Layer& layer) {
+        return layer.current != nullptr && layer.current->state->name == stateName;
+    });
+}
+
+void Animator::OnEnable() {
+    [[maybe_unused]] static const bool joined = (FrameLoop::EveryFrame(Phase::Animation, &AdvanceAll), true);
+    Running().emplace_back(this);
+    fresh = true;
+}
+
+void Animator::OnDisable() {
+    std::erase(Running(), this);
+    // Whatever takes the bones over, such as a ragdoll, starts from the pose that is due.
+    Pose();
+    for (Layer& layer : layers) {
+        layer.current = nullptr;
+        for (Track& track : layer.tracks) track.weight = 0;
+    }
+}
+
+void Animator::AdvanceAll() {
+    for (const Ref<Animator>& animator : Running()) {
+        if (!animator) continue;
+        animator->Advance(Clock::Delta() * animator->speed);
+        if (Application::hasWindow || !animator->posesOnDemand) animator->Pose();
+    }
+}
+
+Animator::Track* Animator::Choose(Layer& layer) const {
+    if (layer.current != nullptr && layer.current->state->playedOnce && layer.current->phase < 1) return layer.current;
+    for (Track& track : layer.tracks) {
+        if (!track.state->playedOnce && (!track.when || parameters[*track.when].value != 0)) return &track;
+    }
+    return nullptr;
+}
+
+void Animator::Advance(float seconds) {
+    // Parameters come from other peers too.
+    if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
+    for (Layer& layer : layers) {
+        Track* chosen = Choose(layer);
+        if (chosen != layer.current && chosen != nullptr) {
+            // A staggered state that is still fading out goes on from where it is.
+            if (!chosen->state->staggered) chosen->phase = 0;
+            if (chosen->state->staggered && chosen->weight == 0) chosen->phase = stagger;
+        }
+        layer.current = chosen;
+
+        const float fade = (chosen != nullptr ? chosen->state->fade : kLayerFadeOut).count();
+        const float step = fresh || fade <= 0 ? 1 : seconds / fade;
+        // All weights cover the same share of their way, which keeps their sum at 1 between two states.
+        float farthest = 0;
+        for (const Track& track : layer.tracks) {
+            farthest = std::max(farthest, &track == chosen ? 1 - track.weight : track.weight);
+        }
+        const float share = farthest > step ? step / farthest : 1;
+        for (Track& track : layer.tracks) {
+            if (&track != chosen && track.weight == 0) continue;
+            const float goal = &track == chosen ? 1 : 0;
+            track.weight = share == 1 ? goal : Lerp(track.weight, goal, share);
+            const float value = track.blendBy ? parameters[*track.blendBy].value : 0;
+            track.phase += seconds / MixAt(*track.state, value).Duration();
+            // Far beyond its first cycle a phase would lose precision.
+            if (track.phase > 2) track.phase = 1 + Repeat(track.phase, 1);
+        }
+    }
+    fresh = false;
+    stale = graph != nullptr;
+}
+
+void Animator::Pose() {
+    if (!stale) return;
+    stale = false;
+    static SkeletonPose pose;
+    static SkeletonPose sum;
+    pose = graph->restPose;
+    for (const Layer& layer : layers) {
+        float weight = 0;
+        for (const Track& track : layer.tracks) {
+            if (track.weight < kInvisibleWeight) continue;
+            if (weight == 0) sum.assign(pose.size(), {kZero, Quaternion(0, 0, 0, 0)});
+            weight += track.weight;
+            const Mix mix = MixAt(*track.state, track.blendBy ? parameters[*track.blendBy].value : 0);
+            if (mix.share < 1) mix.low.Accumulate(track.phase, track.weight * (1 - mix.share), sum);
+            if (mix.share > 0) mix.high.Accumulate(track.phase, track.weight * mix.share, sum);
+        }
+        if (weight > 0) Apply(*layer.design, sum, weight, pose);
+    }
+    for (std::size_t i = 0; i < std::min(bones.size(), pose.size()); ++i) {
+        if (bones[i]) bones[i]->SetLocalPose(pose[i].position, pose[i].rotation);
+    }
+}
