@@ -14,6 +14,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/wave.h"
 #include "engine/platform/log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/frame_loop.h"
 
 namespace {
@@ -91,8 +92,13 @@ struct AudioDevice::Mixer {
 };
 
 AudioDevice::AudioDevice(Output output) : mixer(std::make_unique<Mixer>()) {
-    constexpr ALCint kStereoFloats[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,    ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                        ALC_FREQUENCY,            synth::kSampleRate, 0};
+    constexpr ALCint kStereoFloats[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                        ALC_STEREO_SOFT,
+                                        ALC_FORMAT_TYPE_SOFT,
+                                        ALC_FLOAT_SOFT,
+                                        ALC_FREQUENCY,
+                                        synth::kSampleRate,
+                                        0};
     const bool inMemory = output == Output::Memory;
     setenv("ALSOFT_LOGLEVEL", "0", 0);
     mixer->device.reset(inMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
@@ -118,11 +124,6 @@ AudioDevice::~AudioDevice() { current = nullptr; }
 
 AudioDevice* AudioDevice::Current() { return current; }
 
-void AudioDevice::PlaceListener(Vector3 position, Quaternion rotation) {
-    mixer->listenerPosition = position;
-    mixer->listenerRotation = rotation;
-}
-
 std::vector<Vector2> AudioDevice::Record(float seconds) {
     std::vector<Vector2> frames(static_cast<std::size_t>(seconds * synth::kSampleRate));
     alcRenderSamplesSOFT(mixer->device.get(), frames.data(), static_cast<ALCsizei>(frames.size()));
@@ -133,7 +134,8 @@ void AudioDevice::Start(AudioSource& source, const Clip& clip, Role role) {
     const bool loop = role == Role::Main && source.loop;
     // A loop keeps its voice, since the listener may come near it later.
     const auto claim = [](const Voice& voice) { return std::tuple(voice.busy, voice.loop, voice.gain); };
-    const Voice wanted{.source = source, .busy = true, .main = role == Role::Main, .loop = loop, .gain = mixer->GainOf(source)};
+    const Voice wanted{
+        .source = source, .busy = true, .main = role == Role::Main, .loop = loop, .gain = mixer->GainOf(source)};
     Voice& voice = *std::ranges::min_element(mixer->voices, {}, claim);
     if ((!loop && wanted.gain <= 0) || claim(wanted) < claim(voice)) return;
 
@@ -154,10 +156,15 @@ void AudioDevice::Stop(const AudioSource& source) {
 }
 
 bool AudioDevice::IsPlaying(const AudioSource& source) const {
-    return std::ranges::any_of(mixer->voices, [&](const Voice& voice) { return voice.main && voice.source == &source; });
+    return std::ranges::any_of(mixer->voices,
+                               [&](const Voice& voice) { return voice.main && voice.source == &source; });
 }
 
 void AudioDevice::FollowSources() {
+    if (const auto camera = Camera::Main()) {
+        mixer->listenerPosition = camera->Position();
+        mixer->listenerRotation = camera->Rotation();
+    }
     alListenerf(AL_GAIN, Clamp01(volume) * kHeadroom);
     for (Voice& voice : mixer->voices) {
         if (!voice.busy) continue;

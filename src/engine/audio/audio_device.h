@@ -9,7 +9,8 @@
 
 class AudioSource;
 
-/// The sound output. While none exists, or when the machine has no device, every source is silent.
+/// The sound output, which listens from the main camera. While none exists, or when the machine has no device, every
+/// source is silent.
 class AudioDevice {
 public:
     enum class Output {
@@ -28,7 +29,6 @@ public:
     /// The loudness of everything, 0 to 1.
     static inline float volume = 1;
 
-    void PlaceListener(Vector3 position, Quaternion rotation);
     /// The next stretch of a `Memory` output, as pairs of left and right samples.
     std::vector<Vector2> Record(float seconds);
 

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "combat/guns/shot_effects.h"
+#include "combat/projectile_type.h"
+#include "combat/weapon_stats.h"
+#include "engine/math/ray.h"
+#include "engine/render/material.h"
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+
+class Animator;
+class GunStandard;
+class GunsFireingSound;
+class PlayerState;
+struct RayHit;
+
+/// A weapon, in a soldier's hand or on a stand. It runs on every peer; only the host's copy resolves shots.
+/// Of the inherited numbers, `ammo` and `maxAmmo` are what is left now, and are full again each time it is enabled.
+class Guns : public Component, public WeaponStats {
+public:
+    // Set by the template.
+
+    /// The muzzle. A gun without one cannot fire on the host.
+    Ref<SceneObject> gunsFire;
+    Ref<GunsFireingSound> gunsAudio;
+    /// Where projectiles start. An effect from the pool of this object's name replaces the muzzle flash.
+    Ref<SceneObject> specialEffect;
+    /// The carrier of projectiles, for a gun that launches them.
+    Template objectSync;
+    ProjectileType objectSyncType = ProjectileType::Plasma;
+    /// A beam drawn in place of the tracer.
+    Template railGunLine;
+    /// Chain lightning, started by each hit on a zombie.
+    Template chainwave;
+    Ref<SceneObject> magazine;
+    Ref<SceneObject> bulletShellEffect;
+    Ref<SceneObject> gatling;
+    /// Its look on a stand.
+    MaterialPtr specialMaterial;
+    /// Camera kick in degrees.
+    int recoil = 1;
+    bool secondaryWeapon = false;
+    bool isShield = false;
+    bool incendiaryRounds = false;
+    bool lifeSteal = false;
+    /// The damage grows as the holder's health falls.
+    bool lifeLost = false;
+    /// A round lasts for a second of fire.
+    bool consumeByTime = false;
+
+    // Set by the soldier who holds it.
+
+    bool isServerCtrl = false;
+    std::uint32_t unitNetID = 0;
+    /// It is the weapon in hand, and takes the local player's input.
+    bool isEnable = false;
+    bool isReloading = false;
+    int ammoDefault = 0;
+
+    // A client's shot, set by its command before `Fire`.
+
+    bool clientPFire = false;
+    /// The shot's origin, and a point 2 m along it.
+    Vector3 cameraSimPos1;
+    Vector3 cameraSimPos2;
+    float clientShakeValue = 0;
+    std::uint8_t roundType = 0;
+    /// The zombie that the client saw itself hit, or 0, and where in that zombie's own space.
+    std::uint32_t clientHitNetIdOnServer = 0;
+    Vector3 hitLocalPoint;
+
+    /// The stand that it lies on.
+    Ref<GunStandard> gunStandard;
+
+    void PlayerStateMessage(Ref<Animator> animator, Ref<PlayerState> holder);
+    void TurnToPlayerControl() { aiControlled = false; }
+    void TurnToAIControl() { aiControlled = true; }
+    void SetGunState(bool inHand) { isEnable = inHand; }
+    bool GetGunState() const { return isEnable; }
+    int GetMaxAmmoDefault() const { return maxAmmoDefault; }
+    /// Shows or hides every part of the model.
+    void SetVisible(bool visible);
+
+    /// One shot, on the host.
+    void Fire();
+    /// Keeps firing between the latest two points until it is stopped.
+    void AIFire(Vector3 selfPosition, Vector3 enemyPosition);
+    void AIFireStop();
+    void ForceStopFire();
+    /// Draws one pellet that the host has reported, on a client.
+    void ClientFireSim(std::string_view hitTag, Vector3 hitPos, Vector3 hitNor, std::uint8_t bullet,
+                       std::uint8_t tracer);
+
+    /// Reloads unless the magazine is full.
+    void ClientPlayerReloadCheck();
+    void AIReload() { StartReload(); }
+    void ForceStopReload();
+    void ReloadRefresh() { isReloading = false; }
+
+    /// Lies on a stand from now on, offering itself under that key to soldiers within reach.
+    void StartWeaponUnitDetect(std::string weaponKey);
+    void StopWeaponUnitDetect();
+    void SendGunStandardClass(Ref<GunStandard> stand) { gunStandard = stand; }
+
+private:
+    /// What one pellet does to a zombie.
+    struct Blow {
+        float damage;
+        float knockBack;
+        float stun;
+    };
+
+    void OnWake() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnDisable() override;
+
+    /// Its id is the local player's; the holder is the body that the local player steers.
+    bool BelongsToLocalPlayer() const;
+    bool HolderIsLocalSoldier() const;
+    void TakePlayerInput();
+    template <auto Shot>
+    void RepeatWhile(bool held);
+    void ClientPlayerFireSim();
+    void ShowMuzzle(bool withShell);
+    void WidenSpread();
+    void WeaponUnitDetecting();
+
+    void StartReload();
+    Routine Reload();
+    Seconds ReloadDuration() const;
+    void ShowReloading(bool reloading);
+
+    void SpendRound();
+    void FireForAI();
+    void FireForPlayer();
+    void FollowClientsTarget();
+    Ray PlayerPelletLine();
+    void LaunchForPlayer(const Ray& line);
+    void Launch(Vector3 start, Vector3 direction, int pellet);
+    void ResolvePellet(const Ray& line, Vector3 origin, int pellet);
+    void HurtZombie(const RayHit& hit, Vector3 origin);
+    Blow BoostedBlow() const;
+    bool DrawsTracers() const { return !railGunLine && !objectSync; }
+
+    Ref<Animator> unitAnimator;
+    Ref<PlayerState> playerState;
+    ShotEffects effects;
+    Ref<ObjectPool> railGunEffectPool;
+    BarrelSpin barrelSpin;
+
+    bool aiControlled = true;
+    Vector3 aiSelfPosition;
+    Vector3 aiEnemyPosition;
+
+    static constexpr Seconds kLeastCoolDown = 0.001s;
+    Seconds fireCD = kLeastCoolDown;
+    std::optional<float> lastShootTime;
+    float accuracyMax = 0;
+    float accuracyCurrent = 0;
+    float defaultDamage = 0;
+    int maxAmmoDefault = 0;
+
+    bool unitDetecting = false;
+    std::string detectWeaponName;
+    std::vector<MaterialPtr> ownMaterials;
+};
