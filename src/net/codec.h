@@ -1,0 +1,176 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/vector.h"
+
+/// The byte form of everything that passes between the peers of a match. Little-endian.
+///
+///   bool, integers, float   their own size; an enumeration is a 32-bit integer
+///   string                  16-bit count of its bytes plus one (0: null), then the bytes
+///   vector                  32-bit count (-1: null), then the items
+///   record                  a present flag, then the members that its `Fields()` ties
+///
+/// Wrap a string, vector or record in `std::optional` to tell null apart. Without it a null
+/// string or vector reads as an empty one, and a null record is an error.
+namespace net {
+
+using Bytes = std::vector<std::uint8_t>;
+using ByteView = std::span<const std::uint8_t>;
+
+constexpr std::size_t kMaxStringBytes = 32767;
+
+/// A value that has no byte form, or bytes that are no value.
+class WireError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+template <class T>
+concept Record = requires(T record) {
+    record.Fields();
+};
+
+template <class T>
+concept Enumeration = std::is_enum_v<T>;
+
+class Writer {
+public:
+    template <std::integral T>
+    void Write(T value) {
+        WriteInteger(static_cast<std::uint64_t>(value), sizeof(T));
+    }
+    template <Enumeration T>
+    void Write(T value) {
+        Write(static_cast<std::int32_t>(value));
+    }
+    void Write(float value);
+    void Write(const Vector3& value);
+    void Write(const Quaternion& value);
+    void Write(const Color& value);
+    /// Throws `WireError` for more than `kMaxStringBytes`.
+    void Write(const std::string& text);
+    void Write(const std::optional<std::string>& text);
+
+    template <class T>
+    void Write(const std::vector<T>& items) {
+        Write(static_cast<std::int32_t>(items.size()));
+        for (const T& item : items) Write(item);
+    }
+    template <class T>
+    void Write(const std::optional<std::vector<T>>& items) {
+        items ? Write(*items) : Write(std::int32_t{-1});
+    }
+    template <Record T>
+    void Write(const T& record) {
+        Write(true);
+        WriteFields(record);
+    }
+    template <Record T>
+    void Write(const std::optional<T>& record) {
+        record ? Write(*record) : Write(false);
+    }
+    /// A record without its present flag.
+    template <Record T>
+    void WriteFields(const T& record) {
+        // One `Fields()` serves both directions, so it cannot be const; nothing is changed here.
+        std::apply([this](const auto&... field) { (this->Write(field), ...); }, const_cast<T&>(record).Fields());
+    }
+
+    /// Seven bits a byte: for ids and lengths, which are usually small.
+    void WriteCompact(std::uint32_t value);
+    void WriteRaw(ByteView raw);
+
+    ByteView View() const { return bytes; }
+    Bytes Take() { return std::exchange(bytes, {}); }
+
+private:
+    void WriteInteger(std::uint64_t value, std::size_t size);
+
+    Bytes bytes;
+};
+
+/// Throws `WireError` for short data, a count above the bytes left and a float that is not finite.
+class Reader {
+public:
+    explicit Reader(ByteView bytes) : rest(bytes) {}
+
+    template <class T>
+    T Read() {
+        T value{};
+        Read(value);
+        return value;
+    }
+
+    template <std::integral T>
+    void Read(T& value) {
+        value = static_cast<T>(ReadInteger(sizeof(T)));
+    }
+    template <Enumeration T>
+    void Read(T& value) {
+        value = static_cast<T>(Read<std::int32_t>());
+    }
+    void Read(float& value);
+    void Read(Vector3& value);
+    void Read(Quaternion& value);
+    void Read(Color& value);
+    void Read(std::string& text);
+    void Read(std::optional<std::string>& text);
+
+    template <class T>
+    void Read(std::vector<T>& items) {
+        ReadItems(items, ReadCount().value_or(0));
+    }
+    template <class T>
+    void Read(std::optional<std::vector<T>>& items) {
+        items.reset();
+        if (const auto count = ReadCount()) ReadItems(items.emplace(), *count);
+    }
+    template <Record T>
+    void Read(T& record) {
+        if (!Read<bool>()) throw WireError("a record is null");
+        ReadFields(record);
+    }
+    template <Record T>
+    void Read(std::optional<T>& record) {
+        record.reset();
+        if (Read<bool>()) ReadFields(record.emplace());
+    }
+    template <Record T>
+    void ReadFields(T& record) {
+        std::apply([this](auto&... field) { (this->Read(field), ...); }, record.Fields());
+    }
+
+    std::uint32_t ReadCompact();
+    ByteView ReadRaw(std::size_t size);
+
+    bool AtEnd() const { return rest.empty(); }
+
+private:
+    template <class T>
+    void ReadItems(std::vector<T>& items, std::size_t count) {
+        items.clear();
+        while (items.size() < count) items.push_back(Read<T>());
+    }
+    std::uint64_t ReadInteger(std::size_t size);
+    std::optional<std::size_t> ReadCount();
+
+    ByteView rest;
+};
+
+/// The same number for the same text in every build: how names travel.
+std::uint32_t StableHash(std::string_view text);
+
+}  // namespace net

@@ -1,0 +1,104 @@
+#include "net/session/client.h"
+
+#include "net/manager.h"
+
+namespace net {
+namespace {
+
+constexpr int kMostEventsAFrame = 4096;
+
+Identity& BuildCopy(std::uint32_t id, Reader& body) {
+    if (id == 0 || Identity::Find(id)) throw WireError("the object's id is taken");
+    const auto isLocalPlayer = body.Read<bool>();
+    Origin origin;
+    body.ReadFields(origin);
+    const auto position = body.Read<Vector3>();
+    const auto rotation = body.Read<Quaternion>();
+
+    const Ref<SceneObject> copy = origin.Produce();
+    if (!copy) throw WireError("the object is of an unknown kind");
+    Identity& identity = Identity::Attach(*copy, origin);
+    if (identity.id != 0) throw WireError("the object is spawned already");
+    try {
+        identity.ReadFullState(body);
+    } catch (const WireError&) {
+        copy->Destroy();
+        throw;
+    }
+    identity.isLocalPlayer = isLocalPlayer;
+    identity.Enter(id);
+    copy->SetPose(position, Normalized(rotation));
+    copy->SetActive(true);
+    return identity;
+}
+
+}  // namespace
+
+Client* Client::Current() { return Manager::singleton ? Manager::singleton->client.get() : nullptr; }
+
+Client::Client(std::unique_ptr<Transport> opened) : transport(std::move(opened)), isLocal(transport == nullptr) {}
+
+void Client::Close() {
+    Send();
+    closed = true;
+    transport.reset();
+}
+
+bool Client::Receive() {
+    for (int count = 0; count < kMostEventsAFrame && transport; ++count) {
+        const auto event = transport->Poll();
+        if (!event) break;
+        switch (event->kind) {
+            case Transport::Event::Kind::Connected: host = event->peer; break;
+            case Transport::Event::Kind::Received: Handle(event->packet); break;
+            case Transport::Event::Kind::Disconnected: return false;
+        }
+    }
+    return true;
+}
+
+void Client::Handle(ByteView packet) {
+    ForEachMessage(packet, complaints, [this](MessageKind kind, Reader& body) {
+        if (!closed) HandleMessage(kind, body);
+        return !closed;
+    });
+}
+
+void Client::HandleMessage(MessageKind kind, Reader& body) {
+    if (kind == MessageKind::Spawn) return HandleSpawn(body);
+    if (kind == MessageKind::Command) return complaints.Misdirected(kind, body);
+
+    const Ref<Identity> receiver = Identity::Find(body.ReadCompact());
+    if (!receiver) return;
+    if (kind == MessageKind::Change) {
+        receiver->ReadChanges(body);
+    } else if (kind == MessageKind::Destroy) {
+        receiver->Object().Destroy();
+    } else if (kind == MessageKind::Call) {
+        const RemoteCall& call = ReadCall(body);
+        if (call.direction == Direction::ToHost) throw WireError(call.name + " is a command");
+        receiver->Run(call, body);
+    } else {
+        throw WireError("a host may not send its kind");
+    }
+}
+
+void Client::HandleSpawn(Reader& body) const {
+    const std::uint32_t id = body.ReadCompact();
+    const Ref<Identity> identity = isLocal ? Identity::Find(id) : BuildCopy(id, body);
+    if (!identity) return;
+    identity->Notify(&Behaviour::OnStartClient);
+    if (identity->isLocalPlayer) identity->Notify(&Behaviour::OnStartLocalPlayer);
+}
+
+void Client::SendCommand(const Identity& identity, const RemoteCall& call, ByteView arguments) {
+    outbox.Add(MessageKind::Command, EncodeCall(identity, call, arguments));
+}
+
+void Client::Send() {
+    if (!transport || host == 0) return;
+    for (const Bytes& packet : outbox.Take()) transport->Send(host, packet);
+    transport->Flush();
+}
+
+}  // namespace net

@@ -1,0 +1,78 @@
+#include "net/session/messages.h"
+
+#include "engine/platform/log.h"
+#include "net/identity.h"
+
+namespace net {
+namespace {
+
+constexpr std::size_t kFullPacketBytes = 16UL * 1024;
+constexpr int kMostComplaints = 10;
+
+}  // namespace
+
+void Outbox::Add(MessageKind kind, ByteView body) {
+    open.Write(static_cast<std::uint8_t>(kind));
+    open.WriteCompact(static_cast<std::uint32_t>(body.size()));
+    open.WriteRaw(body);
+    if (open.View().size() >= kFullPacketBytes) full.push_back(open.Take());
+}
+
+std::vector<Bytes> Outbox::Take() {
+    if (!open.View().empty()) full.push_back(open.Take());
+    return std::exchange(full, {});
+}
+
+bool Complaints::MayLog() {
+    if (count >= kMostComplaints) return false;
+    ++count;
+    return true;
+}
+
+void Complaints::Dropped(std::string_view reason) {
+    if (MayLog()) Log::Warning("A message from another peer was dropped: {}", reason);
+}
+
+void Complaints::Misdirected(MessageKind kind, Reader& body) {
+    body.ReadCompact();
+    const RemoteCall& call = ReadCall(body);
+    if (!MayLog()) return;
+    if (kind == MessageKind::Command) {
+        Log::Error("Command {} called on client.", call.name);
+    } else {
+        Log::Error("{} {} called on server.", call.direction == Direction::ToOne ? "TargetRPC" : "RPC", call.name);
+    }
+}
+
+void ForEachMessage(ByteView packet, Complaints& complaints, const std::function<bool(MessageKind, Reader&)>& handle) {
+    for (Reader messages(packet); !messages.AtEnd();) {
+        bool framed = false;
+        try {
+            const auto kind = static_cast<MessageKind>(messages.Read<std::uint8_t>());
+            Reader body(messages.ReadRaw(messages.ReadCompact()));
+            framed = true;
+            if (!handle(kind, body)) return;
+        } catch (const WireError& fault) {
+            complaints.Dropped(fault.what());
+            if (!framed) return;
+        } catch (...) {
+            Log::CurrentException("a message from another peer");
+        }
+    }
+}
+
+Bytes EncodeCall(const Identity& receiver, const RemoteCall& call, ByteView arguments) {
+    Writer body;
+    body.WriteCompact(receiver.id);
+    body.Write(call.id);
+    body.WriteRaw(arguments);
+    return body.Take();
+}
+
+const RemoteCall& ReadCall(Reader& body) {
+    const RemoteCall* call = FindRemoteCall(body.Read<std::uint32_t>());
+    if (call == nullptr) throw WireError("the call is unknown");
+    return *call;
+}
+
+}  // namespace net

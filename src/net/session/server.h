@@ -1,0 +1,72 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "net/identity.h"
+#include "net/session/messages.h"
+#include "net/transport.h"
+
+namespace net {
+
+class Manager;
+
+/// The authoritative end of a session: it keeps the clients, sends them the objects and takes their commands.
+class Server {
+public:
+    static Server* Current();
+
+    Server(Manager& manager, std::unique_ptr<Transport> transport);
+
+    void Receive();
+    void Handle(Connection sender, ByteView packet);
+    void Send();
+    std::vector<Bytes> TakeLocalPackets();
+    void Close();
+
+    void Accept(Connection connection);
+    void Admit(Connection connection);
+    bool IsOpen(Connection connection) const;
+    /// Marks the client to be dropped by the next `Send`.
+    void Dismiss(Connection connection);
+
+    void Spawn(SceneObject& object, Origin origin, Connection owner);
+    void Despawn(Identity& identity);
+    void SendCall(Identity& identity, const RemoteCall& call, Connection receiver, ByteView arguments);
+
+private:
+    struct Peer {
+        Connection connection;
+        std::chrono::microseconds connectedAt;
+        /// How many more messages the client may send before it counts as flooding.
+        float allowance;
+        bool admitted = false;
+        bool dismissed = false;
+        Outbox outbox;
+        Complaints complaints;
+    };
+
+    Peer* FindOpen(Connection connection);
+    void Forget(Connection connection);
+    bool Spend(Peer& peer, float messages);
+    void HandleMessage(Peer& sender, MessageKind kind, Reader& body);
+    void HandleCommand(const Peer& sender, Reader& body);
+
+    static void SendSpawn(const Identity& identity, Peer& receiver);
+    void SendChanges(Identity& identity);
+    void SendDueChanges();
+    void SendToRemotes(MessageKind kind, ByteView body);
+
+    Manager& manager;
+    std::unique_ptr<Transport> transport;
+    std::map<int, Peer> peers;
+    std::uint32_t lastId = 0;
+    /// The highest id that was given out before this frame.
+    std::uint32_t lastSettledId = 0;
+    Seconds sinceChanges{};
+    bool closed = false;
+};
+
+}  // namespace net

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "net/codec.h"
+
+namespace net {
+
+class Behaviour;
+
+/// What a behaviour knows of its synchronised fields. The order of their declaration gives the change bits.
+class SyncedField {
+public:
+    SyncedField(const SyncedField&) = delete;
+
+    virtual void Write(Writer& writer) const = 0;
+    virtual void Read(Reader& reader) = 0;
+
+protected:
+    explicit SyncedField(Behaviour* owner);
+    ~SyncedField() = default;
+
+    /// Raises the change bit. False until the object is spawned on this peer.
+    bool NoteChange();
+
+private:
+    Behaviour& owner;
+    std::uint64_t bit;
+};
+
+/// A field that the host writes and every client receives. Assign to it and read it like a `T`; `*field` and `->`
+/// reach the value where no conversion applies, as in `fmt::format` or GLM's operators.
+template <class T>
+class Synced final : public SyncedField {
+public:
+    /// Runs on each peer after the value of a spawned object has changed there.
+    using Hook = std::function<void(const T& before, const T& now)>;
+
+    explicit Synced(Behaviour* owner, T initial = {}) : SyncedField(owner), value(std::move(initial)) {}
+    template <class Owner, class Method>
+    Synced(Owner* owner, T initial, Method onChange)
+        : SyncedField(owner),
+          value(std::move(initial)),
+          hook([owner, onChange](const T& before, const T& now) { (owner->*onChange)(before, now); }) {}
+
+    const T& Get() const { return value; }
+    operator const T&() const { return value; }
+    const T& operator*() const { return value; }
+    const T* operator->() const { return &value; }
+    bool operator==(const T& other) const requires std::is_class_v<T> { return value == other; }
+
+    Synced& operator=(const T& next) {
+        if (value == next) return *this;
+        const T before = std::exchange(value, next);
+        if (NoteChange() && hook) hook(before, value);
+        return *this;
+    }
+    Synced& operator=(const Synced& other) { return *this = other.value; }
+    Synced& operator+=(const T& step) { return *this = value + step; }
+    Synced& operator-=(const T& step) { return *this = value - step; }
+
+private:
+    void Write(Writer& writer) const override { writer.Write(value); }
+    void Read(Reader& reader) override { *this = reader.Read<T>(); }
+
+    T value;
+    Hook hook;
+};
+
+}  // namespace net

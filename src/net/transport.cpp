@@ -1,0 +1,139 @@
+#include "net/transport.h"
+
+#include <enet/enet.h>
+#include <fcntl.h>
+
+#include <map>
+
+#include "net/datagram_socket.h"
+
+namespace net {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::uint8_t kChannel = 0;
+constexpr std::size_t kChannels = 1;
+/// A silent peer is given up between these two times.
+constexpr std::chrono::milliseconds kMinSilence = 8s;
+constexpr std::chrono::milliseconds kMaxSilence = 10s;
+/// Longer than any caller waits for a first answer.
+constexpr std::chrono::milliseconds kConnectTime = 40s;
+/// What one peer can make the other hold in memory.
+constexpr std::size_t kMaxPacketBytes = 256UL * 1024;
+constexpr std::size_t kMaxWaitingBytes = 4UL * 1024 * 1024;
+
+using Host = std::unique_ptr<ENetHost, decltype(&enet_host_destroy)>;
+using Packet = std::unique_ptr<ENetPacket, decltype(&enet_packet_destroy)>;
+
+Host OpenHost(const ENetAddress* address, int maxPeers) {
+    [[maybe_unused]] static const int initialized = enet_initialize();
+    Host host(enet_host_create(address, static_cast<std::size_t>(maxPeers), kChannels, 0, 0), &enet_host_destroy);
+    if (host) {
+        host->maximumPacketSize = kMaxPacketBytes;
+        host->maximumWaitingData = kMaxWaitingBytes;
+        fcntl(host->socket, F_SETFD, FD_CLOEXEC);
+    }
+    return host;
+}
+
+void SetSilenceLimits(ENetPeer* peer, std::chrono::milliseconds least, std::chrono::milliseconds most) {
+    enet_peer_timeout(peer, 0, static_cast<enet_uint32>(least.count()), static_cast<enet_uint32>(most.count()));
+}
+
+std::chrono::milliseconds clockReading{};
+
+/// The library's own clock runs on between two calls, so it is put right before each.
+void SyncClock() {
+    // It takes a time of 0 for "never".
+    enet_time_set(static_cast<enet_uint32>(clockReading.count()) + 1);
+}
+
+bool IsPort(int port) { return port >= 0 && port <= kHighestPort; }
+
+class EnetTransport final : public Transport {
+public:
+    explicit EnetTransport(Host opened) : host(std::move(opened)) {}
+
+    ~EnetTransport() override {
+        Flush();
+        for (const auto& [id, peer] : peers) enet_peer_disconnect_now(peer, 0);
+    }
+
+    std::optional<Event> Poll() override {
+        SyncClock();
+        ENetEvent event;
+        if (enet_host_service(host.get(), &event, 0) <= 0) return std::nullopt;
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            SetSilenceLimits(event.peer, kMinSilence, kMaxSilence);
+            peers[++lastId] = event.peer;
+            return Event{Event::Kind::Connected, lastId, {}};
+        }
+        const PeerId id = IdOf(event.peer);
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            const Packet packet(event.packet, &enet_packet_destroy);
+            return Event{Event::Kind::Received, id, Bytes(packet->data, packet->data + packet->dataLength)};
+        }
+        peers.erase(id);
+        return Event{Event::Kind::Disconnected, id, {}};
+    }
+
+    void Send(PeerId peer, ByteView bytes) override {
+        const auto found = peers.find(peer);
+        if (found == peers.end()) return;
+        Packet packet(enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE), &enet_packet_destroy);
+        // A packet that was queued belongs to the library.
+        if (packet && enet_peer_send(found->second, kChannel, packet.get()) == 0) {
+            std::ignore = packet.release();
+        }
+    }
+
+    void Flush() override {
+        SyncClock();
+        enet_host_flush(host.get());
+    }
+
+    void Drop(PeerId peer) override {
+        if (auto entry = peers.extract(peer)) enet_peer_disconnect_now(entry.mapped(), 0);
+    }
+
+    int Port() const override { return host->address.port; }
+    std::uint64_t BytesReceived() const override { return host->totalReceivedData; }
+
+private:
+    PeerId IdOf(const ENetPeer* wanted) const {
+        for (const auto& [id, peer] : peers) {
+            if (peer == wanted) return id;
+        }
+        return 0;
+    }
+
+    Host host;
+    std::map<PeerId, ENetPeer*> peers;
+    static inline PeerId lastId = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Transport> Transport::Listen(int port, int maxPeers) {
+    if (!IsPort(port)) return nullptr;
+    const ENetAddress address{ENET_HOST_ANY, static_cast<enet_uint16>(port)};
+    Host host = OpenHost(&address, maxPeers);
+    return host ? std::make_unique<EnetTransport>(std::move(host)) : nullptr;
+}
+
+std::unique_ptr<Transport> Transport::Connect(const std::string& address, int port) {
+    Host host = OpenHost(nullptr, 1);
+    ENetAddress target{ENET_HOST_ANY, static_cast<enet_uint16>(port)};
+    if (!host || !IsPort(port) || enet_address_set_host(&target, address.c_str()) != 0) {
+        return nullptr;
+    }
+    ENetPeer* peer = enet_host_connect(host.get(), &target, kChannels, 0);
+    if (peer == nullptr) return nullptr;
+    SetSilenceLimits(peer, kConnectTime, kConnectTime);
+    return std::make_unique<EnetTransport>(std::move(host));
+}
+
+void Transport::SetClock(std::chrono::milliseconds now) { clockReading = now; }
+
+}  // namespace net

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "net/codec.h"
+
+namespace net {
+
+/// Reliable, ordered packets over UDP between a listening peer and those who connect to it.
+class Transport {
+public:
+    /// Names the other end of one connection. Never 0, and never used again.
+    using PeerId = int;
+
+    struct Event {
+        enum class Kind { Connected, Received, Disconnected };
+        Kind kind;
+        PeerId peer;
+        Bytes packet;
+    };
+
+    /// Nothing when the port cannot be opened. Port 0 takes any free one.
+    static std::unique_ptr<Transport> Listen(int port, int maxPeers);
+    /// Nothing when the address is unknown. A host that never answers gives `Disconnected`.
+    static std::unique_ptr<Transport> Connect(const std::string& address, int port);
+
+    /// Resending and time-outs follow this clock, so that they also work when it is driven by hand.
+    static void SetClock(std::chrono::milliseconds now);
+
+    /// Tells every peer goodbye.
+    virtual ~Transport() = default;
+
+    virtual std::optional<Event> Poll() = 0;
+    virtual void Send(PeerId peer, ByteView packet) = 0;
+    virtual void Flush() = 0;
+    /// Ends a connection at once. No event follows on this side.
+    virtual void Drop(PeerId peer) = 0;
+
+    virtual int Port() const = 0;
+    virtual std::uint64_t BytesReceived() const = 0;
+};
+
+}  // namespace net

@@ -1,0 +1,67 @@
+#include "net/codec.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using net::Bytes;
+
+enum class Kind { Last = 14 };
+
+struct Ping {
+    std::uint32_t sender = 0;
+    std::optional<std::string> note;
+    auto Fields() { return std::tie(sender, note); }
+    bool operator==(const Ping&) const = default;
+};
+
+template <class T>
+void ExpectForm(const T& value, const Bytes& bytes) {
+    net::Writer writer;
+    writer.Write(value);
+    EXPECT_EQ(writer.Take(), bytes);
+    net::Reader reader(bytes);
+    EXPECT_TRUE(reader.Read<T>() == value);
+    EXPECT_TRUE(reader.AtEnd());
+}
+
+template <class T>
+void ExpectRefused(const Bytes& bytes) {
+    EXPECT_THROW(net::Reader(bytes).Read<T>(), net::WireError) << testing::PrintToString(bytes);
+}
+
+TEST(Codec, ValuesHaveTheirByteForms) {
+    ExpectForm(true, {1});
+    ExpectForm(std::int16_t{-2}, {0xFE, 0xFF});
+    ExpectForm(0x01020304U, {4, 3, 2, 1});
+    ExpectForm(Kind::Last, {14, 0, 0, 0});
+    ExpectForm(1.0F, {0, 0, 0x80, 0x3F});
+    ExpectForm(kNoRotation, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0x3F});
+    ExpectForm(kClear, Bytes(16));
+    ExpectForm(std::string("é"), {3, 0, 0xC3, 0xA9});
+    ExpectForm(std::vector<Ping>{{7, "a"}}, {1, 0, 0, 0, 1, 7, 0, 0, 0, 2, 0, 'a'});
+}
+
+TEST(Codec, NullIsNotEmpty) {
+    ExpectForm(std::optional<std::string>(), {0, 0});
+    ExpectForm(std::optional<std::string>(""), {1, 0});
+    ExpectForm(std::optional<std::vector<int>>(), {0xFF, 0xFF, 0xFF, 0xFF});
+    ExpectForm(std::optional(std::vector<int>()), {0, 0, 0, 0});
+    ExpectForm(std::optional<Ping>(), {0});
+}
+
+TEST(Codec, BadDataIsRefused) {
+    ExpectRefused<int>({1, 2, 3});
+    ExpectRefused<std::string>({5, 0, 'a'});
+    ExpectRefused<std::vector<std::uint8_t>>({0xFF, 0xFF, 0xFF, 0x7F, 1});
+    ExpectRefused<std::vector<std::uint8_t>>({0xFE, 0xFF, 0xFF, 0xFF});
+    ExpectRefused<float>({0, 0, 0x80, 0x7F});
+    ExpectRefused<Vector3>({0, 0, 0, 0, 0, 0, 0xC0, 0x7F, 0, 0, 0, 0});
+    ExpectRefused<Ping>({0});
+
+    net::Writer writer;
+    writer.Write(std::string(net::kMaxStringBytes, 'x'));
+    EXPECT_THROW(writer.Write(std::string(net::kMaxStringBytes + 1, 'x')), net::WireError);
+}
+
+}  // namespace

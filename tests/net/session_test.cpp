@@ -1,0 +1,243 @@
+#include "engine/math/random.h"
+#include "net/behaviour.h"
+#include "net/manager.h"
+#include "net/session/messages.h"
+#include "net/transport.h"
+#include "support/engine_test.h"
+#include "support/peer.h"
+#include "support/ports.h"
+#include "support/relay.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// What the calls on this peer have brought, in order.
+std::vector<int> heard;
+
+class Beacon : public net::Behaviour {
+public:
+    Synced<int> charge{this, 5};
+    Synced<std::string> label{this, "none", &Beacon::OnLabel};
+    int chargeAtStart = 0;
+    int labelChanges = 0;
+
+    void RpcTell(int number) { heard.push_back(number); }
+    void RpcTellCharge() { heard.push_back(charge); }
+
+private:
+    void OnStart() override { chargeAtStart = charge; }
+    void OnLabel(const std::string&, const std::string&) { ++labelChanges; }
+};
+
+class Avatar : public net::Behaviour {
+public:
+    static inline Ref<Avatar> own;
+
+    void CmdEcho(int first, int second) {
+        heard.push_back(first);
+        ToOne<&Avatar::TargetEcho>(Owner(), second);
+    }
+    void CmdScale(float) { heard.push_back(-1); }
+    void TargetEcho(int number) { heard.push_back(number); }
+
+private:
+    void OnStartLocalPlayer() override { own = this; }
+};
+
+struct Knock {
+    std::string word;
+    auto Fields() { return std::tie(word); }
+};
+
+const Template kBeacon{"Beacon", [](SceneObject& object) { object.Add<Beacon>(); }};
+
+net::Manager& Network() { return *net::Manager::singleton; }
+Beacon& BeaconOf(std::uint32_t id) { return *net::FindSpawned(id)->Get<Beacon>(); }
+int Avatars() { return static_cast<int>(Scene::FindComponents<Avatar>().size()); }
+std::vector<int> Heard() { return heard; }
+
+class Session : public EngineTest {
+protected:
+    Session() {
+        Scene::Register("Field", [] {
+            net::Spawnable(kBeacon);
+            Scene::Create("Lighthouse").Add<Beacon>();
+            Scene::Create("Lighthouse").Add<Beacon>();
+            Scene::Create("Network").Add<net::Manager>().playerTemplate =
+                net::Spawnable({"Avatar", [](SceneObject& object) { object.Add<Avatar>(); }});
+        });
+        heard.clear();
+        anna.emplace("Anna");
+        ben.emplace("Ben");
+        LoadScene("Field");
+        Network().port = port;
+        EXPECT_TRUE(Network().StartHost());
+    }
+
+    static void Connect(Peer& peer, int target) {
+        peer.Run([target] {
+            LoadScene("Field");
+            Network().port = target;
+            Network().StartClient();
+        });
+    }
+    static void Join(Peer& peer, int target) {
+        Connect(peer, target);
+        ASSERT_TRUE(AdvanceUntil([&] { return peer.Run([] { return static_cast<bool>(Avatar::own); }); }, 20s));
+    }
+
+    const int port = FreePort();
+    std::optional<Peer> anna;
+    std::optional<Peer> ben;
+};
+
+TEST_F(Session, EarlyAndLateJoinersAgreeWithTheHost) {
+    Join(*anna, port);
+    Beacon& beacon = *net::Spawn(kBeacon, {1, 2, 3}).Get<Beacon>();
+    beacon.charge = 9;
+    const auto doomed = net::Spawn(kBeacon).Get<Beacon>();
+    const auto placed = Scene::FindComponents<Beacon>();
+    placed[0]->Object().Destroy();
+    placed[1]->charge = 77;
+    Advance(0.2s);
+    beacon.label = "north";
+    doomed->Object().Destroy();
+    Advance(0.2s);
+    Join(*ben, port);
+    Advance(0.2s);
+
+    for (Peer* peer : {&*anna, &*ben}) {
+        peer->Run([id = beacon.NetId(), lighthouse = placed[1]->NetId()] {
+            EXPECT_EQ(Scene::FindComponents<Beacon>().size(), 2U);
+            EXPECT_EQ(BeaconOf(id).chargeAtStart, 9);
+            EXPECT_EQ(*BeaconOf(id).label, "north");
+            EXPECT_EQ(BeaconOf(id).Position(), Vector3(1, 2, 3));
+            EXPECT_EQ(*BeaconOf(lighthouse).charge, 77);
+            EXPECT_EQ(Avatars(), 3);
+        });
+    }
+    const auto hookRuns = [id = beacon.NetId()] { return BeaconOf(id).labelChanges; };
+    EXPECT_EQ(anna->Run(hookRuns), 1);
+    EXPECT_EQ(ben->Run(hookRuns), 0);
+}
+
+TEST_F(Session, OnlyTheOwnerCommandsAndOnlyTheAddresseeHears) {
+    Join(*anna, port);
+    Join(*ben, port);
+    anna->Run([] {
+        for (const auto& avatar : Scene::FindComponents<Avatar>()) {
+            avatar->ToHost<&Avatar::CmdEcho>(avatar->IsLocalPlayer() ? 1 : 100, 2);
+        }
+    });
+    Advance(0.2s);
+    EXPECT_THAT(heard, ElementsAre(1));
+    EXPECT_THAT(anna->Run(&Heard), ElementsAre(2));
+    EXPECT_THAT(ben->Run(&Heard), IsEmpty());
+}
+
+TEST_F(Session, TheHostRunsItsOwnCallsLaterAndEvenAnObjectsLast) {
+    Beacon& beacon = *net::Spawn(kBeacon).Get<Beacon>();
+    beacon.After(0.1s, [&] {
+        beacon.ToAll<&Beacon::RpcTell>(4);
+        beacon.Object().Destroy();
+        EXPECT_THAT(heard, IsEmpty());
+    });
+    Advance(0.2s);
+    EXPECT_THAT(heard, ElementsAre(4));
+}
+
+TEST_F(Session, OrderHoldsThroughDelayAndLoss) {
+    Relay relay(port, {.delay = 0.1s, .loss = 0.1F});
+    Join(*anna, relay.Port());
+    std::vector<int> told;
+    for (int round = 0; round < 100; ++round) {
+        Beacon& beacon = *net::Spawn(kBeacon).Get<Beacon>();
+        for (int i = 0; i < 3; ++i) {
+            beacon.charge = told.emplace_back(round * 3 + i);
+            beacon.ToAll<&Beacon::RpcTellCharge>();
+        }
+        beacon.Object().Destroy();
+        StepFrame();
+    }
+    ASSERT_TRUE(AdvanceUntil([&] { return anna->Run(&Heard).size() >= told.size(); }, 30s));
+    EXPECT_EQ(anna->Run(&Heard), told);
+}
+
+TEST_F(Session, ALeaverAndACrashedClientLoseTheirPlayerObjects) {
+    Join(*anna, port);
+    Join(*ben, port);
+    anna->Run([] { Network().StopClient(); });
+    EXPECT_TRUE(AdvanceUntil([&] { return ben->Run(&Avatars) == 2; }, 1s));
+    ben->Kill();
+    EXPECT_TRUE(AdvanceUntil([] { return Avatars() == 1; }, 30s));
+}
+
+TEST_F(Session, TheGateHoldsBackEverythingButCustomMessages) {
+    Network().requireAdmission = true;
+    Network().OnMessage<Knock>(Network(), [](net::Connection sender, const Knock& knock) {
+        if (knock.word == "friend") Network().Admit(sender);
+    });
+    Connect(*anna, port);
+    Connect(*ben, port);
+    Advance(1s);
+    EXPECT_EQ(anna->Run(&Avatars), 0);
+    anna->Run([] { Network().SendToServer(Knock{"friend"}); });
+    ben->Run([] { Network().SendToServer(Knock{"foe"}); });
+    Advance(1s);
+    EXPECT_EQ(anna->Run(&Avatars), 2);
+    EXPECT_EQ(ben->Run(&Avatars), 0);
+
+    Advance(Network().admissionTime);
+    const auto connected = [] { return Network().IsClientConnected(); };
+    EXPECT_TRUE(anna->Run(connected));
+    EXPECT_FALSE(ben->Run(connected));
+}
+
+TEST_F(Session, ABadMessageIsDroppedAndTheNextOneRuns) {
+    Join(*anna, port);
+    anna->Run([] {
+        Avatar::own->ToHost<&Avatar::CmdScale>(std::numeric_limits<float>::infinity());
+        Avatar::own->ToHost<&Avatar::CmdEcho>(1, 2);
+    });
+    Advance(0.2s);
+    EXPECT_THAT(heard, ElementsAre(1));
+}
+
+TEST_F(Session, NoiseAndCallsFromAClientDoNothing) {
+    const auto raw = net::Transport::Connect("127.0.0.1", port);
+    std::optional<net::Transport::Event> connected;
+    ASSERT_TRUE(AdvanceUntil([&] { return (connected = raw->Poll()).has_value(); }, 5s));
+
+    ExpectError("RPC RpcTell called on server.");
+    net::Writer call;
+    call.WriteCompact(Scene::FindComponent<Beacon>()->NetId());
+    call.Write(net::StableHash("Beacon::RpcTell"));
+    call.Write(7);
+    net::Outbox outbox;
+    outbox.Add(net::MessageKind::Call, call.View());
+    outbox.Add(net::MessageKind::Command, call.View());
+    raw->Send(connected->peer, outbox.Take().front());
+    RandomSource chance(3);
+    for (int i = 0; i < 200; ++i) {
+        net::Bytes noise(chance.Range(1, 24));
+        for (auto& byte : noise) byte = static_cast<std::uint8_t>(chance.Range(0, 12));
+        raw->Send(connected->peer, noise);
+        raw->Poll();
+        StepFrame();
+    }
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(Avatars(), 2);
+}
+
+TEST_F(Session, APortInUseIsOneClearError) {
+    ExpectError("is in use");
+    EXPECT_FALSE(anna->Run([port = port] {
+        LoadScene("Field");
+        Network().port = port;
+        return Network().StartHost();
+    }));
+}
+
+}  // namespace
