@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-class Text;
+class Label;
 
 /// The round clock and the countdowns to each side's next spawns, all in whole seconds. Only the host counts down;
 /// clients are told `time` each second.
@@ -32,6 +32,6 @@ private:
     void ZombieSpawnTime();
     void HumanSpawnTime();
 
-    Ref<Text> timeUI;
+    Ref<Label> timeUI;
     bool isServer = false;
 };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "director/world_marker.h"
+#include "net/behaviour.h"
+
+/// One capture point. The host fills it while soldiers stand there; every peer marks the active one.
+class CheckPoint : public net::Behaviour {
+public:
+    static constexpr float kRadius = 6;
+
+    /// What shows the active point on the ground; set by the template.
+    Ref<SceneObject> zone;
+
+    Synced<int> percent{this};
+    Synced<bool> hasActived{this};
+    Synced<Vector3> checkPointPos{this};
+
+    /// Host: makes this the point to take.
+    void ActiveFromServer();
+    /// Host: hides the point on all peers, and destroys it a second later.
+    void DestroyMe();
+
+    void RpcCapturedMsg();
+    void RpcDestroyMsg();
+
+private:
+    void OnStartServer() override;
+    void OnStart() override;
+    void OnLateFrame() override;
+    void OnDestroy() override;
+    void HumanCheck();
+    void Capturing();
+
+    WorldMarker marker;
+    bool removed = false;
+};

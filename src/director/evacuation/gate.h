@@ -1,0 +1,43 @@
+#pragma once
+
+#include "director/world_marker.h"
+#include "net/behaviour.h"
+
+/// One gate of the Evacuation route, or its end. The host runs its clock; every peer shows it.
+class Gate : public net::Behaviour {
+public:
+    /// Soldiers within this of the evacuation point survive the nuke.
+    static constexpr float kSafeRadius = 5;
+
+    Synced<int> timeRemain{this};
+    Synced<bool> hasActived{this};
+    Synced<Vector3> gatePos{this};
+    Synced<Quaternion> gateRot{this, kNoRotation};
+    Synced<bool> evacuationPoint{this};
+
+    // Host only.
+    void ActiveGate(int gateTime);
+    void SetAsEvacuationPoint() { evacuationPoint = true; }
+    /// Takes the gate away on all peers, with a blast when `demo`, and destroys it a second later.
+    void DestroyMe(bool demo);
+
+    void RpcDestroyMsg(bool demo);
+    void RpcFallbackMsg();
+
+private:
+    void OnStartServer() override;
+    void OnStart() override;
+    void OnLateFrame() override;
+    void OnDestroy() override;
+    void CreatGateObject();
+    void CountDown();
+    void EvacuationPointCheck();
+    void Nuke();
+    void WaveCompleteDelay();
+
+    WorldMarker marker;
+    /// From the pools: the gate or the evacuation point, and a gate's dynamite.
+    Ref<SceneObject> model;
+    Ref<SceneObject> dynamite;
+    bool removed = false;
+};

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "director/squads/escort.h"
+#include "director/squads/soldier_orders.h"
+#include "director/world_marker.h"
+#include "net/behaviour.h"
+
+class EnemyState;
+class Label;
+
+/// A squad of AI soldiers or of zombies. On the host it creates its units when it starts, steers them, and goes with
+/// the last of them. On every peer it shows the health of its first zombie, where the rules ask for that.
+class AIGroup : public net::Behaviour {
+public:
+    /// Values of `aiBehaviour`; any other holds the spawn position.
+    enum SoldierBehaviour { kPatrol, kFollowPlayer, kHold };
+    /// Values of `aggression`.
+    enum Aggression { kWander, kAttackAtTimes, kAttack, kPlayerControlled };
+
+    // The networked unit records, set by the template.
+    Template unitSync;
+    Template zombieSync;
+
+    // Set by the creator, between the spawn and the start.
+    bool isSoldier = true;
+    int buildAmount = 0;
+    std::uint8_t specificity = 0;
+    std::uint8_t aiBehaviour = kPatrol;
+    int zombieHP = 50;
+    int zombieDamage = 1;
+    int zombieSpeed = 1;
+    int reward = 50;
+    int strength = 0;
+    int aggression = kWander;
+    Quaternion startRotation = kNoRotation;
+    std::uint32_t playerNetId = 0;  ///< Whose zombie it is, with `kPlayerControlled`.
+
+    Synced<Vector3> captainUIPos{this};
+    Synced<float> captainHp{this, 100};
+    Synced<float> hpDefault{this, 100};
+
+    void BuildAmount(int bdAmount) { buildAmount = bdAmount; }
+    /// `build` has a count for each weapon of the registry.
+    void BuildingMessage(const std::vector<int>& build, float resistance, std::uint8_t kind,
+                         const std::string& secondaryTemp, std::uint8_t behaviour);
+
+    void RpcSendZombieType(bool soldier);
+    void RpcSendControllerInfo(std::string name);
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+    void OnLateFrame() override;
+    void CreateZombie();
+    void SendZombieType();
+
+    void Patrol();
+    void Attack();
+    void HuDeployPosDetect();
+    void FollowPlayer();
+    void GroupMove();
+    Vector3 DeployPosition() const;
+
+    void PublishCaptain();
+
+    SoldierOrders orders;
+    std::vector<Ref<PlayerState>> soldiers;
+    std::vector<Ref<EnemyState>> zombies;
+    Vector3 targetPos;
+    std::size_t huDeployPosIndex = 0;
+    Escort escort;
+
+    bool hasRecivedZbTp = false;
+    WorldMarker healthBar;
+    Ref<EnemyState> captain;
+    Vector3 captainUIPosLerp;
+    bool controlledByPlayerZbTmp = false;
+    std::string controllerName;
+};
+
+/// On each widget of the pool "ZombieNorHP": returns it there once its squad is gone.
+class ZbHpUIDisplay : public Component {
+public:
+    Ref<AIGroup> aiGroupScript;
+    Ref<Label> nameText;
+
+private:
+    void OnFrame() override;
+};

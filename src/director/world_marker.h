@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/component.h"
+
+class CanvasGroup;
+
+/// A pooled widget that stands on the player's canvas for something in the world.
+class WorldMarker {
+public:
+    /// Takes a widget from the pool and shows it below the object at `parentPath`, at half its authored size.
+    void Take(std::string_view pool, std::string_view parentPath);
+    /// Gives the widget back, if there is one.
+    void Release();
+    explicit operator bool() const { return static_cast<bool>(widget); }
+
+    /// Puts the widget over a point. It is hidden unless `visible`, and while the point lies behind the camera.
+    void Show(Vector3 point, bool visible);
+
+    /// A component of the widget or of its child of that name; empty when no widget is held.
+    template <class T>
+    Ref<T> Part(std::string_view child = {}) const {
+        const auto holder = widget && !child.empty() ? widget->FindDescendant(child) : widget;
+        return holder ? holder->template Get<T>() : Ref<T>();
+    }
+
+private:
+    Ref<SceneObject> widget;
+    Ref<CanvasGroup> group;
+};
