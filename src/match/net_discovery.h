@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "net/discovery.h"
+
+struct DiscoveryRequest {
+    auto Fields() { return std::tie(); }
+};
+
+struct DiscoveryResponse {
+    int gameMap = 0;
+    int gameMode = 0;
+    int gameDifficulty = 0;
+
+    auto Fields() { return std::tie(gameMap, gameMode, gameDifficulty); }
+};
+
+/// Lets a host be found on the local network, and joins the first one that answers a search. It outlives scenes.
+class NetDiscovery : public net::Discovery<DiscoveryRequest, DiscoveryResponse> {
+public:
+    static inline Ref<NetDiscovery> singleton;
+
+    void SetBroadcastData(int gameMap, int gameMode, int gameDifficulty);
+
+private:
+    void OnWake() override;
+    DiscoveryRequest GetRequest() override { return {}; }
+    DiscoveryResponse ProcessRequest(const DiscoveryRequest&, const net::EndPoint&) override { return broadcastData; }
+    void ProcessResponse(const DiscoveryResponse& response, const net::EndPoint& sender) override;
+    Routine StartClientDelay(std::string fromAddress);
+
+    DiscoveryResponse broadcastData;
+    int mapIndex = 0;
+};
