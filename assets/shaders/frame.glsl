@@ -9,11 +9,11 @@ layout(std140) uniform Frame {
     vec4 eye;          // w: seconds
     vec4 toSun;        // w: exposure
     vec4 sunLight;     // w: size of a static shadow texel in the map
-    vec4 skyLight;     // w: share of it that reaches covered places
+    vec4 skyLight;
     vec4 groundLight;  // w: size of a moving shadow texel in the map
     vec4 fogColor;     // w: greatest opacity
     vec4 fogRange;     // start, 1 / length, static and moving shadow offsets in metres
-    vec4 volumeOrigin; // w: size of a cell in metres
+    vec4 volumeOrigin; // w: how far from a surface it is read
     vec4 volumeScale;  // w: number of lights
     vec4 lightPosition[4]; // w: 1 / range squared
     vec4 lightColor[4];    // w: sharpness of the cone's edge

@@ -1,5 +1,5 @@
 // A gradient with the sun's disc and halo, a drifting layer of cloud, and stars.
-uniform mediump sampler2D cloudMap;
+uniform mediump sampler2D albedoMap;
 uniform vec4 view[3];   // right, up and forward, scaled to the field of view
 uniform vec4 zenith;    // w: stars
 uniform vec4 horizon;   // w: size of the sun's disc
@@ -32,7 +32,7 @@ void main() {
     color += zenith.w * Stars(direction) * up;
 
     vec2 ceiling = direction.xz / (up + 0.22) * 0.17 + eye.w * vec2(0.0016, 0.0007);
-    vec2 density = textureLod(cloudMap, ceiling, 0.0).rg;
+    vec2 density = textureLod(albedoMap, ceiling, 0.0).rg;
     float thickness = density.r - (0.78 - 0.56 * cloud.w);
     vec3 lit = cloud.rgb * (0.94 + (density.r - density.g) * 1.3 - thickness * 0.4);
     color = mix(color, lit + sunColor.rgb * halo * 0.6,

@@ -15,8 +15,7 @@ void main() {
 #else
     vec4 baked = vec4(0.0, 0.0, 0.0, 1.0);
 #endif
-    vec3 light = skyLight.rgb * mix(skyLight.w, 1.0, baked.a) + sunLight.rgb * (0.45 * baked.a) +
-                 ToLinear(baked.rgb) * kLampRange;
+    vec3 light = (skyLight.rgb + sunLight.rgb * (0.45 * baked.a)) * baked.a + ToLinear(baked.rgb) * kLampRange;
     vec3 shade = mix(color.rgb, ToDisplay(ToLinear(color.rgb) * light), coverageLit.y);
     shade = mix(shade, fogColor.rgb * coverageLit.x, FogAt(position));
     // What is about to touch the lens fades instead of filling the screen.

@@ -98,7 +98,7 @@ void main() {
     // Light without a direction would flatten every shape; this keeps faces apart.
     float relief = 0.84 + dot(normal, vec3(0.10, 0.16, 0.05));
     vec3 ambient = mix(groundLight.rgb, skyLight.rgb, normal.y * 0.5 + 0.5);
-    ambient = (ambient * mix(skyLight.w, 1.0, baked.a) + ToLinear(baked.rgb) * kLampRange) * relief;
+    ambient = (ambient * baked.a + ToLinear(baked.rgb) * kLampRange) * relief;
 
     float facing = clamp(dot(normal, toSun.xyz) * 1.25, 0.0, 1.0);
     vec3 sun = sunLight.rgb * (facing * SunReaching(world, normal));

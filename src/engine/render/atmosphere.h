@@ -45,7 +45,7 @@ struct AtmosphereSettings {
 };
 
 /// Gives the scene its sun, sky and fog while enabled. Everything may change from frame to frame,
-/// but turning the sun draws the level's shadows again, and changing the region bakes it again.
+/// but turning the sun draws the level's shadows again, and a new region or `indoorLight` bakes it again.
 class Atmosphere : public Drawable {
 public:
     Atmosphere() = default;

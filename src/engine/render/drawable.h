@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -23,6 +23,8 @@ public:
     virtual bool Submit(DrawList& list) = 0;
     /// The renderer's note of whether it was in view.
     void MarkVisible(bool inView) { visible = inView; }
+    /// Differs for every time that any drawable was enabled.
+    std::uint64_t Serial() const { return serial; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -32,5 +34,6 @@ private:
 
     static constexpr std::size_t kUnlisted = ~std::size_t{0};
     std::size_t listIndex = kUnlisted;
+    std::uint64_t serial = 0;
     bool visible = false;
 };
