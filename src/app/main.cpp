@@ -2,10 +2,11 @@
 
 #include <optional>
 
-#include "app/display.h"
 #include "content/scenes/catalog.h"
+#include "engine/audio/audio_device.h"
 #include "engine/platform/application.h"
 #include "engine/platform/settings.h"
+#include "engine/render/display.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene.h"
 
@@ -30,6 +31,14 @@ Settings: assets/settings.toml, overridden by cordon.toml or the file named by C
 Saved games: CORDON_DATA_DIR, else "cordon" in the XDG data folder. Hosting: docs/hosting.md.
 )";
 
+Window::Options ConfiguredWindow() {
+    constexpr int kSmallest = 360, kLargest = 16384;
+    return {.width = Settings::Get("window.width").Int(kSmallest, kLargest),
+            .height = Settings::Get("window.height").Int(kSmallest, kLargest),
+            .fullscreen = Settings::Get("window.fullscreen").Flag(),
+            .mouseIsFinger = Application::IsPhone()};
+}
+
 int Run() {
     content::RegisterScenes();
     if (Application::HasArgument("--help")) {
@@ -47,7 +56,11 @@ int Run() {
     Application::HandleSignals();
     Log::Info("Cordon {}", Application::Version());
     std::optional<Display> display;
-    if (!Application::HasArgument("-batchmode") && !Application::HasArgument("-nographics")) display.emplace();
+    std::optional<AudioDevice> audio;
+    if (!Application::HasArgument("-batchmode") && !Application::HasArgument("-nographics")) {
+        display.emplace(ConfiguredWindow());
+        audio.emplace();
+    }
     Scene::Load(firstScene);
     FrameLoop::Run();
     return Application::ExitCode();

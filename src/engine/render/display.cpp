@@ -11,24 +11,26 @@ Display* current = nullptr;
 
 }  // namespace
 
-Display::Display(const Window::Options& options) : window(options), renderer(std::make_unique<Renderer>()), hidden(options.hidden) {
+Display::Display(const Window::Options& options)
+    : window(options), renderer(std::make_unique<Renderer>()), hidden(options.hidden) {
     [[maybe_unused]] static const bool joined = [] {
-        FrameLoop::EveryFrame(Phase::Input, [] { if (current && !current->hidden) current->ReadEvents(); });
-        FrameLoop::EveryFrame(Phase::Effects, [] { if (current) current->renderer->Animate(Clock::Delta()); });
-        FrameLoop::EveryFrame(Phase::Draw, [] { if (current && !current->hidden) current->Draw(); });
+        FrameLoop::EveryFrame(Phase::Input, [] {
+            if (current && !current->hidden) current->ReadEvents();
+        });
+        FrameLoop::EveryFrame(Phase::Effects, [] {
+            if (current) current->renderer->Animate(Clock::Delta());
+        });
+        FrameLoop::EveryFrame(Phase::Draw, [] {
+            if (current && !current->hidden) current->Draw();
+        });
         return true;
     }();
     current = this;
-    Application::hasWindow = true;
-    window.onPause = [](bool paused) { Application::paused.Raise(paused); };
     Screen::width = window.Width();
     Screen::height = window.Height();
 }
 
-Display::~Display() {
-    current = nullptr;
-    Application::hasWindow = false;
-}
+Display::~Display() { current = nullptr; }
 
 void Display::ReadEvents() {
     if (!window.PumpEvents()) Application::Quit();

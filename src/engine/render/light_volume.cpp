@@ -36,7 +36,12 @@ Cell Along(int face) {
 class Baker {
 public:
     explicit Baker(const LightVolume& volume)
-        : volume(volume), size(volume.size), count(static_cast<std::size_t>(size.x) * size.y * size.z), coverage(count), clearness(count), light(count) {}
+        : volume(volume),
+          size(volume.size),
+          count(static_cast<std::size_t>(size.x) * size.y * size.z),
+          coverage(count),
+          clearness(count),
+          light(count) {}
 
     void AddSurfaces(const LevelGeometry& level);
     void AddSky(float indoorLight);
@@ -46,8 +51,12 @@ public:
     std::vector<Pixel> Encode() const;
 
 private:
-    std::size_t Index(Cell cell) const { return (static_cast<std::size_t>(cell.z) * size.y + cell.y) * size.x + cell.x; }
-    bool Holds(Cell cell) const { return cell.x >= 0 && cell.y >= 0 && cell.z >= 0 && cell.x < size.x && cell.y < size.y && cell.z < size.z; }
+    std::size_t Index(Cell cell) const {
+        return (static_cast<std::size_t>(cell.z) * size.y + cell.y) * size.x + cell.x;
+    }
+    bool Holds(Cell cell) const {
+        return cell.x >= 0 && cell.y >= 0 && cell.z >= 0 && cell.x < size.x && cell.y < size.y && cell.z < size.z;
+    }
     bool IsOpen(Cell cell) const { return Holds(cell) && clearness[Index(cell)] > kSolid; }
     Vector3 ToGrid(Vector3 point) const { return (point - volume.origin) / volume.cellSize; }
     template <class Visit>
@@ -94,9 +103,12 @@ void Baker::Cover(Vector3 a, Vector3 b, Vector3 c, Vector3 facing) {
     const float ab = SquaredLength(b - a), bc = SquaredLength(c - b), ca = SquaredLength(a - c);
     const float longest = std::max({ab, bc, ca});
     if (longest > kLongestEdge * kLongestEdge) {
-        if (!Bounds{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}.Intersects({kZero, Vector3(size)})) return;
-        if (longest == bc) std::swap(a, c);
-        else if (longest == ca) std::swap(b, c);
+        if (!Bounds{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}.Intersects({kZero, Vector3(size)}))
+            return;
+        if (longest == bc)
+            std::swap(a, c);
+        else if (longest == ca)
+            std::swap(b, c);
         Cover(a, (a + b) / 2.f, c, facing / 2.f);
         Cover((a + b) / 2.f, b, c, facing / 2.f);
         return;
@@ -115,7 +127,8 @@ void Baker::AddSky(float indoorLight) {
     reaching.resize(count);
     for (const int towardsX : {-1, 1})
         for (const int towardsZ : {-1, 1})
-            for (const Vector3 weights : directions) SweepSky(weights, towardsX, towardsZ, 1.f / (4 * std::size(directions)));
+            for (const Vector3& weights : directions)
+                SweepSky(weights, towardsX, towardsZ, 1.f / (4 * std::size(directions)));
     for (Vector4& cell : light) {
         const float seen = std::min(cell.a * kSkyGain, 1.f);
         cell.a = Lerp(indoorLight, 1, Lerp(seen, std::sqrt(seen), 0.4f));
@@ -152,7 +165,8 @@ Cell Baker::OpenCellNear(Vector3 point) const {
         const Cell step{i % 3 - 1, i / 3 % 3 - 1, i / 9 - 1};
         // Going up would lead through a thin ceiling.
         const float distance = Distance(Vector3(home + step) + 0.5f, point) + (step.y > 0 ? 1 : 0);
-        if (IsOpen(home + step) && distance < bestDistance) std::tie(best, bestDistance) = std::pair(home + step, distance);
+        if (IsOpen(home + step) && distance < bestDistance)
+            std::tie(best, bestDistance) = std::pair(home + step, distance);
     }
     return best;
 }
@@ -166,22 +180,28 @@ void Baker::AddLamp(const Light& lamp) {
 
     for (int octant = 0; octant < 8; ++octant) {
         const Cell sign{octant & 1 ? -1 : 1, octant & 2 ? -1 : 1, octant & 4 ? -1 : 1};
-        const Cell room = glm::min(Cell(CeilToInt(range)), Cell(glm::mix(size - 1 - home, home, glm::lessThan(sign, Cell(0)))));
+        const Cell room =
+            glm::min(Cell(CeilToInt(range)), Cell(glm::mix(size - 1 - home, home, glm::lessThan(sign, Cell(0)))));
         for (int z = 0; z <= room.z; ++z) {
             for (int y = 0; y <= room.y; ++y) {
                 for (int x = 0; x <= room.x; ++x) {
                     const Cell steps{x, y, z}, cell = home + steps * sign;
                     float arriving = x + y + z == 0 ? 1 : 0;
                     for (int axis = 0; axis < 3; ++axis)
-                        if (steps[axis] > 0) arriving += reaching[Index(cell - Along(axis * 2) * sign)] * steps[axis] / (x + y + z);
-                    reaching[Index(cell)] = lamp.shadows && cell != home ? arriving * clearness[Index(cell)] + 1e-9f : arriving;
+                        if (steps[axis] > 0)
+                            arriving += reaching[Index(cell - Along(axis * 2) * sign)] * steps[axis] / (x + y + z);
+                    reaching[Index(cell)] =
+                        lamp.shadows && cell != home ? arriving * clearness[Index(cell)] + 1e-9f : arriving;
 
-                    const bool litByAnotherOctant = (x == 0 && sign.x < 0) || (y == 0 && sign.y < 0) || (z == 0 && sign.z < 0);
+                    const bool litByAnotherOctant =
+                        (x == 0 && sign.x < 0) || (y == 0 && sign.y < 0) || (z == 0 && sign.z < 0);
                     const Vector3 away = Vector3(cell) + 0.5f - place;
                     const float reach = 1 - SquaredLength(away) / (range * range);
                     if (litByAnotherOctant || reach <= 0) continue;
-                    const float inCone = Clamp01((Dot(away, cone.axis) / (Length(away) + 1e-4f) - cone.edge) * cone.sharpness);
-                    light[Index(cell)] += Vector4(color * (arriving * reach * reach * reach * Lerp(kSpotSpill, 1, inCone)), 0);
+                    const float inCone =
+                        Clamp01((Dot(away, cone.axis) / (Length(away) + 1e-4f) - cone.edge) * cone.sharpness);
+                    light[Index(cell)] +=
+                        Vector4(color * (arriving * reach * reach * reach * Lerp(kSpotSpill, 1, inCone)), 0);
                 }
             }
         }
@@ -194,7 +214,9 @@ void Baker::DarkenCorners() {
     std::vector<std::array<std::uint8_t, 3>> nearness(count);
     ForEachCell([&](Cell cell, std::size_t index) {
         for (int face = 0; face < kFaces; ++face) {
-            for (int step = 0; coverage[index][face] > 0 && step < std::ssize(kNearness) && Holds(cell + Along(face) * step); ++step) {
+            for (int step = 0;
+                 coverage[index][face] > 0 && step < std::ssize(kNearness) && Holds(cell + Along(face) * step);
+                 ++step) {
                 std::uint8_t& near = nearness[Index(cell + Along(face) * step)][face / 2];
                 near = std::max(near, static_cast<std::uint8_t>(coverage[index][face] * kNearness[step]));
             }
@@ -227,7 +249,8 @@ std::vector<Pixel> Baker::Encode() const {
     std::vector<Pixel> cells(count);
     ForEachCell([&](Cell cell, std::size_t index) {
         // What lies beyond the grid reads its outermost cells.
-        const bool outermost = cell.x == 0 || cell.z == 0 || cell.x == size.x - 1 || cell.y == size.y - 1 || cell.z == size.z - 1;
+        const bool outermost =
+            cell.x == 0 || cell.z == 0 || cell.x == size.x - 1 || cell.y == size.y - 1 || cell.z == size.z - 1;
         const Vector3 lamps = glm::sqrt(Vector3(light[index]) / kBrightestLight);
         cells[index] = outermost ? Pixel{0, 0, 0, 255} : Pixel::From({lamps.r, lamps.g, lamps.b, light[index].a});
     });
@@ -236,11 +259,13 @@ std::vector<Pixel> Baker::Encode() const {
 
 }  // namespace
 
-LightVolume::LightVolume(const LevelGeometry& level, std::span<const Light* const> lamps, const Bounds& region, float indoorLight, int maxSide) {
+LightVolume::LightVolume(const LevelGeometry& level, std::span<const Light* const> lamps, const Bounds& region,
+                         float indoorLight, int maxSide) {
     constexpr float kBorderCells = 3;
     const Vector3 extent = region.Size() + 2 * kBorderCells * kSmallestCell;
-    cellSize = std::max({kSmallestCell, std::cbrt(extent.x * extent.y * extent.z / kMostCells),
-                         std::max({extent.x, extent.y, extent.z}) / (static_cast<float>(maxSide) - 2 * kBorderCells - 1)});
+    cellSize =
+        std::max({kSmallestCell, std::cbrt(extent.x * extent.y * extent.z / kMostCells),
+                  std::max({extent.x, extent.y, extent.z}) / (static_cast<float>(maxSide) - 2 * kBorderCells - 1)});
     origin = region.min - kBorderCells * cellSize;
     size = glm::ceil(region.Size() / cellSize + 2 * kBorderCells);
 

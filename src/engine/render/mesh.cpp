@@ -8,7 +8,7 @@ namespace {
 /// A unit square at `center` that faces along `rotation`'s forward axis.
 void AddSquare(MeshData& mesh, Vector3 center, Quaternion rotation) {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    for (const Vector2 uv : {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 0}, Vector2{1, 1}})
+    for (const Vector2& uv : {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 0}, Vector2{1, 1}})
         mesh.vertices.push_back({center + rotation * Vector3(0.5f - uv.x, uv.y - 0.5f, 0), rotation * kForward, uv});
     for (const std::uint32_t corner : {0, 1, 2, 2, 1, 3}) mesh.indices.push_back(first + corner);
 }
@@ -49,7 +49,7 @@ MeshPtr Mesh::Quad() {
 MeshPtr Mesh::Cube() {
     static const MeshPtr cube = Make([] {
         MeshData mesh;
-        for (const Vector2 turn : {Vector2{0, 0}, {0, 90}, {0, 180}, {0, 270}, {90, 0}, {-90, 0}}) {
+        for (const Vector2& turn : {Vector2{0, 0}, {0, 90}, {0, 180}, {0, 270}, {90, 0}, {-90, 0}}) {
             const Quaternion rotation = Euler(turn.x, turn.y, 0);
             AddSquare(mesh, rotation * kForward * 0.5f, rotation);
         }

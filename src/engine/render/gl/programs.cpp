@@ -12,12 +12,16 @@ struct Sources {
 };
 
 /// By `Shader`.
-constexpr Sources kSources[] = {{"surface.vert", "surface.frag"}, {"screen.vert", "sky.frag"}, {"sprite.vert", "sprite.frag"},
-                                {"screen.vert", "present.frag"}, {"overlay.vert", "overlay.frag"}};
+constexpr Sources kSources[] = {{"surface.vert", "surface.frag"},
+                                {"screen.vert", "sky.frag"},
+                                {"sprite.vert", "sprite.frag"},
+                                {"screen.vert", "present.frag"},
+                                {"overlay.vert", "overlay.frag"}};
 
 /// By the bits of `Feature`.
-constexpr const char* kSwitches[] = {"BATCHED", "SKINNED", "TEXTURED", "CUTOUT", "BLENDED", "UNLIT", "DEPTH_ONLY",
-                                     "LIGHT_VOLUME", "STATIC_SHADOWS", "MOVING_SHADOWS", "SOFT_SHADOWS", "HIGHLIGHTS", "BLOOM"};
+constexpr const char* kSwitches[] = {"BATCHED",      "SKINNED",    "TEXTURED",     "CUTOUT",         "BLENDED",
+                                     "UNLIT",        "DEPTH_ONLY", "LIGHT_VOLUME", "STATIC_SHADOWS", "MOVING_SHADOWS",
+                                     "SOFT_SHADOWS", "HIGHLIGHTS", "BLOOM"};
 
 /// By `TextureUnit`.
 constexpr const char* kSamplers[] = {"albedoMap", "lightVolume", "staticShadow", "movingShadow"};
@@ -58,7 +62,7 @@ void BindTexture(TextureUnit unit, GLenum target, GLuint texture) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-Program::Program(Shader shader, unsigned features) : name(glCreateProgram()) {
+GlProgram::GlProgram(Shader shader, unsigned features) : name(glCreateProgram()) {
     const Sources& sources = kSources[static_cast<int>(shader)];
     Attach(name, GL_VERTEX_SHADER, sources.vertex, features);
     Attach(name, GL_FRAGMENT_SHADER, sources.fragment, features);
@@ -74,16 +78,16 @@ Program::Program(Shader shader, unsigned features) : name(glCreateProgram()) {
     for (int unit = 0; unit < std::ssize(kSamplers); ++unit) glUniform1i(Location(kSamplers[unit]), unit);
 }
 
-Program::~Program() { glDeleteProgram(name); }
+GlProgram::~GlProgram() { glDeleteProgram(name); }
 
-GLint Program::Location(const char* uniform) {
+GLint GlProgram::Location(const char* uniform) {
     const auto [entry, added] = locations.try_emplace(uniform);
     if (added) entry->second = glGetUniformLocation(name, uniform);
     return entry->second;
 }
 
-Program& Programs::Use(Shader shader, unsigned features) {
-    Program& program = programs.try_emplace({shader, features}, shader, features).first->second;
+GlProgram& Programs::Use(Shader shader, unsigned features) {
+    GlProgram& program = programs.try_emplace({shader, features}, shader, features).first->second;
     if (std::exchange(inUse, &program) != &program) program.Use();
     return program;
 }

@@ -33,19 +33,21 @@ enum TextureUnit { kAlbedoUnit, kLightVolumeUnit, kStaticShadowUnit, kMovingShad
 void BindTexture(TextureUnit unit, GLenum target, GLuint texture);
 
 /// A linked shader program. Uniforms that it does not have are ignored.
-class Program {
+class GlProgram {
 public:
     /// Throws `std::runtime_error` with the compiler's words.
-    Program(Shader shader, unsigned features);
-    ~Program();
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
+    GlProgram(Shader shader, unsigned features);
+    ~GlProgram();
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
 
     void Use() const { glUseProgram(name); }
     /// `uniform` must be a literal.
     void Set(const char* uniform, float value) { glUniform1f(Location(uniform), value); }
     void Set(const char* uniform, Vector4 value) { Set(uniform, &value, 1); }
-    void Set(const char* uniform, const Vector4* values, std::size_t count) { glUniform4fv(Location(uniform), static_cast<GLsizei>(count), &values->x); }
+    void Set(const char* uniform, const Vector4* values, std::size_t count) {
+        glUniform4fv(Location(uniform), static_cast<GLsizei>(count), &values->x);
+    }
 
 private:
     GLint Location(const char* uniform);
@@ -57,9 +59,9 @@ private:
 /// Compiles each combination of switches when it is first used.
 class Programs {
 public:
-    Program& Use(Shader shader, unsigned features = 0);
+    GlProgram& Use(Shader shader, unsigned features = 0);
 
 private:
-    std::map<std::pair<Shader, unsigned>, Program> programs;
-    const Program* inUse = nullptr;
+    std::map<std::pair<Shader, unsigned>, GlProgram> programs;
+    const GlProgram* inUse = nullptr;
 };
