@@ -78,6 +78,8 @@ public:
     Node Card(std::string name = "Card") const;
     /// Returns the column "Content" inside a scroll view `name`, which is `height` tall or else takes the room left.
     Node Scroll(std::string name, float height = 0, float gap = kGap) const;
+    /// A row with the label "Title" over a line. What is added to it goes to the right.
+    Node Header(Words title) const;
     /// A row with a caption on the left. What is added to it shares the rest.
     Node Field(Words caption) const;
 

@@ -36,6 +36,8 @@ protected:
     virtual bool OnWheel(float /*notches*/) { return false; }
     /// False lets a scroll view above it take a drag over.
     virtual bool KeepsDrag() const { return !dragged.Empty(); }
+    /// True for a control that takes over the drags that begin on the controls inside it.
+    virtual bool TakesDragOver() const { return false; }
 
     Rect LocalRect() const;
     Vector2 ToLocal(Vector2 pixels) const;

@@ -46,11 +46,11 @@ private:
 
     static void Close();
     Rect ListRect() const;
-    int RowAt(Vector2 pixels) const;
+    Rect RowIn(Rect list, int index) const;
     void ScrollList(float rows);
     /// Chooses the option there, if any, and closes the list.
     void ClickList(Vector2 pixels);
-    void DrawList(Painter& painter) const;
+    void DrawList(Painter painter) const;
 
     int value = 0;
     float firstRow = 0;

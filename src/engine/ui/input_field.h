@@ -28,8 +28,8 @@ public:
     /// After `editEnded`, when Enter ended it.
     Event<> submitted;
 
-    const std::string& Value() const { return value; }
-    void SetValue(std::string text);
+    std::string Value() const;
+    void SetValue(std::string_view text);
 
     void Focus();
     /// Ends the editing.
@@ -49,7 +49,7 @@ private:
     void OnDisable() override { Blur(); }
 
     static Ref<InputField> Focused();
-    void TakeTyping();
+    static void TakeTyping();
     void Take(const Keystroke& stroke);
     void Insert(std::string_view typed);
     void Erase(std::size_t from, std::size_t to);
@@ -57,9 +57,8 @@ private:
     std::string Shown(std::size_t from, std::size_t to) const;
     float WidthOf(const std::string& shown) const;
 
-    std::string value;
-    std::string valueAtFocus;
-    /// Byte offsets: of the caret, and of the first character that is in view.
+    std::u32string value;
+    std::u32string valueAtFocus;
     std::size_t caret = 0, firstShown = 0;
     double blinkStart = 0;
 };

@@ -24,6 +24,7 @@ private:
     void OnDrag(Vector2 point, Vector2 moved) override;
     bool OnWheel(float notches) override;
     bool KeepsDrag() const override { return true; }
+    bool TakesDragOver() const override { return Range() > 0; }
     float Range() const;
 
     float scrolled = 0;
