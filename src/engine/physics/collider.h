@@ -52,6 +52,8 @@ public:
     virtual physics::Shape WorldShape() const = 0;
     /// Counts up with creation: the order in which queries list colliders.
     std::uint64_t Serial() const { return serial; }
+    /// The rigid body on the same object, known from the collider's first use on.
+    Ref<RigidBody> Body() const { return body; }
     /// Whether it belongs to something that moves by itself, and so sets off triggers.
     virtual bool IsBody() const { return static_cast<bool>(body); }
 
@@ -61,7 +63,6 @@ public:
 
 private:
     friend class physics::ColliderIndex;
-    friend class RigidBody;
 
     static inline std::uint64_t lastSerial = 0;
     std::uint64_t serial = ++lastSerial;

@@ -43,7 +43,6 @@ public:
     bool IsAsleep() const;
 
 private:
-    void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
     void StopMoving();

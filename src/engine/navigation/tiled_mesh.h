@@ -1,0 +1,68 @@
+#pragma once
+
+// For this folder's sources only.
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <optional>
+#include <set>
+
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/tile_baker.h"
+
+namespace navigation {
+
+/// The longest path, in polygons.
+constexpr int kLongestPath = 512;
+
+/// A point of the mesh.
+struct Spot {
+    dtPolyRef polygon;
+    Vector3 point;
+};
+
+/// One scene's mesh, with the obstacles that are cut out of it.
+class TiledMesh {
+public:
+    /// Bakes all tiles, on as many threads as there are cores.
+    TiledMesh(Terrain terrain, LayerMask layers, std::vector<physics::Shape> obstacles);
+
+    /// The tiles under the obstacles that came or went are baked anew by `Mend`.
+    void SetObstacles(std::vector<physics::Shape> boxes);
+    /// Bakes one stale tile, so that no frame is held up. True when that was the last.
+    bool Mend();
+    bool IsMending() const { return !staleTiles.empty(); }
+
+    /// The nearest point within `reach` along each axis.
+    std::optional<Spot> Nearest(Vector3 point, Vector3 reach, const dtQueryFilter& filter) const;
+    /// The place on the mesh for something that stands at or near `point`.
+    std::optional<Spot> Snap(Vector3 point, const dtQueryFilter& filter) const;
+    /// A point of the mesh, which is only roughly at the ground's height, put on the ground itself.
+    Vector3 OnGround(Vector3 point) const;
+
+    /// For questions that are answered at once.
+    dtNavMeshQuery& Query() const { return *query; }
+    /// For the one search that runs over several frames.
+    dtNavMeshQuery& SlowQuery() const { return *slowQuery; }
+
+    /// What agents may walk on, and that together with what lies under obstacles.
+    dtQueryFilter openGround;
+    dtQueryFilter allGround;
+
+private:
+    void Install(BakedTile tile);
+    void MarkStale(const physics::Shape& obstacle);
+
+    Terrain terrain;
+    LayerMask layers;
+    std::vector<physics::Shape> obstacles;
+    int tilesAcross;
+    int tilesDeep;
+    std::set<std::pair<int, int>> staleTiles;
+    std::unique_ptr<dtNavMesh> mesh = std::make_unique<dtNavMesh>();
+    std::unique_ptr<dtNavMeshQuery> query = std::make_unique<dtNavMeshQuery>();
+    std::unique_ptr<dtNavMeshQuery> slowQuery = std::make_unique<dtNavMeshQuery>();
+};
+
+}  // namespace navigation

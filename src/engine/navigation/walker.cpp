@@ -1,0 +1,218 @@
+#include "engine/navigation/walker.h"
+
+#include <array>
+
+namespace navigation {
+namespace {
+
+/// A goal that moves less than this only drags the end of the way along, until the plan is too old for that.
+constexpr float kDragRange = 4;
+constexpr float kPlanLifetime = 3;
+constexpr float kShortcutPeriod = 0.5f;
+constexpr float kShortcutRange = 20;
+constexpr float kLinkRange = 0.7f;
+constexpr float kArrivalSlack = 0.05f;
+constexpr float kLeastMove = 1e-4f;
+/// The rate at which the reported velocity follows the real one, which jumps as agents jostle.
+constexpr float kVelocityEase = 15;
+
+Vector3 ToVector(const float* xyz) { return {xyz[0], xyz[1], xyz[2]}; }
+
+}  // namespace
+
+Walker::Walker(NavAgent& agent) : agent(agent) {
+    corridor.init(kLongestPath + 1);
+    corridor.reset(0, &kZero.x);
+}
+
+Spot Walker::Here() const { return {corridor.getFirstPoly(), ToVector(corridor.getPos())}; }
+
+void Walker::MoveObject(Vector3 position) {
+    if (!agent.drivesPosition) return;
+    agent.Object().SetPosition(position);
+    leftAt = agent.Position();
+}
+
+void Walker::Face(Vector3 direction, float elapsed) {
+    if (agent.angularSpeed <= 0 || Normalized(Flat(direction)) == kZero) return;
+    agent.Object().SetRotation(
+        RotateTowards(agent.Rotation(), LookRotation(Flat(direction)), agent.angularSpeed * elapsed));
+}
+
+void Walker::Place(const TiledMesh* mesh, Vector3 point) {
+    const auto spot = mesh != nullptr ? mesh->Snap(point, mesh->openGround) : std::nullopt;
+    corridor.reset(spot ? spot->polygon : 0, spot ? &spot->point.x : &point.x);
+    link.reset();
+    wayIsComplete = arrived = false;
+    planAge = kPlanLifetime;
+    plan = destination ? Plan::Wanted : Plan::None;
+    leftAt = agent.Position();
+    MoveObject(spot ? mesh->OnGround(spot->point) : point);
+}
+
+void Walker::FollowObject(const TiledMesh* mesh) {
+    if (!leftAt || (agent.drivesPosition && !link && agent.Position() != *leftAt)) Place(mesh, agent.Position());
+}
+
+void Walker::Revalidate(const TiledMesh& mesh) {
+    if (!mesh.Query().isValidPolyRef(corridor.getFirstPoly(), &mesh.openGround)) {
+        Place(&mesh, link ? link->end : IsOnMesh() ? Here().point : agent.Position());
+    } else if (plan == Plan::Partial || !corridor.isValid(kLongestPath, &mesh.Query(), &mesh.openGround)) {
+        const Spot here = Here();
+        corridor.reset(here.polygon, &here.point.x);
+        wayIsComplete = false;
+        planAge = kPlanLifetime;
+        plan = destination ? Plan::Wanted : Plan::None;
+    }
+}
+
+bool Walker::PlanQuickly(const TiledMesh& mesh) {
+    const Spot here = Here();
+    const auto goal = mesh.Snap(*destination, mesh.openGround);
+    arrived = false;
+    if (!goal) {
+        corridor.reset(here.polygon, &here.point.x);
+        plan = Plan::None;
+        return false;
+    }
+    std::array<dtPolyRef, kLongestPath> way;
+    int length = 0;
+    float reached = 0;
+    mesh.Query().raycast(here.polygon, &here.point.x, &goal->point.x, &mesh.openGround, &reached, nullptr, way.data(),
+                         &length, kLongestPath);
+    if (length > 0 && way[length - 1] == goal->polygon) {
+        Adopt(mesh, here, *goal, std::span(way.data(), length));
+        return false;
+    }
+    if (planAge >= kPlanLifetime) return true;
+    if (!wayIsComplete) {
+        // Searching for what cannot be reached is the dearest search of all, so its answer is kept for a while.
+        if (Distance(goal->point, plannedFor) > kDragRange) return true;
+        plan = Plan::Partial;
+        return false;
+    }
+    if (Distance(goal->point, ToVector(corridor.getTarget())) > kDragRange) return true;
+    corridor.moveTargetPosition(&goal->point.x, &mesh.Query(), &mesh.openGround);
+    if (corridor.getLastPoly() != goal->polygon) return true;
+    plan = Plan::Complete;
+    return false;
+}
+
+void Walker::Adopt(const TiledMesh& mesh, const Spot& start, const Spot& goal, std::span<const dtPolyRef> way) {
+    const Spot here = Here();
+    // It has walked on while the search ran: usually along the new way, else a little to one side of it.
+    const auto onWay = std::ranges::find(way, here.polygon);
+    const Spot from = onWay != way.end() ? here : start;
+    if (onWay != way.end()) way = {onWay, way.end()};
+
+    wayIsComplete = way.back() == goal.polygon;
+    Vector3 end = goal.point;
+    if (!wayIsComplete) mesh.Query().closestPointOnPoly(way.back(), &goal.point.x, &end.x, nullptr);
+    corridor.reset(from.polygon, &from.point.x);
+    corridor.setCorridor(&end.x, way.data(), static_cast<int>(way.size()));
+    plan = wayIsComplete ? Plan::Complete : Plan::Partial;
+    plannedFrom = here.point;
+    plannedFor = goal.point;
+    planAge = 0;
+    arrived = false;
+    if (from.polygon == here.polygon) return;
+    corridor.movePosition(&here.point.x, &mesh.Query(), &mesh.openGround);
+    if (Distance(Here().point, here.point) > NavMesh::kWalkerRadius) Place(&mesh, here.point);
+}
+
+void Walker::Steer(const TiledMesh& mesh, float elapsed) {
+    stride = shove = kZero;
+    planAge += elapsed;
+    if (plan == Plan::Partial && planAge >= kPlanLifetime && arrived &&
+        (Distance(plannedFrom, Here().point) > kDragRange ||
+         Distance(plannedFor, *destination) > NavMesh::kWalkerRadius)) {
+        plan = Plan::Wanted;
+    }
+    const float lastPace = std::exchange(pace, 0.0f);
+    if (!IsWalking() || plan == Plan::None || arrived || agent.isStopped || agent.speed <= 0) return;
+
+    constexpr int kLookAhead = 4;
+    std::array<Vector3, kLookAhead> corners;
+    std::array<unsigned char, kLookAhead> flags;
+    std::array<dtPolyRef, kLookAhead> polygons;
+    const int count =
+        corridor.findCorners(&corners[0].x, flags.data(), polygons.data(), kLookAhead, &mesh.Query(), &mesh.openGround);
+    const Vector3 position = Here().point;
+    float ahead = 0;
+    for (int i = 0; i < count; ++i) ahead += Length(Flat(corners[i] - (i == 0 ? position : corners[i - 1])));
+
+    const unsigned char lastFlags = count > 0 ? flags[count - 1] : static_cast<unsigned char>(DT_STRAIGHTPATH_END);
+    if ((lastFlags & DT_STRAIGHTPATH_OFFMESH_CONNECTION) != 0 && ahead < kLinkRange)
+        return EnterLink(mesh, polygons[count - 1]);
+    pace = std::min(lastPace + agent.acceleration * elapsed, agent.speed);
+    float length = pace * elapsed;
+    if ((lastFlags & DT_STRAIGHTPATH_END) != 0) {
+        const float left = ahead - (wayIsComplete ? agent.stoppingDistance : 0);
+        if (left <= kArrivalSlack) {
+            arrived = plan != Plan::Queued;
+            pace = 0;
+            return;
+        }
+        length = std::min(length, left);
+    }
+    // What is left of the stride at a corner goes on towards the next.
+    Vector3 goal = position;
+    for (int i = 0; i < count && length > 0; ++i) {
+        const Vector3 leg = ClampLength(Flat(corners[i] - goal), length);
+        goal += leg;
+        length -= Length(leg);
+    }
+    stride = goal - position;
+
+    sinceShortcut += elapsed;
+    if (count < 2 || sinceShortcut < kShortcutPeriod) return;
+    sinceShortcut = 0;
+    corridor.optimizePathVisibility(&corners[1].x, kShortcutRange, &mesh.Query(), &mesh.openGround);
+}
+
+void Walker::Advance(const TiledMesh& mesh, float elapsed) {
+    if (link) return CrossLink(mesh, elapsed);
+    Vector3 moved = kZero;
+    if (IsWalking() && Length(stride + shove) > kLeastMove) {
+        const Vector3 before = Here().point, wanted = before + stride + shove;
+        corridor.movePosition(&wanted.x, &mesh.Query(), &mesh.openGround);
+        moved = Here().point - before;
+        MoveObject(mesh.OnGround(Here().point));
+        if (stride == kZero) arrived = false;
+    }
+    velocity = stride == kZero ? kZero : Lerp(velocity, Flat(moved) / elapsed, kVelocityEase * elapsed);
+    Face(stride, elapsed);
+}
+
+void Walker::EnterLink(const TiledMesh& mesh, dtPolyRef polygon) {
+    dtPolyRef joined[2];
+    Vector3 start, end;
+    if (corridor.moveOverOffmeshConnection(polygon, joined, &start.x, &end.x, &mesh.Query())) {
+        link = Crossing{agent.Position(), mesh.OnGround(end)};
+    } else {
+        Place(&mesh, agent.Position());
+    }
+}
+
+void Walker::CrossLink(const TiledMesh& mesh, float elapsed) {
+    velocity = Normalized(link->end - link->start) * agent.speed;
+    Face(velocity, elapsed);
+    if (!agent.crossesLinks) return;
+    link->progress += agent.speed * elapsed / std::max(Distance(link->start, link->end), kLinkRange);
+    if (link->progress >= 1) return CompleteLink(mesh);
+    // It stays near the upper level for most of the way, to clear the edge.
+    Vector3 position = Lerp(link->start, link->end, link->progress);
+    const bool drops = link->end.y < link->start.y;
+    const float fromTop = drops ? link->progress : 1 - link->progress;
+    position.y =
+        std::max(link->start.y, link->end.y) - std::abs(link->end.y - link->start.y) * fromTop * fromTop * fromTop;
+    MoveObject(position);
+}
+
+void Walker::CompleteLink(const TiledMesh& mesh) {
+    if (!link) return;
+    link.reset();
+    MoveObject(mesh.OnGround(Here().point));
+}
+
+}  // namespace navigation

@@ -1,0 +1,195 @@
+#include "engine/physics/collider_index.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include <bit>
+
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/rigid_body.h"
+
+namespace physics {
+namespace {
+
+/// Bounds that have moved get this much room, so that most further moves leave the tree alone.
+constexpr float kRoomToMove = 0.5f;
+/// A tree is rebuilt once this many leaves, and half of all, are new.
+constexpr int kManyNewLeaves = 64;
+constexpr int kSmallBranch = 8;
+
+template <class Reaches, class Visit>
+void Descend(const btDbvtNode* node, const Reaches& reaches, const Visit& visit) {
+    for (; node != nullptr && reaches(Bounds{FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs())});
+         node = node->childs[1]) {
+        if (node->isleaf()) return visit(node->dataAsInt);
+        Descend(node->childs[0], reaches, visit);
+    }
+}
+
+}  // namespace
+
+ColliderIndex::ColliderIndex() {
+    for (auto& tree : trees) tree = std::make_unique<btDbvt>();
+}
+
+ColliderIndex::~ColliderIndex() = default;
+
+ColliderIndex::Place ColliderIndex::Allocate() {
+    if (vacant.empty()) {
+        entries.emplace_back();
+        return static_cast<Place>(entries.size() - 1);
+    }
+    const Place place = vacant.back();
+    vacant.pop_back();
+    return place;
+}
+
+void ColliderIndex::Release(Place place) {
+    Entry& entry = entries[place];
+    if (entry.leaf != nullptr) trees[entry.tree]->remove(entry.leaf);
+    entry = {};
+    vacant.push_back(place);
+}
+
+void ColliderIndex::Add(Collider& collider) {
+    collider.entry = Allocate();
+    entries[collider.entry].collider = &collider;
+    NoteMoved(collider.entry);
+}
+
+void ColliderIndex::Remove(Collider& collider) {
+    const Place place = std::exchange(collider.entry, kNowhere);
+    if (place == kNowhere) return;
+    if (const Place owner = entries[place].owner; owner != kNowhere) {
+        std::erase(entries[owner].members, place);
+        if (entries[owner].members.empty()) {
+            entries[owner].group->entry = kNowhere;
+            Release(owner);
+        }
+    }
+    Release(place);
+}
+
+void ColliderIndex::NoteMoved(Place place) {
+    if (place == kNowhere || entries[place].owner != kNowhere) return;
+    if (!std::exchange(entries[place].stale, true)) stale.push_back(place);
+}
+
+bool ColliderIndex::JoinGroup(Place place) {
+    const SceneObject& object = entries[place].collider->Object();
+    const auto parent = object.Parent();
+    const auto group = parent ? parent->GetInParent<ColliderGroup>() : nullptr;
+    if (!group || group->loose) return false;
+    if (group->entry == kNowhere) {
+        group->entry = Allocate();
+        entries[group->entry].group = group.Get();
+        NoteMoved(group->entry);
+    }
+    entries[place].owner = group->entry;
+    entries[group->entry].members.push_back(place);
+    entries[group->entry].memberLayers |= MaskOf(object.Layer());
+    layersInGroups |= MaskOf(object.Layer());
+    return true;
+}
+
+void ColliderIndex::Hang(Place place, int tree, const Bounds& bounds) {
+    Entry& entry = entries[place];
+    const bool finite = IsFinite(bounds.low) && IsFinite(bounds.high);
+    if (entry.leaf != nullptr && (entry.tree != tree || !finite))
+        trees[entry.tree]->remove(std::exchange(entry.leaf, nullptr));
+    if (!finite) return;
+    auto volume = btDbvtVolume::FromMM(ToBullet(bounds.low), ToBullet(bounds.high));
+    if (entry.leaf != nullptr) {
+        trees[tree]->update(entry.leaf, volume, kRoomToMove);
+        return;
+    }
+    entry.tree = tree;
+    entry.leaf = trees[tree]->insert(volume, nullptr);
+    entry.leaf->dataAsInt = place;
+    ++hungSinceBalancing[tree];
+}
+
+void ColliderIndex::Refresh() {
+    if (stale.empty()) return;
+    // By index: joining a new group adds that to the list.
+    for (std::size_t i = 0; i < stale.size(); ++i) {
+        const Place place = stale[i];
+        if (!std::exchange(entries[place].stale, false)) continue;
+        if (const ColliderGroup* group = entries[place].group) {
+            const Vector3 middle = group->Object().PointToWorld(group->center);
+            Hang(place, kGroupTree, Bounds::Around(middle, middle, group->radius * group->Object().Scale().y));
+            continue;
+        }
+        Collider& collider = *entries[place].collider;
+        if (entries[place].leaf == nullptr) {
+            collider.body = collider.Object().Get<RigidBody>();
+            if (JoinGroup(place)) continue;
+        }
+        entries[place].shape = collider.WorldShape();
+        Hang(place, collider.Object().Layer(), entries[place].shape.Extent());
+    }
+    stale.clear();
+    for (std::size_t tree = 0; tree < trees.size(); ++tree) {
+        if (hungSinceBalancing[tree] < std::max(kManyNewLeaves, trees[tree]->m_leaves / 2)) continue;
+        hungSinceBalancing[tree] = 0;
+        trees[tree]->optimizeTopDown(kSmallBranch);
+    }
+}
+
+template <class Reaches, class Visit>
+void ColliderIndex::Search(LayerMask mask, const Reaches& reaches, const Visit& visit) {
+    Refresh();
+    for (LayerMask left = mask; left != 0; left &= left - 1) {
+        Descend(trees[std::countr_zero(left)]->m_root, reaches,
+                [&](Place place) { visit(*entries[place].collider, entries[place].shape); });
+    }
+    if ((mask & layersInGroups) == 0) return;
+    Descend(trees[kGroupTree]->m_root, reaches, [&](Place place) {
+        const Entry& entry = entries[place];
+        if ((entry.memberLayers & mask) == 0) return;
+        if (entry.group->placeMembers) entry.group->placeMembers();
+        for (const Place member : entry.members) {
+            Collider& collider = *entries[member].collider;
+            if (!HasLayer(mask, collider.Object().Layer())) continue;
+            const Shape shape = collider.WorldShape();
+            if (reaches(shape.Extent())) visit(collider, shape);
+        }
+    });
+}
+
+void ColliderIndex::ForEachNear(const Bounds& bounds, LayerMask mask, const Visitor& visit) {
+    Search(
+        mask, [&](const Bounds& other) { return bounds.Meets(other); }, visit);
+}
+
+std::optional<RayHit> ColliderIndex::Cast(Sweep sweep, LayerMask mask, Want want, const Filter& accept) {
+    constexpr float kAlmostZero = 1e-12f;
+    constexpr float kSlack = 1e-3f;
+    Vector3 inverse;
+    for (int axis = 0; axis < 3; ++axis)
+        inverse[axis] = 1 / (std::abs(sweep.direction[axis]) < kAlmostZero ? kAlmostZero : sweep.direction[axis]);
+    const Vector3 lowOrigin = sweep.origin + (sweep.radius + kSlack),
+                  highOrigin = sweep.origin - (sweep.radius + kSlack);
+
+    Collider* found = nullptr;
+    Vector3 normal;
+    const auto reaches = [&](const Bounds& bounds) {
+        if (found != nullptr && want == Want::Any) return false;
+        const Vector3 a = (bounds.low - lowOrigin) * inverse, b = (bounds.high - highOrigin) * inverse;
+        const Vector3 enter = glm::min(a, b), leave = glm::max(a, b);
+        return std::max(std::max(enter.x, enter.y), std::max(enter.z, 0.0f)) <=
+               std::min(std::min(leave.x, leave.y), std::min(leave.z, sweep.length));
+    };
+    Search(mask, reaches, [&](Collider& collider, const Shape& shape) {
+        if (accept && !accept(collider)) return;
+        const auto impact = physics::Cast(shape, sweep);
+        if (!impact || (found != nullptr && impact->distance == sweep.length && found->Serial() < collider.Serial()))
+            return;
+        found = &collider;
+        normal = impact->normal;
+        sweep.length = impact->distance;
+    });
+    if (found == nullptr) return std::nullopt;
+    return RayHit{found, sweep.origin + sweep.direction * sweep.length - normal * sweep.radius, normal, sweep.length};
+}
+
+}  // namespace physics

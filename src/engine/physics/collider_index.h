@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/physics.h"
+#include "engine/physics/shape.h"
+
+struct btDbvt;
+struct btDbvtNode;
+
+namespace physics {
+
+/// Knows where every live collider is: a tree of bounds for each layer, and one for the groups. Moves are only noted,
+/// and taken up by the next search.
+class ColliderIndex {
+public:
+    ColliderIndex();
+    ~ColliderIndex();
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void NoteMoved(const Collider& collider) { NoteMoved(collider.entry); }
+    void NoteMoved(const ColliderGroup& group) { NoteMoved(group.entry); }
+    /// Takes up what has been added or moved.
+    void Refresh();
+
+    /// A visitor must not add or remove colliders, nor search.
+    using Visitor = std::function<void(Collider&, const Shape&)>;
+    /// Visits at least the colliders whose bounds meet `bounds`.
+    void ForEachNear(const Bounds& bounds, LayerMask mask, const Visitor& visit);
+
+    enum class Want { Nearest, Any };
+    using Filter = std::function<bool(const Collider&)>;
+    std::optional<RayHit> Cast(Sweep sweep, LayerMask mask, Want want = Want::Nearest, const Filter& accept = {});
+
+private:
+    using Place = std::int32_t;
+    static constexpr Place kNowhere = -1;
+    static constexpr int kGroupTree = kLayerCount;
+
+    /// A collider or a group.
+    struct Entry {
+        Collider* collider = nullptr;
+        ColliderGroup* group = nullptr;
+        Shape shape{};
+        /// Where it hangs: in a tree, or in a group, or nowhere yet.
+        btDbvtNode* leaf = nullptr;
+        int tree = 0;
+        Place owner = kNowhere;
+        bool stale = false;
+        std::vector<Place> members;
+        LayerMask memberLayers = 0;
+    };
+
+    Place Allocate();
+    void Release(Place place);
+    void NoteMoved(Place place);
+    bool JoinGroup(Place place);
+    void Hang(Place place, int tree, const Bounds& bounds);
+    template <class Reaches, class Visit>
+    void Search(LayerMask mask, const Reaches& reaches, const Visit& visit);
+
+    std::vector<Entry> entries;
+    std::vector<Place> vacant;
+    std::vector<Place> stale;
+    std::array<std::unique_ptr<btDbvt>, kLayerCount + 1> trees;
+    std::array<int, kLayerCount + 1> hungSinceBalancing{};
+    LayerMask layersInGroups = 0;
+};
+
+}  // namespace physics

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/shape.h"
+
+class btBvhTriangleMeshShape;
+class btTriangleIndexVertexArray;
+
+namespace physics {
+
+/// A mesh collider's triangles in their own space, sorted for searching. It never changes, so any thread may read it.
+class TriangleMesh {
+public:
+    /// Throws for a mesh without a triangle or with an index past its vertices.
+    TriangleMesh(std::vector<Vector3> vertices, std::vector<std::uint32_t> indices);
+    ~TriangleMesh();
+
+    using Visitor = std::function<void(const Triangle&)>;
+    /// Both may also visit triangles that only come near.
+    void ForEachIn(const Bounds& bounds, const Visitor& visit) const;
+    void ForEachAlong(const Sweep& sweep, const Visitor& visit) const;
+
+    Bounds Extent() const;
+    btBvhTriangleMeshShape& BulletShape() const { return *tree; }
+
+private:
+    std::vector<Vector3> vertices;
+    std::vector<std::uint32_t> indices;
+    std::unique_ptr<btTriangleIndexVertexArray> view;
+    std::unique_ptr<btBvhTriangleMeshShape> tree;
+};
+
+}  // namespace physics

@@ -1,0 +1,245 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/character_controller.h"
+#include "engine/physics/rigid_body.h"
+#include "support/engine_test.h"
+
+namespace {
+
+constexpr int kWorld = 1, kThing = 2, kLimb = 3;
+
+MATCHER_P2(IsNear, point, range, "") {
+    *result_listener << fmt::format("which is ({}, {}, {})", arg.x, arg.y, arg.z);
+    return Distance(arg, point) <= range;
+}
+
+struct Witness : Component, ContactListener {
+    void OnTriggerEnter(Collider& other) override { heard.push_back("enter " + other.Object().name); }
+    void OnTriggerExit(Collider& other) override { heard.push_back("exit " + other.Object().name); }
+    void OnCollisionEnter(const Collision& collision) override {
+        heard.push_back("hit " + collision.other->Object().name);
+        last = collision;
+    }
+    std::vector<std::string> heard;
+    Collision last{};
+};
+
+class PhysicsTest : public EngineTest {
+protected:
+    ~PhysicsTest() override {
+        for (int layer = 0; layer < kLayerCount; ++layer) Physics::SetLayersMet(layer, kAllLayers);
+    }
+    static SceneObject& At(std::string name, Vector3 position, int layer) {
+        SceneObject& object = Scene::Create(std::move(name));
+        object.SetPosition(position);
+        object.SetLayer(layer);
+        return object;
+    }
+    static SceneObject& Block(std::string name, Vector3 center, Vector3 size, Vector3 angles = {}) {
+        SceneObject& block = At(std::move(name), center, kWorld);
+        block.SetEulerAngles(angles);
+        block.Add<BoxCollider>(size);
+        return block;
+    }
+    static void Floor() { Block("Floor", {0, -0.5f, 0}, {250, 1, 250}); }
+    static void MeshFloor() {
+        At("Floor", kZero, kWorld)
+            .Add<MeshCollider>(std::vector<Vector3>{{-50, 0, -50}, {-50, 0, 50}, {50, 0, 50}, {50, 0, -50}},
+                               std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+    }
+    static RigidBody& Ball(Vector3 position, Vector3 velocity = {}) {
+        SceneObject& ball = At("Ball", position, kThing);
+        ball.Add<SphereCollider>(0.1f);
+        ball.Add<Witness>();
+        auto& body = ball.Add<RigidBody>();
+        body.velocity = velocity;
+        return body;
+    }
+    /// Where a controller that starts at the origin ends after walking along +Z under gravity.
+    static Vector3 WalkForward(Seconds time) {
+        SceneObject& walker = At("Walker", kZero, kThing);
+        auto& controller = walker.Add<CharacterController>(0.4f, 2.0f, kUp);
+        float fall = 0;
+        for (int frame = 0; frame < RoundToInt(time / kTestFrame); ++frame) {
+            controller.Move(kForward * 5.0f * kTestFrame.count());
+            fall = controller.IsGrounded() ? 0 : fall + Physics::kGravity.y * kTestFrame.count();
+            controller.Move(kUp * fall * kTestFrame.count());
+        }
+        walker.SetActive(false);
+        return walker.Position();
+    }
+};
+
+TEST_F(PhysicsTest, CastsFindTheNearestSurfaceOfEachShape) {
+    Block("Box", {0, 1, 10}, {2, 2, 2}, {0, 90, 0});
+    At("Sphere", {10, 1, 10}, kWorld).Add<SphereCollider>(1.0f);
+    At("Capsule", {20, 1, 10}, kWorld).Add<CapsuleCollider>(1.0f, 5.0f);
+    Block("Behind", {10, 1, 20}, {40, 4, 1});
+    for (const auto& [x, name] : {std::pair{0.0f, "Box"}, {10.0f, "Sphere"}, {20.0f, "Capsule"}}) {
+        const auto ray = Physics::Raycast({x, 1, 0}, kForward * 3.0f, 1000, MaskOf(kWorld));
+        ASSERT_TRUE(ray) << name;
+        EXPECT_EQ(ray->collider->Object().name, name);
+        EXPECT_THAT(ray->point, IsNear(Vector3(x, 1, 9), 0.01f));
+        EXPECT_THAT(ray->normal, IsNear(-kForward, 0.01f));
+        EXPECT_NEAR(Physics::SphereCast({x, 1, 0}, 0.5f, kForward, 20, kAllLayers)->distance, 8.5f, 0.01f);
+        EXPECT_EQ(Physics::Raycast({x, 1, 10}, kForward, 20, kAllLayers)->collider->Object().name, "Behind")
+            << "from inside " << name;
+        EXPECT_FALSE(Physics::IsLineBlocked({x, 1, 0}, {x, 1, 8.9f}, kAllLayers));
+    }
+    EXPECT_FALSE(Physics::Raycast(kUp, kForward, 1000, MaskOf(kThing)));
+    EXPECT_FALSE(Physics::Raycast(kUp, kZero, 1000, kAllLayers));
+    EXPECT_FALSE(Physics::Linecast(kUp, {NAN, 0, 0}, kAllLayers));
+
+    MeshFloor();
+    EXPECT_THAT(Physics::Raycast({-5, 3, -5}, kDown, 10, kAllLayers)->normal, IsNear(kUp, 0.01f));
+    EXPECT_NEAR(Physics::SphereCast({-5, 3, -8}, 1, kDown, 10, kAllLayers)->distance, 2, 0.01f);
+}
+
+TEST_F(PhysicsTest, OverlapsSeeMovesAtOnceAndKeepTheOrderOfCreation) {
+    std::vector<Ref<Collider>> colliders;
+    for (int i = 0; i < 200; ++i)
+        colliders.emplace_back(At("Unit", Vector3(200 - i, 0, 0), kThing).Add<SphereCollider>(0.4f));
+    EXPECT_THAT(Physics::OverlapSphere({100, 0, 0}, 1, kAllLayers),
+                testing::ElementsAre(colliders[99], colliders[100], colliders[101]));
+    colliders[3]->Object().SetPosition({100, 1, 0});
+    colliders[99]->SetEnabled(false);
+    colliders[101]->Object().SetLayer(kWorld);
+    EXPECT_THAT(Physics::OverlapSphere({100, 0, 0}, 1, MaskOf(kThing)),
+                testing::ElementsAre(colliders[3], colliders[100]));
+}
+
+TEST_F(PhysicsTest, AGroupPlacesItsMembersOnlyForAQueryThatComesNear) {
+    SceneObject& unit = At("Unit", {0, 0, 10}, kThing);
+    auto& group = unit.Add<ColliderGroup>(2.0f, kUp);
+    SceneObject& head = unit.AddChild("Head");
+    head.SetLayer(kLimb);
+    head.Add<SphereCollider>(0.2f);
+    int placed = 0;
+    group.placeMembers = [&] {
+        ++placed;
+        head.SetLocalPosition(kUp * 1.8f);
+    };
+    EXPECT_FALSE(Physics::Raycast({5, 1.8f, 0}, kForward, 100, MaskOf(kLimb)));
+    EXPECT_EQ(placed, 0);
+    unit.SetPosition({5, 0, 10});
+    EXPECT_TRUE(Physics::Raycast({5, 1.8f, 0}, kForward, 100, MaskOf(kLimb)));
+
+    group.SetLoose(true);
+    head.SetPosition({30, 0, 10});
+    EXPECT_TRUE(Physics::Raycast({30, 0, 0}, kForward, 100, MaskOf(kLimb)));
+}
+
+TEST_F(PhysicsTest, ABodyFallsReportsItsLandingOnceAndSleeps) {
+    Floor();
+    RigidBody& ball = Ball({3, 2, 0});
+    ASSERT_TRUE(AdvanceUntil([&] { return ball.IsAsleep(); }, 6s));
+    EXPECT_THAT(ball.Position(), IsNear(Vector3(3, 0.1f, 0), 0.05f));
+    EXPECT_THAT(ball.Object().Get<Witness>()->heard, testing::ElementsAre("hit Floor"));
+
+    ball.Object().SetPosition({3, -5, 0});
+    Advance(0.2s);
+    EXPECT_LT(ball.Position().y, -5) << "placing a body does not sweep, and wakes it";
+}
+
+TEST_F(PhysicsTest, AForceActsForOneStepAndAFastProjectileBouncesOffAThinWall) {
+    Block("Wall", {0, 0, 30.7f}, {10, 10, 0.05f});
+    RigidBody& ball = Ball(kZero);
+    ball.useGravity = false;
+    ball.sweeps = ball.interpolates = true;
+    ball.bounciness = 0.5f;
+    ball.AddForce(kForward * 5000.0f);
+    Advance(0.1s, 0.007s);
+    EXPECT_NEAR(ball.velocity.z, 100, 0.1f);
+    Advance(0.4s, 0.007s);
+    const auto witness = ball.Object().Get<Witness>();
+    ASSERT_THAT(witness->heard, testing::ElementsAre("hit Wall"));
+    EXPECT_THAT(witness->last.normal, IsNear(-kForward, 0.01f));
+    EXPECT_NEAR(ball.velocity.z, -50, 2);
+}
+
+TEST_F(PhysicsTest, TriggersReportBodiesOfTheLayersTheyMeet) {
+    auto& trap = *Block("Trap", kZero, {2, 2, 2}).Get<Collider>();
+    trap.isTrigger = true;
+    const auto& heard = trap.Object().Add<Witness>().heard;
+    Block("Scenery", kZero, {1, 1, 1});
+    RigidBody& ball = Ball(kZero);
+    ball.SetKinematic(true);
+    Advance(0.1s);
+    trap.SetEnabled(false);
+    trap.SetEnabled(true);
+    Advance(0.1s);
+    ball.Object().SetPosition({0, 0, -10.5f});
+    Advance(0.1s);
+    EXPECT_THAT(heard, testing::ElementsAre("enter Ball", "enter Ball", "exit Ball"));
+
+    Physics::SetLayersMet(kThing, 0);
+    ball.Object().SetPosition(kZero);
+    Advance(0.1s);
+    EXPECT_EQ(heard.size(), 3u);
+}
+
+TEST_F(PhysicsTest, AFlyingTriggerMissesNothingBetweenSteps) {
+    Block("Sheet", {0, 0, 5}, {4, 4, 0.05f});
+    RigidBody& flame = Ball(kZero, kForward * 100.0f);
+    flame.Object().Get<Collider>()->isTrigger = flame.sweeps = true;
+    Advance(0.2s);
+    EXPECT_THAT(flame.Object().Get<Witness>()->heard, testing::ElementsAre("enter Sheet", "exit Sheet"));
+}
+
+TEST_F(PhysicsTest, AControllerClimbsWhatItShouldAndNothingElse) {
+    MeshFloor();
+    struct Case {
+        const char* what;
+        Vector3 center, size, angles, end;
+        float range;
+    };
+    const Case cases[] = {
+        {"step", {0, 0.2f, 13}, {9, 0.4f, 20}, {}, {0, 0.4f, 10}, 0.1f},
+        {"kerb and down again", {0, 0.2f, 3}, {9, 0.4f, 2}, {}, {0, 0, 10}, 0.1f},
+        {"crate", {0, 0.35f, 13}, {9, 0.7f, 20}, {}, {0, 0, 2.65f}, 0.1f},
+        {"thin wall", {0, 2, 3}, {9, 4, 0.02f}, {}, {0, 0, 2.6f}, 0.05f},
+        {"low beam", {0, 1.9f, 3}, {9, 0.6f, 0.2f}, {}, {0, 0, 2.5f}, 0.05f},
+        {"ramp", {0, 0, 3}, {9, 0.01f, 40}, {-30, 0, 0}, {0, 4.05f, 10}, 0.15f},
+        {"cliff", {0, 0, 3}, {9, 0.01f, 40}, {-58, 0, 0}, {0, 0, 2.9f}, 0.3f},
+        {"slanted wall", {0, 2, 3}, {40, 4, 0.2f}, {0, -45, 0}, {3.85f, 0, 6.15f}, 0.2f},
+    };
+    for (const Case& c : cases) {
+        SceneObject& block = Block(c.what, c.center, c.size, c.angles);
+        EXPECT_THAT(WalkForward(2s), IsNear(c.end, c.range)) << c.what;
+        block.SetActive(false);
+    }
+}
+
+TEST_F(PhysicsTest, AJointedChainFallsWithinItsLimitsAndComesToRest) {
+    Floor();
+    Physics::SetLayersMet(kLimb, MaskOf(kWorld));
+    SceneObject& root = At("Doll", {0, 1.5f, 0}, 0);
+    root.SetActive(false);
+    std::vector<Ref<RigidBody>> limbs;
+    for (int i = 0; i < 4; ++i) {
+        SceneObject& limb = (i == 0 ? root : limbs.back()->Object()).AddChild("Limb", kForward * 0.5f);
+        limb.SetLayer(kLimb);
+        limb.Add<BoxCollider>(Vector3(0.3f, 0.2f, 0.5f), kForward * 0.25f);
+        if (i > 0) {
+            auto& joint = limb.Add<Joint>();
+            joint.connected = limbs.back();
+            joint.lowest = kZero;
+            joint.highest = {40, 0, 0};
+        }
+        limbs.emplace_back(limb.Add<RigidBody>());
+    }
+    Block("Table", {0, 0.6f, 0}, {3, 1.2f, 3});
+    root.SetActive(true);
+    ASSERT_TRUE(AdvanceUntil([&] { return limbs[0]->IsAsleep(); }, 15s));
+    float bend = 0;
+    for (std::size_t i = 1; i < limbs.size(); ++i) {
+        const SceneObject& limb = limbs[i]->Object();
+        EXPECT_THAT(limb.LocalPosition(), IsNear(kForward * 0.5f, 0.03f));
+        EXPECT_NEAR(DeltaAngle(0, limb.LocalEulerAngles().x), 20, 23);
+        EXPECT_GT(limb.Position().y, 0);
+        bend += DeltaAngle(0, limb.LocalEulerAngles().x);
+    }
+    EXPECT_GT(bend, 30) << "it droops over the table's edge";
+}
+
+}  // namespace
