@@ -14,10 +14,11 @@
 #include "engine/scene/template.h"
 
 class Animator;
+class EnemyState;
 class GunStandard;
 class GunsFireingSound;
+class Label;
 class PlayerState;
-struct RayHit;
 
 /// A weapon, in a soldier's hand or on a stand. It runs on every peer; only the host's copy resolves shots.
 /// Of the inherited numbers, `ammo` and `maxAmmo` are what is left now, and are full again each time it is enabled.
@@ -128,7 +129,7 @@ private:
     template <auto Shot>
     void RepeatWhile(bool held);
     void ClientPlayerFireSim();
-    void ShowMuzzle(bool withShell);
+    void ShowMuzzle();
     void WidenSpread();
     void WeaponUnitDetecting();
 
@@ -141,16 +142,17 @@ private:
     void FireForAI();
     void FireForPlayer();
     void FollowClientsTarget();
-    Ray PlayerPelletLine();
+    Ray PlayerPelletLine() const;
     void LaunchForPlayer(const Ray& line);
     void Launch(Vector3 start, Vector3 direction, int pellet);
-    void ResolvePellet(const Ray& line, Vector3 origin, int pellet);
-    void HurtZombie(const RayHit& hit, Vector3 origin);
+    void ResolvePellet(const Ray& line, int pellet);
+    void HurtZombie(EnemyState& zombie, const SceneObject& hitBox, Vector3 origin);
     Blow BoostedBlow() const;
     bool DrawsTracers() const { return !railGunLine && !objectSync; }
 
     Ref<Animator> unitAnimator;
     Ref<PlayerState> playerState;
+    Ref<Label> ammoDisplay;
     ShotEffects effects;
     Ref<ObjectPool> railGunEffectPool;
     BarrelSpin barrelSpin;
@@ -159,6 +161,7 @@ private:
     Vector3 aiSelfPosition;
     Vector3 aiEnemyPosition;
 
+    static constexpr float kAimPointDistance = 2;
     static constexpr Seconds kLeastCoolDown = 0.001s;
     Seconds fireCD = kLeastCoolDown;
     std::optional<float> lastShootTime;

@@ -63,6 +63,11 @@ public:
 private:
     /// Whether showing an effect also ends the clients' copies.
     enum class Clients { FlyOn, End };
+    /// A sparing blast credits half its damage, and for a kill only the health that was left.
+    enum class BlastCredit { Full, Sparing };
+
+    /// Between two passes of anything that hurts all that is near.
+    static constexpr Seconds kPassPeriod = 0.2s;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -74,21 +79,26 @@ private:
     void GrenadeSecure() { grenadeSecure = true; }
     RigidBody& Body() const;
     ZombieHit WeaponHit() const;
-    void ShowEverywhere(std::string_view effect, Vector3 position, Clients clients);
+    /// Shows the effect that ends this projectile on every peer, and returns the host's copy of it.
+    Ref<SceneObject> ShowEverywhere(std::string_view effect, Vector3 position);
+    void ShowOnClients(std::string_view effect, Vector3 position, Clients clients);
     void ShowUnlessCrowded(std::string_view effect);
     void SendHitMarker(Seconds coolDown = 0s);
 
+    /// Hurts the zombies around, and throws the bodies of those that it kills.
+    void Blast(ZombieHit hit, float radius, BlastCredit credit);
     void ExplodeGrenade();
     void StartIncendiaryZone();
     void IncendiaryDamage();
-    void Shatter(const Collision& collision);
-    void Dud(const Collision& collision);
-    void BlastWithFragments();
-    void BurstIntoFlames(std::string_view effect, const ZombieHit& burst, const ZombieHit& patch);
+    void ExplodeShell();
+    void Dud(const Collider& other);
+    void BurstFireBall();
+    void BurstMolotov();
+    void BurstIntoFlames(std::string_view effect, ZombieHit burst, float patchStun);
     void BurstMedicine();
-    void ActiveMine();
+    void ActiveMine(Vector3 surfaceNormal);
     void MineDetect();
-    void FinishMine();
+    void ExplodeMine(BlastCredit credit);
     void DarkSphereExplode();
 
     /// The zombie whose hit box this is, unless this projectile has struck it before.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/math/vector.h"
 #include "engine/scene/ref.h"
@@ -22,6 +23,7 @@ public:
 
     /// One of the five tracers for any round type; one that is unknown gets the plain trail.
     static std::uint8_t ChooseTracer(std::uint8_t roundType);
+    static bool TracersShow();
     /// Whether no wall stands between the point and this peer's camera.
     static bool InView(Vector3 point);
 
@@ -34,6 +36,8 @@ public:
     void Burst(Vector3 point, Vector3 normal) const;
     /// A burst and a hole.
     void Impact(Vector3 point, Vector3 normal) const;
+    /// Blood and a stain for a zombie's tags, an impact for those of walls and ground, and nothing for any other.
+    void ShowHit(std::string_view tag, Vector3 point, Vector3 normal) const;
     /// Stains the surface behind a hit, or else the one below it.
     void BuildDecal(Vector3 hitPos, Vector3 hitNor) const;
 
