@@ -1,0 +1,22 @@
+#include "framework/core/nexa_base_client.h"
+
+namespace Lattice::MasterServer {
+
+ResponseCallback ToResponseCallback(SuccessCallback callback, std::string unknownError) {
+    return [callback = std::move(callback), unknownError = std::move(unknownError)](ResponseStatus status,
+                                                                                    const IncommingMessage& response) {
+        const bool succeeded = status == ResponseStatus::Success;
+        if (callback) callback(succeeded, succeeded ? "" : response.AsString(unknownError));
+    };
+}
+
+void NexaBaseClient::SetHandler(OpCodeValue opCode, IncommingMessageHandler handler) {
+    handlers[opCode.value] = Connection().SetHandler(opCode, WhileAlive(*this, std::move(handler)));
+}
+
+void NexaBaseClient::ChangeConnection(IClientSocket& socket) {
+    ownConnection = socket;
+    for (const auto& [opCode, handler] : handlers) socket.SetHandler(handler);
+}
+
+}  // namespace Lattice::MasterServer

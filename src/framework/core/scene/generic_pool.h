@@ -1,0 +1,43 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "engine/scene/template.h"
+#include "framework/core/lattice.h"
+
+namespace Lattice::Utils {
+
+/// Inactive copies of a template, handed out by their component of type `T` and made on demand.
+template <class T>
+class GenericPool {
+public:
+    /// New copies are made below `parent`.
+    explicit GenericPool(Template prefab, Ref<SceneObject> parent = {}) : prefab(std::move(prefab)), parent(parent) {
+        if (!this->prefab) throw std::invalid_argument("Generic pool received a null as a prefab");
+    }
+
+    /// The caller activates it.
+    Ref<T> GetResource() {
+        while (!free.empty()) {
+            const auto resource = free.back();
+            free.pop_back();
+            if (resource) return resource;
+        }
+        return prefab.Make(parent).template Get<T>();
+    }
+
+    void Store(Ref<T> resource) {
+        resource->Object().SetActive(false);
+        free.push_back(resource);
+    }
+
+    /// Forgets the free copies without destroying them.
+    void Cleanup() { free.clear(); }
+
+private:
+    Template prefab;
+    Ref<SceneObject> parent;
+    std::vector<Ref<T>> free;
+};
+
+}  // namespace Lattice::Utils

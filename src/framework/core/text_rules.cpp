@@ -1,0 +1,98 @@
+#include "framework/core/text_rules.h"
+
+#include <utf8proc.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <memory>
+
+#include "framework/core/serialization/endian_binary_writer.h"
+
+namespace Lattice::TextRules {
+namespace {
+
+using CodePoints = std::vector<utf8proc_int32_t>;
+
+constexpr utf8proc_int32_t kLastSingleUnit = 0xFFFF;
+
+CodePoints Decode(std::string_view text) {
+    CodePoints points;
+    for (auto rest = BytesOf(text); !rest.empty();) {
+        utf8proc_int32_t point = 0;
+        const auto width = utf8proc_iterate(rest.data(), std::ssize(rest), &point);
+        points.push_back(width > 0 ? point : '?');
+        rest = rest.subspan(width > 0 ? static_cast<std::size_t>(width) : 1);
+    }
+    return points;
+}
+
+std::string Encode(std::span<const utf8proc_int32_t> points) {
+    std::string text;
+    for (const auto point : points) {
+        std::array<utf8proc_uint8_t, 4> bytes{};
+        text.append(bytes.begin(), bytes.begin() + utf8proc_encode_char(point, bytes.data()));
+    }
+    return text;
+}
+
+bool IsWhiteSpace(utf8proc_int32_t point) {
+    const auto category = utf8proc_category(point);
+    return (point >= '\t' && point <= '\r') || (category >= UTF8PROC_CATEGORY_ZS && category <= UTF8PROC_CATEGORY_ZP);
+}
+
+std::string Trim(std::string_view text) {
+    const auto points = Decode(text);
+    std::span rest(points);
+    while (!rest.empty() && IsWhiteSpace(rest.front())) rest = rest.subspan(1);
+    while (!rest.empty() && IsWhiteSpace(rest.back())) rest = rest.first(rest.size() - 1);
+    return Encode(rest);
+}
+
+}  // namespace
+
+std::string ToLower(std::string_view text) {
+    auto points = Decode(text);
+    std::ranges::transform(points, points.begin(), utf8proc_tolower);
+    return Encode(points);
+}
+
+std::string Fold(std::string_view text) {
+    const auto trimmed = Trim(text);
+    constexpr auto kOptions =
+        static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_DECOMPOSE | UTF8PROC_CASEFOLD | UTF8PROC_STRIPMARK);
+    utf8proc_uint8_t* mapped = nullptr;
+    const auto length = utf8proc_map(BytesOf(trimmed).data(), std::ssize(trimmed), &mapped, kOptions);
+    const std::unique_ptr<utf8proc_uint8_t, void (*)(void*)> owned(mapped, std::free);
+    return length < 0 ? ToLower(trimmed) : std::string(mapped, mapped + length);
+}
+
+std::size_t Utf16Length(std::string_view text) {
+    const auto points = Decode(text);
+    return points.size() +
+           static_cast<std::size_t>(std::ranges::count_if(points, [](auto point) { return point > kLastSingleUnit; }));
+}
+
+bool HasControlCharacters(std::string_view text) {
+    return std::ranges::any_of(Decode(text), [](auto point) {
+        const auto category = utf8proc_category(point);
+        return category == UTF8PROC_CATEGORY_CC || category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
+    });
+}
+
+std::optional<std::int32_t> ParseInt(std::string_view text) {
+    auto digits = Trim(text);
+    if (digits.starts_with('+') && !digits.starts_with("+-")) digits.erase(0, 1);
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<bool> ParseBool(std::string_view text) {
+    const auto word = ToLower(Trim(text));
+    if (word != "true" && word != "false") return std::nullopt;
+    return word == "true";
+}
+
+}  // namespace Lattice::TextRules

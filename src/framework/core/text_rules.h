@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/core/lattice.h"
+
+/// How the framework compares and reads the UTF-8 texts that peers send.
+namespace Lattice::TextRules {
+
+std::string ToLower(std::string_view text);
+/// The form in which the stores compare names: without case, accents or surrounding white space.
+std::string Fold(std::string_view text);
+/// The length in 16-bit units, which the limits on names count.
+std::size_t Utf16Length(std::string_view text);
+bool HasControlCharacters(std::string_view text);
+/// A decimal 32-bit integer, with an optional sign and surrounding blanks.
+std::optional<std::int32_t> ParseInt(std::string_view text);
+/// "true" or "false" in any case, with optional surrounding blanks.
+std::optional<bool> ParseBool(std::string_view text);
+
+}  // namespace Lattice::TextRules
