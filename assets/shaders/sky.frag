@@ -4,7 +4,7 @@ uniform vec4 view[3];   // right, up and forward, scaled to the field of view
 uniform vec4 zenith;    // w: stars
 uniform vec4 horizon;   // w: size of the sun's disc
 uniform vec4 cloud;     // w: cover
-uniform vec4 sunColor;
+uniform vec4 sunColor;  // w: strength of its halo
 
 in vec2 vScreen;
 out vec4 pixel;
@@ -28,14 +28,14 @@ void main() {
     float away = 1.0 - dot(direction, toSun.xyz);
     float halo = 0.012 / (0.03 + away);
     float disc = clamp((0.0007 * horizon.w * horizon.w - away) * 9000.0, 0.0, 1.0);
-    color += sunColor.rgb * (halo * min(horizon.w, 1.0) + disc);
+    color += sunColor.rgb * (halo * sunColor.w + disc);
     color += zenith.w * Stars(direction) * up;
 
-    vec2 ceiling = direction.xz / (up + 0.22) * 0.17 + eye.w * vec2(0.0016, 0.0007);
+    vec2 ceiling = direction.xz / (up + 0.14) * 0.2 + eye.w * vec2(0.0016, 0.0007);
     vec2 density = textureLod(albedoMap, ceiling, 0.0).rg;
     float thickness = density.r - (0.78 - 0.56 * cloud.w);
-    vec3 lit = cloud.rgb * (0.94 + (density.r - density.g) * 1.3 - thickness * 0.4);
-    color = mix(color, lit + sunColor.rgb * halo * 0.6,
+    vec3 lit = cloud.rgb * (0.97 + (density.r - density.g) * 0.8 - thickness * 0.3);
+    color = mix(color, lit + sunColor.rgb * (halo * sunColor.w * 0.6),
                 smoothstep(0.0, 0.11, thickness) * min(up * 5.0, 0.92) * min(cloud.w * 10.0, 1.0));
 
     pixel = vec4(mix(fogColor.rgb, color, smoothstep(0.0, 0.16, up)), 1.0);

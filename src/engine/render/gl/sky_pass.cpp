@@ -44,6 +44,6 @@ void DrawSky(Device& device, const View& view, const AtmosphereSettings& atmosph
     program.Set("horizon", With(atmosphere.horizonColor, atmosphere.sunSize));
     program.Set("cloud", With(atmosphere.cloudColor, atmosphere.cloudCover));
     program.Set("sunColor",
-                With(atmosphere.sunColor, 0) * Clamp01(atmosphere.sunIntensity) * Clamp01(atmosphere.sunSize));
+                With(atmosphere.sunColor, Clamp01(atmosphere.sunIntensity) * Clamp01(atmosphere.sunSize)));
     device.DrawScreen();
 }
