@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/scene/component.h"
+
+class InGameAds;
+class Label;
+struct PlayerStats;
+
+/// One row of the score board.
+class PlayerElementUI : public Component {
+public:
+    /// `playerAssist` shows the heals.
+    Ref<Label> playerName, playerScore, playerKill, playerAssist, playerDamage, playerStun, playerHeadshot,
+        playerSpecialZ;
+};
+
+/// Ranks the players, during a wave on request and after it with the result, and awards the round's experience.
+class RecordBoard : public Component {
+public:
+    // Set by the scene. `buttons` follow a result; `closeButton` is for the view during a wave.
+    Ref<SceneObject> recordBoard, buttons, closeButton, gameOverMsg, playerElementContent;
+    Ref<Label> resultT, detailT, expT, timeT;
+    Color normalColor, highlightColor, deadColor, heroColor;
+    Ref<InGameAds> inGameAds;
+
+    /// Whether the last round was won.
+    bool result = false;
+    /// As last worked out, until it is awarded.
+    int exp = 0;
+
+    /// Shows the round's result and adds its experience to the profile.
+    void CauculateAndShowRecord();
+    /// Opens or closes the board while a wave runs.
+    void RecordBoardButtonClick();
+    void RefreshRecordBoard();
+    void EnableRecordBoard();
+    void DisableRecordBoard();
+
+private:
+    void MatchRows(std::size_t count);
+    void FillRows(const std::vector<PlayerStats>& ranked);
+    void ShowDetail();
+    void WorkOutExp(int money);
+    Routine ShowButtonsLater();
+
+    std::vector<Ref<PlayerElementUI>> playerElementList;
+};
