@@ -14,6 +14,15 @@ void NexaBaseClient::SetHandler(OpCodeValue opCode, IncommingMessageHandler hand
     handlers[opCode.value] = Connection().SetHandler(opCode, WhileAlive(*this, std::move(handler)));
 }
 
+void NexaBaseClient::Ask(IClientSocket* connection, OpCodeValue opCode, Payload payload, SuccessCallback callback,
+                         const char* unknownError) const {
+    if (Use(connection).IsConnected()) {
+        Use(connection).SendMessage(opCode, std::move(payload), ToResponseCallback(std::move(callback), unknownError));
+    } else if (callback) {
+        callback(false, kNotConnected);
+    }
+}
+
 void NexaBaseClient::ChangeConnection(IClientSocket& socket) {
     ownConnection = socket;
     for (const auto& [opCode, handler] : handlers) socket.SetHandler(handler);

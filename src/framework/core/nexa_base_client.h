@@ -46,6 +46,17 @@ public:
 protected:
     IClientSocket& Use(IClientSocket* connection) const { return connection ? *connection : Connection(); }
 
+    /// A request whose callback gets "Not connected" at once when there is no connection.
+    void Ask(IClientSocket* connection, OpCodeValue opCode, Payload payload, SuccessCallback callback,
+             const char* unknownError) const;
+    template <class T>
+    void AskFor(IClientSocket* connection, OpCodeValue opCode, Payload payload, ResultCallback<T> callback,
+                const char* unknownError) const {
+        if (!Use(connection).IsConnected()) return callback(std::nullopt, kNotConnected);
+        Use(connection)
+            .SendMessage(opCode, std::move(payload), ToResponseCallback<T>(std::move(callback), unknownError));
+    }
+
 private:
     Ref<IClientSocket> ownConnection;
     std::map<std::int16_t, std::shared_ptr<PacketHandler>> handlers;

@@ -48,6 +48,10 @@ public:
     bool HasExtension() const {
         return GetExtension<T>() != nullptr;
     }
+    template <class T>
+    void RemoveExtension() {
+        extensions.erase(typeid(T));
+    }
 
     /// Every message that is not a reply.
     Event<const IncommingMessage&> MessageReceived;

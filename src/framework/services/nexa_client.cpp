@@ -1,0 +1,10 @@
+#include "framework/services/nexa_client.h"
+
+namespace Lattice::MasterServer {
+
+NexaClient& Nexa::Client() {
+    static NexaClient client(Connection());
+    return client;
+}
+
+}  // namespace Lattice::MasterServer
