@@ -21,6 +21,7 @@ constexpr Meeting kMeetings[] = {
     {kDarkSphere, kWorld | MaskOf(kBiteBlocker)},
     {kObserver, kWorld},
     {kDebris, kWorld},
+    {kFence, MaskOf(kHuman, kZombie)},
 };
 
 }  // namespace

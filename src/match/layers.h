@@ -22,6 +22,7 @@ constexpr int kGround = 20;
 constexpr int kDebris = 21;  ///< Spent shells and the like: meet the world.
 constexpr int kHumanBone = 22;
 constexpr int kDarkSphere = 23;  ///< A zombie's spit: meets the world, soldiers and shields.
+constexpr int kFence = 24;  ///< Railings, wire and the edges of water: stop walking, but neither sight nor bullets.
 
 /// Walls and ground: what stops sight, walking and falling.
 constexpr LayerMask kWorld = MaskOf(kSightBlocker, kGround);

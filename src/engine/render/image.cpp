@@ -1,7 +1,11 @@
 #include "engine/render/image.h"
 
 #include <fmt/format.h>
+#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
+
+#include <cstring>
+#include <memory>
 
 #include "engine/math/vector.h"
 
@@ -24,7 +28,9 @@ Pixel Pixel::From(Color color) {
 Color Pixel::ToColor() const { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
 
 Image::Image(int width, int height, Color fill)
-    : width(std::max(width, 0)), height(std::max(height, 0)), pixels(static_cast<std::size_t>(this->width) * this->height, Pixel::From(fill)) {}
+    : width(std::max(width, 0)),
+      height(std::max(height, 0)),
+      pixels(static_cast<std::size_t>(this->width) * this->height, Pixel::From(fill)) {}
 
 void Image::Paste(const Image& source, int x, int y) {
     for (int row = std::max(0, -y); row < std::min(source.height, height - y); ++row)
@@ -55,4 +61,23 @@ void Image::SavePng(const std::filesystem::path& file) const {
     stbi_flip_vertically_on_write(1);
     if (Empty() || !stbi_write_png(file.c_str(), width, height, 4, pixels.data(), width * 4))
         throw std::runtime_error(fmt::format("{} could not be written", file.string()));
+}
+
+void Image::SaveJpeg(const std::filesystem::path& file) const {
+    constexpr int kQuality = 82;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    stbi_flip_vertically_on_write(1);
+    if (Empty() || !stbi_write_jpg(file.c_str(), width, height, 4, pixels.data(), kQuality))
+        throw std::runtime_error(fmt::format("{} could not be written", file.string()));
+}
+
+Image Image::Load(const std::filesystem::path& file) {
+    int width = 0, height = 0;
+    stbi_set_flip_vertically_on_load(1);
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> bytes(
+        stbi_load(file.c_str(), &width, &height, nullptr, 4), stbi_image_free);
+    if (!bytes) throw std::runtime_error(fmt::format("{} could not be read: {}", file.string(), stbi_failure_reason()));
+    Image image(width, height);
+    std::memcpy(static_cast<void*>(image.Data()), bytes.get(), image.pixels.size() * sizeof(Pixel));
+    return image;
 }

@@ -48,6 +48,10 @@ public:
     Image Resized(int newWidth, int newHeight) const;
     /// Creates missing folders. Throws `std::runtime_error` when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
+    /// The same, without alpha and much smaller.
+    void SaveJpeg(const std::filesystem::path& file) const;
+    /// Reads a PNG or a JPEG. Throws `std::runtime_error` when it cannot.
+    static Image Load(const std::filesystem::path& file);
 
 private:
     int width = 0;

@@ -33,7 +33,8 @@ std::uint8_t LayerOf(std::vector<TexturePtr>& textures, const TexturePtr& textur
 }
 
 /// Adds the renderer's front faces, or its back faces.
-void AddSide(LevelGeometry& level, Buckets& buckets, const MeshRenderer& renderer, const Material& material, bool back) {
+void AddSide(LevelGeometry& level, Buckets& buckets, const MeshRenderer& renderer, const Material& material,
+             bool back) {
     const MeshData& mesh = renderer.mesh->Data();
     const Matrix4 matrix = renderer.Object().Matrix();
     const glm::mat3 turnNormal = glm::transpose(glm::inverse(glm::mat3(matrix))) * (back ? -1.f : 1.f);
@@ -53,12 +54,15 @@ void AddSide(LevelGeometry& level, Buckets& buckets, const MeshRenderer& rendere
     }
 
     const int flip = (glm::determinant(matrix) < 0) != back;
-    const float radius = renderer.WorldBounds().Radius();
+    const float radius = renderer.detailRadius > 0 ? renderer.detailRadius : renderer.WorldBounds().Radius();
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-        const Triangle triangle{{first + mesh.indices[i], first + mesh.indices[i + 1 + flip], first + mesh.indices[i + 2 - flip]}, radius};
+        const Triangle triangle{
+            {first + mesh.indices[i], first + mesh.indices[i + 1 + flip], first + mesh.indices[i + 2 - flip]}, radius};
         Vector3 center;
         for (const std::uint32_t corner : triangle.corners) center += level.vertices[corner].position / 3.f;
-        buckets[{material.blend == Blend::Cutout, renderer.castShadows, false, FloorToInt(center.x / kChunkSize), FloorToInt(center.z / kChunkSize)}].push_back(triangle);
+        buckets[{material.blend == Blend::Cutout, renderer.castShadows, false, FloorToInt(center.x / kChunkSize),
+                 FloorToInt(center.z / kChunkSize)}]
+            .push_back(triangle);
     }
 }
 
@@ -66,7 +70,9 @@ Buckets MergeSparse(const Buckets& buckets) {
     Buckets merged;
     for (const auto& [key, triangles] : buckets) {
         const auto coarse = [](int cell) { return FloorToInt(1.f * cell / kMergedChunkWidth); };
-        auto& target = merged[triangles.size() >= kFewTriangles ? key : ChunkKey{key.cutout, key.castsShadow, true, coarse(key.x), coarse(key.z)}];
+        auto& target = merged[triangles.size() >= kFewTriangles
+                                  ? key
+                                  : ChunkKey{key.cutout, key.castsShadow, true, coarse(key.x), coarse(key.z)}];
         target.insert(target.end(), triangles.begin(), triangles.end());
     }
     return merged;
@@ -93,7 +99,8 @@ LevelGeometry::LevelGeometry(std::span<const MeshRenderer* const> renderers) {
                 indices.push_back(corner);
                 chunk.bounds.Add(vertices[corner].position);
             }
-            if (chunk.details.empty() || chunk.details.back().radius != triangle.objectRadius) chunk.details.push_back({triangle.objectRadius, 0});
+            if (chunk.details.empty() || chunk.details.back().radius != triangle.objectRadius)
+                chunk.details.push_back({triangle.objectRadius, 0});
             chunk.details.back().indexCount = static_cast<std::uint32_t>(indices.size()) - chunk.firstIndex;
         }
         bounds.Add(chunk.bounds);
@@ -101,6 +108,7 @@ LevelGeometry::LevelGeometry(std::span<const MeshRenderer* const> renderers) {
 }
 
 std::uint32_t LevelGeometry::Chunk::IndexCount(float leastRadius) const {
-    const auto end = std::ranges::partition_point(details, [=](const Detail& detail) { return detail.radius >= leastRadius; });
+    const auto end =
+        std::ranges::partition_point(details, [=](const Detail& detail) { return detail.radius >= leastRadius; });
     return end == details.begin() ? 0 : std::prev(end)->indexCount;
 }

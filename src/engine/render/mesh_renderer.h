@@ -19,6 +19,8 @@ public:
     /// whatever their materials, and shape the baked sun shadows, sky light and lamp light. Adding,
     /// removing or switching one bakes all that again, which takes a moment; moving one does nothing.
     bool isStatic = false;
+    /// For a static mesh of many small things: the radius by which they are left out at a distance. 0 for its own.
+    float detailRadius = 0;
 
     /// The box around the mesh in world space. Builds the mesh.
     Bounds WorldBounds() const;

@@ -1,0 +1,75 @@
+#include "content/maps/map_picture.h"
+#include "content/maps/map_plan.h"
+#include "engine/render/atmosphere.h"
+#include "engine/render/graphics_quality.h"
+#include "gallery/gallery.h"
+
+namespace {
+
+constexpr float kEyeHeight = 2.4f;
+constexpr float kPlayersFieldOfView = 60;
+constexpr int kFinestLevel = 3;
+
+content::MapPlan Build(std::string_view name) {
+    content::MapPlan plan = content::LoadMapPlan(name);
+    Scene::Build([&] { content::BuildMap(plan); });
+    StepFrame();
+    return plan;
+}
+
+/// What a player sees on coming up to each capture place and each gate.
+void WalkTheRoute(const content::MapPlan& plan) {
+    constexpr std::size_t kViews = 6;
+    constexpr float kApproach = 9;
+    std::vector<content::MapView> views{{plan.wayPoints[0], plan.gatePlaces[0].position}};
+    Vector3 last = plan.wayPoints[0];
+    for (const Vector3& place : plan.capturePlaces) {
+        views.push_back({place, std::exchange(last, place)});
+    }
+    for (const auto& gate : plan.gatePlaces)
+        views.push_back({gate.position, gate.position + gate.Rotation() * kForward * kApproach});
+
+    std::vector<Image> pictures;
+    for (const auto& [from, to] : views) {
+        if (pictures.size() == kViews) break;
+        gallery::Look(from + kUp * kEyeHeight, Flat(to) + kUp * (from.y + kEyeHeight), kPlayersFieldOfView);
+        const Image picture = gallery::Capture();
+        if (pictures.empty()) gallery::Save(picture, "eye");
+        pictures.push_back(picture.Resized(picture.Width() / 2, picture.Height() / 2));
+    }
+    gallery::Save(gallery::Sheet(pictures, 3), "route");
+}
+
+void LookDown(const content::MapPlan& plan) {
+    constexpr float kAltitude = 150;
+    Scene::FindComponent<Atmosphere>()->settings.fogOpacity = 0;
+    GraphicsQuality::Current().smallestDetail = 0;
+    Camera& camera = gallery::Look(plan.extent.center + Vector3(0, kAltitude, -1), plan.extent.center);
+    camera.orthographicSize = plan.extent.size.z / 2;
+    gallery::Resize(1280, RoundToInt(1280 * plan.extent.size.z / plan.extent.size.x));
+    gallery::Snap("above");
+}
+
+const gallery::Area maps([] {
+    for (const std::string_view name : content::kMapNames) {
+        gallery::Add(fmt::format("maps/{}", name), [name] {
+            const content::MapPlan plan = Build(name);
+            WalkTheRoute(plan);
+            GraphicsQuality::Current() = GraphicsQuality::ForLevel(kFinestLevel);
+            gallery::Look(plan.postcard.from, plan.postcard.to);
+            const Image postcard = gallery::Capture();
+            gallery::Save(postcard);
+            postcard.SaveJpeg(Files::Executable().parent_path() / "gallery/maps" /
+                              content::MapPictureFile(name).filename());
+            LookDown(plan);
+        });
+    }
+    gallery::Add("maps/all", [] {
+        std::vector<Image> pictures;
+        for (const std::string_view name : content::kMapNames)
+            pictures.push_back(content::MapPicture(name)->Pixels().Resized(480, 270));
+        gallery::Save(gallery::Sheet(pictures, 4));
+    });
+});
+
+}  // namespace
