@@ -18,6 +18,7 @@ public:
     float Value() const { return std::clamp(value, minValue, maxValue); }
     /// Clamps, and notifies at once, only on a change.
     void SetValue(float wanted);
+    void SetValueSilently(float wanted) { value = wanted; }
 
     void Refresh() override;
 
