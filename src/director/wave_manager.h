@@ -16,6 +16,7 @@ public:
     Ref<SceneObject> waveStartUI;
     Ref<SceneObject> waveCompleteUI;
     Ref<RecordBoard> recordBoard;
+    Ref<SceneObject> restartMsgUI;  ///< Where the score board tells a client who starts the next round.
 
     bool waveStarted = false;
     /// Rounds started in this match.
@@ -32,6 +33,11 @@ public:
     void WaveComplete(int value);
     /// On the host, begins the next round; on a client, says who does. Ignored within 3 s of the last time.
     void ResetRound();
+
+    /// Host: ends the running wave on all peers.
+    static void SendWaveComplete(int result);
+    /// Host: tells all peers what their score boards say about the match.
+    void SendRecordBoardInfo() const;
 
 private:
     void OnWake() override;

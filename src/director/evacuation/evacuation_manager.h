@@ -6,6 +6,7 @@
 
 class Gate;
 class Spawner;
+struct NavPath;
 
 /// The Evacuation objective: gates held one after the other while a spawn point walks after the soldiers.
 /// The host runs it.
@@ -49,8 +50,9 @@ private:
     void SystemBarrier(Vector3 position, Quaternion rotation);
     void SystemBarrierDetect();
     Routine MoveSpawner();
-    Routine WalkSpawnerAlong(std::vector<Vector3> corners, float stopDistance, float setOffTime);
+    Routine WalkSpawnerAlong(NavPath path, float stopDistance, float setOffTime);
     void SpawnerMoving();
+    void StopWalking();
 
     std::vector<Ref<Gate>> gatesList;
     Ref<Spawner> spawnerObj;

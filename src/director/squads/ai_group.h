@@ -10,6 +10,7 @@
 
 class EnemyState;
 class Label;
+class UnitBody;
 
 /// A squad of AI soldiers or of zombies. On the host it creates its units when it starts, steers them, and goes with
 /// the last of them. On every peer it shows the health of its first zombie, where the rules ask for that.
@@ -54,7 +55,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnLateFrame() override;
-    void CreateZombie();
+    Ref<UnitBody> CreateZombie();
     void SendZombieType();
 
     void Patrol();
@@ -67,8 +68,7 @@ private:
     void PublishCaptain();
 
     SoldierOrders orders;
-    std::vector<Ref<PlayerState>> soldiers;
-    std::vector<Ref<EnemyState>> zombies;
+    std::vector<Ref<UnitBody>> group;
     Vector3 targetPos;
     std::size_t huDeployPosIndex = 0;
     Escort escort;
