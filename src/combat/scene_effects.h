@@ -39,14 +39,8 @@ private:
     void OnStart() override;
 };
 
-/// Moves its object straight ahead, as a tracer flies.
+/// Moves its object straight ahead at one metre a second, for trying things out.
 class MoveTest : public Component {
-public:
-    /// In metres a second.
-    explicit MoveTest(float speed = 1) : speed(speed) {}
-
 private:
     void OnFrame() override;
-
-    float speed;
 };

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 
 class Button;
-class Guns;
 class Label;
 
 /// The loadout that the local player buys before each wave: two weapons, resistance and perk, from a weight budget.
@@ -22,6 +19,8 @@ public:
     static inline Event<> weightEvent;
 
     Ref<SceneObject> menu;
+    /// The button of the tab that is open at first.
+    Ref<SceneObject> primaryTab;
     Ref<SceneObject> weaponListPanel, weaponStatsPanel, resistancePanel, perkPanel;
     Ref<Label> weightText, primaryText, secondaryText;
     Ref<Label> resistanceText, resistanceText2, perkText, perkText2, perkDesText;
@@ -67,6 +66,7 @@ public:
     /// What giving up the open tab's weapon would refund.
     int GetSelectWeaponWeight() const;
     int WeightOf(int index) const;
+    int IndexInOpenTab() const { return selectedType == SelectedType::Secondary ? secondaryIndex : primaryIndex; }
 
 private:
     void OnWake() override { singleton = this; }

@@ -9,6 +9,7 @@
 
 class Collider;
 class EnemyState;
+class PlayerState;
 
 /// One blow on a zombie, and what its dealer is credited with for it.
 struct ZombieHit {
@@ -40,6 +41,7 @@ struct ZombieHit {
 };
 
 std::vector<Ref<EnemyState>> ZombiesWithin(float radius, Vector3 centre);
+std::vector<Ref<PlayerState>> SoldiersWithin(float radius, Vector3 centre);
 /// The zombie whose body, bone or head this is; empty for anything else.
 Ref<EnemyState> ZombieOf(const Collider& collider);
 /// On every peer, crediting `dealer` with the burns.

@@ -30,11 +30,13 @@ WeaponStats ReadStats(const DataNode& entry) {
 }
 
 WeaponRow ReadRow(const DataNode& entry) {
-    entry.AllowOnly({"key", "family", "secondary", "weight", "damage", "bullets", "fireRate", "recoil", "accuracy",
-                     "knockBack", "knockBackProb", "lagTime", "lagProb", "ammo", "maxAmmo", "reloadTime", "report",
-                     "pitch", "projectile", "beam", "muzzle", "shield", "gatling", "incendiaryRounds", "lifeSteal",
-                     "lifeLost", "consumeByTime", "chainLightning"});
-    entry["family"].Choice({"pistol", "smg", "rifle", "shotgun", "sniper", "machine_gun", "launcher", "energy", "shield"});
+    entry.AllowOnly({"key",        "family",   "secondary",     "weight",        "damage",        "bullets",
+                     "fireRate",   "recoil",   "accuracy",      "knockBack",     "knockBackProb", "lagTime",
+                     "lagProb",    "ammo",     "maxAmmo",       "reloadTime",    "report",        "pitch",
+                     "projectile", "beam",     "muzzle",        "shield",        "gatling",       "incendiaryRounds",
+                     "lifeSteal",  "lifeLost", "consumeByTime", "chainLightning"});
+    entry["family"].Choice(
+        {"pistol", "smg", "rifle", "shotgun", "sniper", "machine_gun", "launcher", "energy", "shield"});
     WeaponRow row{.key = entry["key"].Text(),
                   .family = entry["family"].Text(),
                   .stats = ReadStats(entry),
@@ -54,8 +56,9 @@ WeaponRow ReadRow(const DataNode& entry) {
         row.beam = static_cast<WeaponRow::Beam>(beam->Choice({"none", "rail", "lightning"}));
     }
     if (const DataNode* kind = entry.Find("projectile")) {
-        row.projectile = kind->Choice({"Grenade", "InGrenade", "Plasma", "DarkSphere", "Incendiary", "Flame", "M79Grenade",
-                                       "Rocket", "Mine", "MedicGrenade", "BlackHole", "FireBall", "PushBall", "Saw", "Molotov"});
+        row.projectile = static_cast<ProjectileType>(
+            kind->Choice({"Grenade", "InGrenade", "Plasma", "DarkSphere", "Incendiary", "Flame", "M79Grenade", "Rocket",
+                          "Mine", "MedicGrenade", "BlackHole", "FireBall", "PushBall", "Saw", "Molotov"}));
         if (row.stats.bullets != 1) entry["bullets"].Fail("a projectile weapon has one pellet");
         if (row.muzzle.empty()) kind->Fail("a projectile weapon needs a muzzle to launch from");
     }

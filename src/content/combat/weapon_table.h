@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "combat/projectile_type.h"
 #include "combat/weapon_stats.h"
 
 class DataNode;
@@ -21,8 +23,8 @@ struct WeaponRow {
     bool secondary = false;
     std::string report;
     float pitch = 1;
-    /// An `ObjectSync::ObjectType`, or -1 for a weapon that hits at once.
-    int projectile = -1;
+    /// None for a weapon that hits at once.
+    std::optional<ProjectileType> projectile;
     Beam beam = Beam::None;
     std::string muzzle;
     bool shield = false;
