@@ -1,0 +1,89 @@
+#include "director/checkpoint/check_point.h"
+
+#include "director/ai_main.h"
+#include "director/ai_system.h"
+#include "director/checkpoint/check_point_manager.h"
+#include "director/objective_news.h"
+#include "director/rules/rules_menu.h"
+#include "engine/physics/physics.h"
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "frontend/languages.h"
+#include "frontend/line.h"
+#include "match/data_temp.h"
+#include "match/layers.h"
+
+namespace {
+
+constexpr int kTaken = 100;
+constexpr Seconds kTimeAPercent = 0.01s;
+constexpr Seconds kTimeAPercentOfLastPoint = 0.3s;
+
+}  // namespace
+
+void CheckPoint::OnStartServer() { checkPointPos = Position(); }
+
+void CheckPoint::OnStart() {
+    if (!removed) marker.Take("CheckPointUI", "/Player/Canvas/BaseUI");
+}
+
+void CheckPoint::OnDestroy() { marker.Release(); }
+
+void CheckPoint::OnLateFrame() {
+    if (IsServer()) {
+        checkPointPos = Position();
+    } else {
+        Object().SetPosition(checkPointPos);
+    }
+    const bool open = hasActived && percent < kTaken && !removed;
+    zone->SetActive(open);
+    marker.Show(Position(), open);
+    if (!marker || !open) return;
+    const std::string& caption = TextOf(Line::CaptureMarker);
+    marker.Part<Label>("CapturingUI")->text = percent > 0 ? fmt::format("{} {}%", caption, *percent) : caption;
+    marker.Part<Picture>("Progress")->fillAmount = static_cast<float>(percent) / kTaken;
+}
+
+void CheckPoint::ActiveFromServer() {
+    Every<&CheckPoint::HumanCheck>(0.01s, 0.1s);
+    hasActived = true;
+}
+
+void CheckPoint::HumanCheck() {
+    if (Physics::OverlapSphere(Position(), kRadius, MaskOf(Layer::kHuman)).empty()) {
+        Cancel<&CheckPoint::Capturing>();
+    } else if (!IsPending<&CheckPoint::Capturing>()) {
+        const bool last = CheckPointManager::singleton->GetCheckpointRemain() == 1;
+        Every<&CheckPoint::Capturing>(0.01s, last ? kTimeAPercentOfLastPoint : kTimeAPercent);
+    }
+}
+
+void CheckPoint::Capturing() {
+    percent += 1;
+    if (percent < kTaken) return;
+
+    CheckPointManager& manager = *CheckPointManager::singleton;
+    const Vector3 previous = manager.lastCheckPointPos;
+    manager.DestroyTargetCheckPoint(*this);
+    if (manager.GetCheckpointRemain() == 0) return;
+
+    const auto ground = Physics::Raycast(previous, kDown, 10, Layer::kWorld);
+    manager.MoveHumanSpawner(ground ? ground->point : previous);
+    const int living = static_cast<int>(DataTemp::dataTemp->soldierPool.size());
+    AISystem::aiSystemSript->aiMain->huTotalAmount = RulesMenu::singleton->huTotalAmount - living;
+    ToAll<&CheckPoint::RpcCapturedMsg>();
+}
+
+void CheckPoint::DestroyMe() {
+    // A point that the wave's end has removed must not be taken in its last second.
+    CancelAllTimers();
+    ToAll<&CheckPoint::RpcDestroyMsg>();
+    Object().Destroy(1s);
+}
+
+void CheckPoint::RpcCapturedMsg() { ShowObjectiveNews(Line::PointCaptured); }
+
+void CheckPoint::RpcDestroyMsg() {
+    removed = true;
+    marker.Release();
+}

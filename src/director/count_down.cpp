@@ -1,0 +1,67 @@
+#include "director/count_down.h"
+
+#include "director/rules/rules_menu.h"
+#include "director/wave_manager.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "player/game_end.h"
+
+namespace {
+
+void StepDown(int& seconds) { seconds = std::max(seconds - 1, 0); }
+
+}  // namespace
+
+void CountDown::OnWake() { singleton = this; }
+
+void CountDown::OnStart() {
+    time = zbStartTime = zbSpawnTime = 60;
+    totalTime = 0;
+    timeUI = Scene::Find<Label>("/Player/Canvas/SoldierUI/Clock/Text");
+}
+
+void CountDown::Inital(bool isServerMes) {
+    isServer = isServerMes;
+    Every<&CountDown::Countdown>(0.01s, 1s);
+    if (!isServer) return;
+    Every<&CountDown::ZombieSpawnTime>(0.01s, 1s);
+    Every<&CountDown::HumanSpawnTime>(0.01s, 1s);
+}
+
+void CountDown::ResetRound() {
+    const Rules& rules = *RulesMenu::singleton;
+    time = rules.time;
+    totalTime = 0;
+    zbStartTime = rules.zbStartTime;
+    zbSpawnTime = rules.zbSpawnRate;
+    huStartTime = rules.huStartTime;
+    huSpawnTime = rules.huSpawnRate;
+}
+
+void CountDown::Countdown() {
+    const bool running = WaveManager::waveManagerScript->waveStarted;
+    if (running) TimeCoundDown();
+    const bool limited = running && !GameEnd::endScript->isEnded && RulesMenu::singleton->timeover != 0;
+    timeUI->text = limited ? fmt::format("{:02}:{:02}", time / 60, time % 60) : "∞";
+}
+
+void CountDown::TimeCoundDown() {
+    if (totalTime < std::numeric_limits<int>::max()) ++totalTime;
+    time = std::max(time, 0);
+    if (!isServer) return;
+    const int outcome = RulesMenu::singleton->timeover;
+    if (time == 0 && (outcome == WaveManager::kVictory || outcome == WaveManager::kDefeat)) {
+        WaveManager::SendWaveComplete(outcome);
+    }
+    StepDown(time);
+}
+
+void CountDown::ZombieSpawnTime() {
+    StepDown(zbStartTime);
+    StepDown(zbSpawnTime);
+}
+
+void CountDown::HumanSpawnTime() {
+    StepDown(huStartTime);
+    StepDown(huSpawnTime);
+}

@@ -1,0 +1,175 @@
+#include "director/wave_manager.h"
+
+#include "combat/weapon_allocate_menu.h"
+#include "director/checkpoint/check_point_manager.h"
+#include "director/count_down.h"
+#include "director/evacuation/evacuation_manager.h"
+#include "director/rules/rules_menu.h"
+#include "engine/platform/application.h"
+#include "engine/ui/label.h"
+#include "frontend/ads/in_game_ads.h"
+#include "frontend/effects/words_alpha.h"
+#include "frontend/languages.h"
+#include "frontend/line.h"
+#include "match/data_base.h"
+#include "match/data_temp.h"
+#include "match/hub/network_player_ctrl.h"
+#include "player/control/player_control.h"
+#include "player/hero_menu.h"
+#include "player/record_board.h"
+
+namespace {
+
+constexpr auto kLoadoutDelay = 5s;
+constexpr auto kScoreBoardDelay = 5s;
+constexpr auto kOnlineBreak = 20s;
+constexpr auto kRulesResetBreak = 5s;
+constexpr auto kResetCoolDown = 3s;
+constexpr int kHighestEvacuationLevel = 15;
+
+Rules::Preset Mode() { return static_cast<Rules::Preset>(DataBase::dataBaseScript->gameMode); }
+
+void ShowBanner(SceneObject& banner, std::string text) {
+    banner.FindDescendant("Text")->Get<Label>()->text = std::move(text);
+    banner.SetActive(false);
+    banner.SetActive(true);
+}
+
+}  // namespace
+
+void WaveManager::OnWake() { waveManagerScript = this; }
+
+void WaveManager::SendWaveComplete(int result) {
+    if (const auto hub = NetworkPlayerCtrl::networkCtrl) hub->ToAll<&NetworkPlayerCtrl::RpcSyncWaveCompleteUI>(result);
+}
+
+void WaveManager::SendRecordBoardInfo() const {
+    const DataBase& store = *DataBase::dataBaseScript;
+    NetworkPlayerCtrl::networkCtrl->ToAll<&NetworkPlayerCtrl::RpcSyncRecordBoardInfo>(
+        store.allowChangeRules, store.gameMode, store.gameDifficulty, store.gameMap, wavesVictory);
+}
+
+void WaveManager::WaveStart(int wave) {
+    if (waveStarted) return;
+    ++wavesCurrent;
+    waveStarted = true;
+    if (std::exchange(isVictoryLastWave, false)) RaiseVictoryLevel();
+
+    DataBase::dataBaseScript->grenadeTemp = 1;
+    recordBoard->DisableRecordBoard();
+    if (InGameAds::singleton) InGameAds::singleton->resetAdItems.Raise();
+    PlayerControl::singleton->weaponAllocated = false;
+
+    Cancel<&WaveManager::TurnOnWeaponAllocateMenu>();
+    if (!WeaponAllocateMenu::singleton->IsMenuOpened()) After<&WaveManager::TurnOnWeaponAllocateMenu>(kLoadoutDelay);
+    // A host that restarts at once must not have the last round's board open over the new one.
+    Cancel<&WaveManager::ShowRecordBoard>();
+    if (wave != 0) ShowBanner(*waveStartUI, fmt::format("{} {}", TextOf(Line::WaveStart), std::int64_t{wave} + 1));
+}
+
+void WaveManager::RaiseVictoryLevel() {
+    ++wavesVictory;
+    if (!net::IsServer() || Mode() != Rules::Preset::Evacuation || DataBase::dataBaseScript->gameDifficulty != 2)
+        return;
+    if (IsWinStreak() && ++wavesVictory <= kHighestEvacuationLevel) {
+        NetworkPlayerCtrl::networkCtrl->ToAll<&NetworkPlayerCtrl::RpcServerSyncConsoleMessage>("Server: Difficulty +2.",
+                                                                                               kYellow);
+    }
+    wavesVictory = std::min(wavesVictory, kHighestEvacuationLevel);
+}
+
+void WaveManager::TurnOnWeaponAllocateMenu() {
+    WeaponAllocateMenu& loadout = *WeaponAllocateMenu::singleton;
+    loadout.AddWeight();
+    loadout.InitialStartWeight(wavesCurrent * RulesMenu::singleton->weightGrow + 1);
+    loadout.WeightCheck();
+    loadout.ShowWeightRemaining();
+    if (NetworkPlayerCtrl::networkCtrl && NetworkPlayerCtrl::networkCtrl->isHero) {
+        HeroMenu::singleton->RefreshCharacterIcon();
+        HeroMenu::singleton->TurnOnMenu();
+    } else {
+        loadout.TurnOnMenu();
+    }
+    After<&WaveManager::GetSoldierPositionDelay>(0.5s);
+}
+
+void WaveManager::GetSoldierPositionDelay() {
+    if (const auto hub = NetworkPlayerCtrl::networkCtrl)
+        hub->ToHost<&NetworkPlayerCtrl::CmdGetSoldierPosition>(hub->NetId());
+}
+
+void WaveManager::WaveComplete(int value) {
+    if (!std::exchange(waveStarted, false)) return;
+    CountDown::time = RulesMenu::singleton->time;
+    ShowBanner(*waveCompleteUI, TextOf(value == kVictory  ? Line::WaveWon
+                                       : value == kDefeat ? Line::WaveLost
+                                                          : Line::RulesReset));
+
+    if (net::IsServer()) {
+        if (DataTemp::dataTemp->freezing) PlayerControl::singleton->FreezeButtonOnClick();
+        CheckPointManager::singleton->DestroyAllCheckPoints();
+        EvacuationManager::singleton->DestroyAllGates();
+        SendRecordBoardInfo();
+    }
+
+    if (value != kVictory && value != kDefeat) {
+        if (!net::IsServer()) return;
+        winStreak = 0;
+        After<&WaveManager::ResetRound>(kRulesResetBreak);
+        return;
+    }
+
+    const bool won = value == kVictory;
+    recordBoard->result = won;
+    winStreak = won ? winStreak + 1 : 0;
+    if (won) {
+        isVictoryLastWave = true;
+        ExtraWeight();
+    }
+    After<&WaveManager::ShowRecordBoard>(kScoreBoardDelay);
+    if (!DataBase::dataBaseScript->gameServer) return;
+    After<&WaveManager::ResetRound>(kOnlineBreak);
+    if (IsLastOnlineRound()) NetworkPlayerCtrl::networkCtrl->ToAll<&NetworkPlayerCtrl::RpcServerSendGameOverMsg>();
+}
+
+bool WaveManager::IsLastOnlineRound() const {
+    return wavesCurrent >= (Mode() == Rules::Preset::Evacuation || Mode() == Rules::Preset::Infection ? 10 : 5);
+}
+
+void WaveManager::ShowRecordBoard() { recordBoard->CauculateAndShowRecord(); }
+
+void WaveManager::ExtraWeight() {
+    if (net::IsServer()) {
+        for (PlayerStats& stats : DataTemp::dataTemp->playerStats) stats.extraWeight += stats.isAlive ? 1 : 0;
+    }
+    After<&WaveManager::AddExtraWeight>(5s);
+}
+
+void WaveManager::AddExtraWeight() {
+    for (const PlayerStats& stats : DataTemp::dataTemp->playerStatsArray) {
+        if (stats.isAlive && NetworkPlayerCtrl::IsOwnId(stats.networkID)) WeaponAllocateMenu::singleton->AddOneWeight();
+    }
+}
+
+void WaveManager::ResetRound() {
+    if (resetRoundCD) return;
+    if (net::IsServer()) {
+        if (DataBase::dataBaseScript->gameServer) {
+            if (IsLastOnlineRound()) return Application::Quit();
+            RulesMenu::singleton->ExtraDifficulty();
+        }
+        RulesMenu::singleton->ApplyRulesData();
+        DataTemp::dataTemp->ResetPlayerStats();
+    } else if (restartMsgUI && restartMsgUI->IsActive()) {
+        const bool online = DataBase::dataBaseScript->networkInfo.networkType == DataBase::kOnline;
+        restartMsgUI->Get<Label>()->text = TextOf(online ? Line::WaitForServerRestart : Line::WaitForHostRestart);
+        restartMsgUI->Get<WordsAlpha>()->Run();
+    }
+    Run<&WaveManager::ResetRoundCD>();
+}
+
+Routine WaveManager::ResetRoundCD() {
+    resetRoundCD = true;
+    co_await Wait(kResetCoolDown);
+    resetRoundCD = false;
+}
