@@ -11,7 +11,6 @@
 #include "director/ai_system.h"
 #include "director/checkpoint/check_point.h"
 #include "director/checkpoint/check_point_manager.h"
-#include "director/count_down.h"
 #include "director/evacuation/evacuation_manager.h"
 #include "director/evacuation/gate.h"
 #include "director/helicopter.h"
@@ -106,7 +105,6 @@ void BuildHelicopterControl(const MapPlan& plan) {
 void BuildRounds() {
     SceneObject& root = Scene::Create("Rounds");
     BuildRulesWindow(root.Add<RulesMenu>());
-    root.Add<CountDown>();
     auto& waves = root.Add<WaveManager>();
     waves.waveStartUI = BuildWaveBanner("WaveStartUI");
     waves.waveCompleteUI = BuildWaveBanner("WaveCompleteUI");
