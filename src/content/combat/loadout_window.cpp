@@ -10,7 +10,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
-#include "frontend/line.h"
+#include "frontend/inventory/loadout_selectors.h"
+#include "frontend/name_lines.h"
 
 namespace content {
 namespace {
@@ -127,6 +128,41 @@ void AddLevelPanels(ui::Node page, Menu& menu) {
     menu.perkDesText = perk.description;
 }
 
+/// A button that shows one of several faces and steps on to the next.
+ui::Node AddSelector(ui::Node footer, std::string name) {
+    const auto selector = footer.Tile(std::move(name)).Size(260, ui::kControlHeight);
+    selector.Icon(ui::Icon::Switch, 18).Tint(ui::kMutedText).At(ui::kMidRight, {-12, 0});
+    return selector;
+}
+
+ui::Node AddFace(ui::Node selector, ui::Icon icon, Line name) {
+    const auto face = selector.Layer("Face").Row().Pad(12, 0).Aligned(Align::Start).Hidden();
+    face.Icon(icon).Tint(ui::kAccent);
+    face.Text(name).Width(180);
+    return face;
+}
+
+void AddClassSelector(ui::Node footer) {
+    const auto selector = AddSelector(footer, "ChangePerk");
+    auto& change = selector.Add<ChangePerk>();
+    selector.OnClick(change, &ChangePerk::OnChangePerk);
+    int character = 1;
+    for (auto* face : {&change.rangerIcon, &change.swatIcon, &change.mercenaryIcon, &change.northIcon,
+                       &change.deltaIcon, &change.eliteIcon}) {
+        *face = AddFace(selector, ui::ClassIcon(character), kClassLines[character]);
+        ++character;
+    }
+}
+
+void AddGrenadeSelector(ui::Node footer) {
+    const auto selector = AddSelector(footer, "ChangeItem");
+    auto& change = selector.Add<ChangeItem>();
+    selector.OnClick(change, &ChangeItem::OnChangeItem);
+    change.fragIcon = AddFace(selector, ui::Icon::Grenade, Line::FragGrenade);
+    change.incendiaryIcon = AddFace(selector, ui::Icon::Incendiary, Line::IncendiaryGrenade);
+    change.molotovIcon = AddFace(selector, ui::Icon::Molotov, Line::Molotov);
+}
+
 }  // namespace
 
 void BuildLoadoutWindow() {
@@ -146,6 +182,8 @@ void BuildLoadoutWindow() {
     AddLevelPanels(page, menu);
 
     const auto footer = window.body.AddRow("Footer");
+    AddClassSelector(footer);
+    AddGrenadeSelector(footer);
     footer.Spacer();
     footer.Button(Line::Deploy, menu, &Menu::Apply).Named("Apply").Primary().Width(kSideWidth).Hotkey(Key::Enter);
 }
