@@ -152,7 +152,7 @@ private:
     void CheckMVP();
     Routine SendHeroItemsDelay(Ref<NetworkPlayerCtrl> hub);
     void DrawHeroItems();
-    void MakeHero(NetworkPlayerCtrl& hub) const;
+    void MakeHero(NetworkPlayerCtrl& hub);
 
     Ref<Label> currentMerUI;
 };

@@ -1,16 +1,23 @@
 #include "content/scenes/catalog.h"
 
+#include "content/scenes/game_server_scene.h"
+#include "content/scenes/match_scene.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene.h"
+#include "framework/core/nexa_args.h"
+#include "hosting/bootstrap.h"
 
 namespace content {
 
 void RegisterScenes() {
     Scene::Register("Empty", [] {});
+    RegisterMatchScenes();
+    Scene::Register(QuickGameServerScene::kSceneName, BuildGameServerScene);
 }
 
 std::string FirstScene() {
     if (Application::HasArgument("-scene")) return Application::ArgumentValue("-scene").value_or("");
+    if (Application::HasArgument(Lattice::NexaArgs::Names::SpawnCode)) return QuickGameServerScene::kSceneName;
     return "Empty";
 }
 

@@ -14,7 +14,6 @@
 
 class GroupData;
 class Label;
-class PlayerControl;
 class PlayerState;
 class UnitSync;
 
@@ -184,8 +183,9 @@ public:
     void RpcSetHero(bool hero) { isHero = hero; }
     void TargetSendHeroItems(std::vector<HeroItem> heroItems);
     void RpcServerSendEndMsg(bool isVictory);
-    void RpcServerPlayerInfoCallBack(const std::vector<std::string>& playerName, const std::vector<int>& deadTimes,
-                                     const std::vector<int>& income);
+    /// Names, deaths and incomes. There is no screen for them.
+    void RpcServerPlayerInfoCallBack(const std::vector<std::string>&, const std::vector<int>&,
+                                     const std::vector<int>&) {}
 
     // chat.cpp
 
@@ -245,12 +245,11 @@ private:
 
     // pose_relay.cpp
     void OnFrame() override;
-    /// Whether a point that the player names could be a place of a map.
-    static bool IsPlausible(Vector3 point);
 
     // take_over.cpp
     bool HasLiveSoldier() const;
     bool ControlsZombie() const;
+    bool HoldsReservation() const;
     void ReplaceError();
     void ResetControlRequestCD() { controlRequestCD = false; }
     void ResetReplaceRequestCD() { replaceRequestCD = false; }

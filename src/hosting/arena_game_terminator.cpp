@@ -1,0 +1,67 @@
+#include "hosting/arena_game_terminator.h"
+
+#include "engine/platform/application.h"
+#include "framework/core/logging/logs.h"
+#include "framework/services/spawners/nexa_spawners_server.h"
+#include "hosting/arena_game_room.h"
+#include "match/data_base.h"
+#include "match/data_temp.h"
+
+namespace {
+
+constexpr auto kLongestRun = 7200s;
+constexpr int kMostUnits = 35;
+constexpr auto kFirstConnectionCheck = 6s;
+
+void QuitWithError(std::string_view reason) {
+    Logs::Error(reason);
+    Application::Quit();
+}
+
+}  // namespace
+
+void ArenaGameTerminator::OnStart() {
+    if (!Lattice::NexaSpawnersServer::IsSpawnedProccess()) return Object().Destroy();
+    if (!Room) return Logs::Error("Room is not set");
+    Room->PlayerJoined.Add(*this, [this](const ArenaNexaPlayer&) { hasFirstPlayerShowedUp = true; });
+    Room->PlayerLeft.Add(*this, [this](const ArenaNexaPlayer&) { OnPlayerLeft(); });
+
+    using Self = ArenaGameTerminator;
+    if (RoomRegistrationTimeoutSecs > 0s) After<&Self::CheckRegistration>(RoomRegistrationTimeoutSecs);
+    if (FirstPlayerTimeoutSecs > 0s) After<&Self::CheckFirstPlayer>(FirstPlayerTimeoutSecs);
+    if (TerminateEmptyOnIntervals > 0s)
+        Every<&Self::CheckEmptyRoom>(TerminateEmptyOnIntervals, TerminateEmptyOnIntervals);
+    if (TerminateIfNotConnected) Every<&Self::CheckMasterConnection>(kFirstConnectionCheck, 1s);
+    Every<&Self::StopServerAfterSpecifiedTime>(1s, 1s);
+}
+
+void ArenaGameTerminator::OnPlayerLeft() const {
+    if (TerminateWhenLastPlayerQuits && Room->GetPlayers().empty()) Application::Quit();
+}
+
+void ArenaGameTerminator::CheckRegistration() {
+    if (!Room->IsRoomRegistered) Application::Quit();
+}
+
+void ArenaGameTerminator::CheckFirstPlayer() {
+    if (!hasFirstPlayerShowedUp) QuitWithError("Terminated game server because first player didn't show up");
+}
+
+void ArenaGameTerminator::CheckEmptyRoom() {
+    if (Room->GetPlayers().empty()) {
+        QuitWithError("Terminating game server because it's empty at the time of an interval check.");
+    }
+}
+
+void ArenaGameTerminator::CheckMasterConnection() {
+    if (!Lattice::Nexa::Connection().IsConnected()) QuitWithError("Terminating game server, no connection");
+}
+
+void ArenaGameTerminator::StopServerAfterSpecifiedTime() {
+    if (Clock::RealTime() >= kLongestRun) Application::Quit();
+    const auto store = DataBase::dataBaseScript;
+    if (store && store->gameServer && DataTemp::dataTemp && DataTemp::dataTemp->LivingUnits() > kMostUnits) {
+        Log::Info("Server stopped due to too many units");
+        Application::Quit();
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class ArenaGameRoom;
+
+/// Ends a spawned game server that is of no use any more. In any other process it removes its own object.
+class ArenaGameTerminator : public Component {
+public:
+    Ref<ArenaGameRoom> Room;
+
+    // A time of 0 switches its rule off.
+    Seconds RoomRegistrationTimeoutSecs = 15s;
+    Seconds FirstPlayerTimeoutSecs = 25s;
+    Seconds TerminateEmptyOnIntervals = 60s;
+    bool TerminateIfNotConnected = true;
+    bool TerminateWhenLastPlayerQuits = true;
+
+private:
+    void OnStart() override;
+    void OnPlayerLeft() const;
+    void CheckRegistration();
+    void CheckFirstPlayer();
+    void CheckEmptyRoom();
+    void CheckMasterConnection();
+    void StopServerAfterSpecifiedTime();
+
+    bool hasFirstPlayerShowedUp = false;
+};

@@ -1,0 +1,135 @@
+#include "director/ai_main.h"
+#include "director/ai_system.h"
+#include "director/count_down.h"
+#include "director/wave_manager.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "match/data_base.h"
+#include "match/data_temp.h"
+#include "match/hub/network_player_ctrl.h"
+#include "match/net_discovery.h"
+#include "match/unique_list.h"
+#include "player/control/player_control.h"
+
+using Hub = NetworkPlayerCtrl;
+
+namespace {
+
+constexpr auto kVersionCheckDelay = 10s;
+constexpr auto kWaveCountDelay = 2s;
+constexpr auto kWeaponStatsDelay = 3s;
+constexpr auto kSoon = 0.1s;
+constexpr auto kReadyPoll = 0.5s;
+
+}  // namespace
+
+void NetworkPlayerCtrl::OnStart() {
+    // A host accepts these from any client, although no part of the game sends them.
+    net::DeclareCalls<&Hub::CmdMoveGroup, &Hub::CmdClientChangeGroupAI, &Hub::RpcServerSendEndMsg>();
+    if (!IsServer()) return;
+    After<&Hub::CheckPlayerVerification>(kVersionCheckDelay);
+    Every<&Hub::ServerSyncMvpTag>(1s, 1s);
+    DataTemp::dataTemp->AddNetworkPlayerCtrl(*this);
+}
+
+void NetworkPlayerCtrl::OnStartLocalPlayer() {
+    networkCtrl = this;
+    netID = NetId();
+    PlayerControl::singleton->isServerCtrl = IsServer();
+    if (IsServer()) StartHostTimers();
+
+    ToHost<&Hub::CmdSendPlayerVerificationToServer>(PlayerVerification{DataBase::dataBaseScript->version});
+    ToHost<&Hub::CmdGetCurrentWaveCount>();
+    Every<&Hub::ServerReadyDetect>(kSoon, kReadyPoll);
+    Every<&Hub::SendLoadedMsg>(kSoon, kReadyPoll);
+    CountDown::singleton->Inital(IsServer());
+    scoreText = Scene::Find<Label>("/Player/Canvas/SoldierUI/Score/Text");
+}
+
+void NetworkPlayerCtrl::StartHostTimers() {
+    Every<&Hub::ServerSendReadyRpc>(kSoon, 1s);
+    AISystem::aiSystemSript->aiMain->Inital();
+    Every<&Hub::RequestServerTime>(0.01s, 1s);
+    Every<&Hub::ChangeUnitAmount>(kSoon, 1s);
+    Every<&Hub::SyncPlayerStats>(1s, 1s);
+    Every<&Hub::SyncObstaclesStates>(1s, 1s);
+    Every<&Hub::SyncEvacuationObstaclesStates>(1s, 1s);
+    Every<&Hub::ReplaceError>(1s, 1s);
+}
+
+// Readiness
+
+void NetworkPlayerCtrl::ServerSendReadyRpc() { ToAll<&Hub::RpcServerAlready>(); }
+
+void NetworkPlayerCtrl::RpcServerAlready() {
+    if (networkCtrl) networkCtrl->isServerReady = true;
+}
+
+void NetworkPlayerCtrl::SendLoadedMsg() { ToHost<&Hub::CmdSendLoadedMsg>(NetId()); }
+
+void NetworkPlayerCtrl::CmdSendLoadedMsg(std::uint32_t id) {
+    if (id == NetId() && networkCtrl) AddOnce(networkCtrl->loadedPlayersID, id);
+}
+
+void NetworkPlayerCtrl::ServerReadyDetect() {
+    if (!isServerReady) return;
+    Cancel<&Hub::SendLoadedMsg>();
+    Cancel<&Hub::ServerReadyDetect>();
+    if (const auto waiting = Scene::Find("/Player/Canvas/WaitServer")) waiting->SetActive(false);
+    DataTemp::dataTemp->allReady = true;
+
+    ToHost<&Hub::CmdCreatPlayerID>();
+    ToHost<&Hub::CmdCreatPlayerStats>(DataBase::playerName);
+    ToHost<&Hub::CmdRequestWeaponStats>();
+    if (NetDiscovery::singleton && IsServer() && !DataBase::dataBaseScript->gameServer) Run<&Hub::StartAsServerDelay>();
+}
+
+Routine NetworkPlayerCtrl::StartAsServerDelay() {
+    const DataBase& store = *DataBase::dataBaseScript;
+    NetDiscovery::singleton->SetBroadcastData(store.gameMap, store.gameMode, store.gameDifficulty);
+    co_await Wait(kSoon);
+    NetDiscovery::singleton->Advertise();
+}
+
+void NetworkPlayerCtrl::CmdCreatPlayerID() { DataTemp::dataTemp->CreatPlayerID(NetId()); }
+
+void NetworkPlayerCtrl::CmdCreatPlayerStats(const std::string& playerName) {
+    DataTemp::dataTemp->CreatPlayerStats(NetId(), playerName);
+}
+
+// The version
+
+void NetworkPlayerCtrl::CmdSendPlayerVerificationToServer(std::optional<PlayerVerification> verification) {
+    playerVerification = std::move(verification);
+}
+
+void NetworkPlayerCtrl::CheckPlayerVerification() {
+    if (!playerVerification || playerVerification->version != DataBase::dataBaseScript->version) Owner().Disconnect();
+}
+
+// What a joiner is told
+
+void NetworkPlayerCtrl::CmdGetCurrentWaveCount() {
+    if (!IsPending<&Hub::SetCurrentWaveDeley>()) After<&Hub::SetCurrentWaveDeley>(kWaveCountDelay);
+}
+
+void NetworkPlayerCtrl::SetCurrentWaveDeley() {
+    ToAll<&Hub::RpcSendCurrentWaveCount>(NetId(), WaveManager::waveManagerScript->wavesCurrent);
+}
+
+void NetworkPlayerCtrl::RpcSendCurrentWaveCount(std::uint32_t clientID, int waveCurrent) {
+    // The host's own count may have moved on since it was sent.
+    if (IsOwnId(clientID) && !IsServer()) WaveManager::waveManagerScript->wavesCurrent = waveCurrent;
+}
+
+void NetworkPlayerCtrl::CmdRequestWeaponStats() {
+    if (!std::exchange(hasSendWeaponStats, true)) After<&Hub::SendWeaponStats>(kWeaponStatsDelay);
+}
+
+void NetworkPlayerCtrl::SendWeaponStats() {
+    ToOne<&Hub::TargetReciveWeaponStats>(Owner(), DataTemp::dataTemp->weaponStatsTempArray);
+}
+
+void NetworkPlayerCtrl::TargetReciveWeaponStats(std::vector<WeaponStats> weaponStats) {
+    DataTemp::dataTemp->ReciveWeaponStatsFromServer(std::move(weaponStats));
+}

@@ -1,0 +1,26 @@
+#include "match/network_type_ctr.h"
+
+#include "engine/scene/scene.h"
+#include "match/data_base.h"
+#include "net/manager.h"
+
+void NetworkTypeCtr::OnStart() {
+    const DataBase::NetworkInfo& network = DataBase::dataBaseScript->networkInfo;
+    const Ref<net::Manager> manager = net::Manager::singleton;
+    if (network.networkType != DataBase::kLocalNetwork || !manager) return;
+    if (!network.isServer) manager->networkAddress = network.ip;
+    const bool started = network.isServer ? manager->StartHost() : manager->StartClient();
+    // With the port taken or the address unknown there is nothing to wait for.
+    if (!started) connectionTimeOut = 0s;
+    Run<&NetworkTypeCtr::CheckConnection>();
+}
+
+Routine NetworkTypeCtr::CheckConnection() {
+    const Ref<net::Manager> manager = net::Manager::singleton;
+    while (!manager->IsClientConnected() && connectionTimeOut > 0s) {
+        co_await NextFrame();
+        connectionTimeOut -= Seconds(Clock::Delta());
+    }
+    while (manager->IsClientConnected()) co_await NextFrame();
+    Scene::Load(DataBase::dataBaseScript->offlineScene);
+}
