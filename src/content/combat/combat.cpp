@@ -1,11 +1,9 @@
 #include "content/combat/combat.h"
 
-#include "combat/graphics_switches.h"
 #include "content/combat/templates.h"
 #include "content/maps/map_plan.h"
 #include "content/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
-#include "engine/render/light.h"
 #include "engine/scene/scene.h"
 #include "frontend/display/ambient_sound.h"
 
@@ -26,11 +24,6 @@ void BuildCombat(const MapPlan& plan) {
     background.loop = true;
     background.positional = false;
     ambience.Add<AmbientSound>();
-
-    SceneObject& shadows = Scene::Create("ShadowProjector");
-    shadows.SetPosition(plan.wayPoints.front());
-    shadows.Add<Projector>();
-    shadows.Add<ShadowProjector>();
 }
 
 }  // namespace content
