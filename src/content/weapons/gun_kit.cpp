@@ -9,7 +9,6 @@ using namespace finish;
 
 namespace {
 
-constexpr float kMetresPerCentimetre = 0.01f;
 constexpr float kEdge = 0.7f;
 constexpr float kButt = -33;
 constexpr float kMagazineWell = 6;
@@ -17,8 +16,8 @@ constexpr float kMagazineWell = 6;
 }  // namespace
 
 GunKit::GunKit() {
-    frame.Rescale(kMetresPerCentimetre);
-    loose.Rescale(kMetresPerCentimetre);
+    frame.Rescale(kMetresPerUnit);
+    loose.Rescale(kMetresPerUnit);
 }
 
 void GunKit::Block(Span z, Span y, float width, Paint paint) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/art/mesh_builder.h"
+#include "content/weapons/weapon_grip.h"
 
 namespace art {
 
@@ -39,9 +40,6 @@ constexpr Paint kYellow{0xe8b91f};
 constexpr Paint kLens{.rgb = 0x58b8e8, .glow = 0.6f};
 }  // namespace finish
 
-/// How a weapon is carried.
-enum class Carry { Shouldered, Pistol, Hip, Shield };
-
 /// A workbench for one weapon, with the parts that most of them have in common.
 ///
 /// Everything is in centimetres, seen from the side: `z` runs from the butt to the muzzle and `y` upward. The origin is
@@ -50,6 +48,8 @@ class GunKit {
 public:
     /// Height of the bore above the firing hand, for all but the odd weapons.
     static constexpr float kBoreHeight = 11;
+
+    static constexpr float kMetresPerUnit = 0.01f;
 
     GunKit();
 
