@@ -1,0 +1,123 @@
+#include "combat/object_pool.h"
+#include "content/maps/map_plan.h"
+#include "director/checkpoint/check_point.h"
+#include "director/checkpoint/check_point_manager.h"
+#include "director/director_test.h"
+#include "director/evacuation/evacuation_manager.h"
+#include "director/evacuation/gate.h"
+#include "director/helicopter.h"
+#include "director/spawner.h"
+#include "engine/navigation/nav_mesh.h"
+
+namespace {
+
+int Shown(const std::string& pool) { return ObjectPool::Named(pool)->GetActivedObjectCount(); }
+
+class ObjectiveTest : public DirectorTest {
+protected:
+    /// The host's player alone, who may be put anywhere.
+    PlayerState& HostAlone(Rules::Preset mode, int clients = 0) {
+        Host({.mode = mode, .solo = true, .clients = clients});
+        Director().huTotalAmount = 0;
+        LiveRules().defeatTrigger.clear();
+        LiveRules().huTotalAmount = 0;
+        return GiveHostSoldier();
+    }
+    static void Put(PlayerState& soldier, Vector3 place) { soldier.Object().SetPosition(place + kUp * 0.1f); }
+    const content::MapPlan plan = content::LoadMapPlan("Isolated");
+};
+
+TEST_F(ObjectiveTest, PointsFallInOrderKeepTheirProgressAndReleaseZombies) {
+    PlayerState& soldier = HostAlone(Rules::Preset::CheckPoint);
+    auto& chain = *CheckPointManager::singleton;
+    const int points = static_cast<int>(plan.capturePlaces.size());
+    Put(soldier, plan.capturePlaces[1]);
+    Advance(3s);
+    EXPECT_EQ(chain.GetCheckpointRemain(), points);
+    EXPECT_EQ(Director().zbTotalAmount, LiveRules().zbTotalAmount);
+
+    Put(soldier, plan.capturePlaces[0]);
+    Advance(0.5s);
+    Put(soldier, WayPoint(0));
+    Advance(0.2s);
+    const int progress = chain.ActivePoint()->percent;
+    Advance(2s);
+    EXPECT_NEAR(progress, 50, 12);
+    EXPECT_EQ(*chain.ActivePoint()->percent, progress);
+
+    Put(soldier, plan.capturePlaces[0]);
+    EXPECT_FALSE(AdvanceUnopposedUntil([] { return !Waves().waveStarted; }, 30s));
+    EXPECT_EQ(LiveRules().zbTotalAmount - Director().zbTotalAmount, 20);
+
+    for (int next = 1; next < points; ++next) {
+        Put(soldier, plan.capturePlaces[next]);
+        const float begun = Clock::Now();
+        ASSERT_TRUE(AdvanceUnopposedUntil([&] { return chain.GetCheckpointRemain() < points - next; }, 40s));
+        EXPECT_NEAR(Clock::Now() - begun, next + 1 == points ? 30 : 1, 0.5);
+    }
+    Advance(2s);
+    EXPECT_TRUE(Waves().IsVictoryLastWave());
+    EXPECT_EQ(Shown("CheckPointUI"), 0);
+}
+
+TEST_F(ObjectiveTest, GatesFallOnTheirClocksAndTheNukeSparesOnlyThoseAtThePoint) {
+    PlayerState& player = HostAlone(Rules::Preset::Evacuation, 1);
+    Join(0);
+    auto& route = *EvacuationManager::singleton;
+    const int places = static_cast<int>(plan.gatePlaces.size());
+    Put(player, route.GetEvacuationPosition());
+    Advance(1.5s);
+
+    for (int gate = 0; gate + 1 < places; ++gate) {
+        EXPECT_EQ(Client(0).Run(&Shown, std::string("GateOBJ")), places - 1 - gate);
+        EXPECT_FALSE(HelicopterAnimCtrl::singleton->Helicopter());
+        const auto held = route.ActiveGate();
+        ASSERT_TRUE(AdvanceUnopposedUntil([&] { return route.ActiveGate() != held; }, 120s));
+        EXPECT_NEAR(CountDown::totalTime, 60 + 120 * gate, 1);
+        Advance(0.5s);
+    }
+    ASSERT_TRUE(AdvanceUnopposedUntil([&] { return route.ActiveGate()->timeRemain == 8; }, 120s));
+
+    const Vector3 walker = route.WalkingSpawner()->Position();
+    EXPECT_GT(route.spawnerTotalDistance, 10);
+    EXPECT_NEAR(NavMesh::FindPath(walker, route.GetEvacuationPosition())->Length(), 114, 3);
+    EXPECT_TRUE(Client(0).Run(
+        [](Vector3 place) {
+            return std::ranges::any_of(Scene::FindComponents<Spawner>(), [&](const auto& point) {
+                return !point->systemSpawner && Distance(point->Position(), place) < 0.5f;
+            });
+        },
+        walker));
+    const Vector3 helicopter = Client(0).Run([] { return Scene::Find("/Helicopter")->Position(); });
+    EXPECT_LT(Length(Flat(helicopter - route.GetEvacuationPosition())), 1);
+
+    const Ref<EnemyState> zombie = SpawnZombie({.at = WayPoint(0), .hp = 900'000});
+    const Ref<PlayerState> straggler = SpawnSoldier({.at = WayPoint(0), .resistance = 0.5f});
+    ASSERT_TRUE(AdvanceUntil([&] { return !route.ActiveGate(); }, 8s));
+    Advance(0.1s);
+    EXPECT_TRUE(zombie->isDead);
+    EXPECT_TRUE(straggler->isDead);
+    EXPECT_FALSE(player.isDead);
+    Advance(1.2s);
+    EXPECT_TRUE(Client(0).Run([] { return Waves().IsVictoryLastWave(); }));
+}
+
+TEST_F(ObjectiveTest, GateRemovedInItsFirstSecondLeavesNothingBehind) {
+    Host({.mode = Rules::Preset::Evacuation});
+    EndWave(WaveManager::kDefeat);
+    Advance(3s);
+    for (const char* pool : {"GateOBJ", "Dynamite", "EvacuationPoint", "GateUI"}) EXPECT_EQ(Shown(pool), 0) << pool;
+}
+
+TEST_F(ObjectiveTest, FlightOfNoLengthHasArrived) {
+    Host({.mode = Rules::Preset::CheckPoint});
+    auto& control = *HelicopterAnimCtrl::singleton;
+    control.DestroyHelicopter();
+    control.enableHelicopter = true;
+    control.Object().SetPosition(WayPoint(0) + kUp * 30.f);
+    control.CreateHelicopter();
+    Advance(0.2s);
+    EXPECT_FALSE(Scene::Find("/Helicopter"));
+}
+
+}  // namespace
