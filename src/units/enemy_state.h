@@ -172,11 +172,6 @@ private:
         float timeLeft = 0;
         float coolDown = 0;
     };
-    struct Push {
-        float distance = 0;
-        /// The part of it that a wall cut off.
-        float cutOff = 0;
-    };
 
     static constexpr float kJogSpeed = 4;
     static constexpr float kRunSpeed = 9;
@@ -203,11 +198,10 @@ private:
     void OffmeshlinkComplete();
     void Land();
     Vector3 GetTargetPosition();
-    Vector3 ChooseFlankPoint(Vector3 from, Vector3 towards) const;
     void RunSpeedReturn() { ChangeRunSpeed(0); }
     void RestoreSpeed();
-    void Face(Vector3 point);
     void AnimatorControl();
+    std::string_view CurrentAction() const;
     void ShowAction(std::string_view flag) const;
 
     // attacks.cpp
@@ -228,7 +222,9 @@ private:
     void StopPlayerAttack() {}
 
     // damage.cpp
-    Push PlanGlide(Vector3 source, float distance);
+    void React(Vector3 source, float push, float stun, bool hard);
+    /// Returns how much of the distance a wall cuts off.
+    float PlanGlide(Vector3 source, float distance);
     Routine Lag();
     void SpeedReturn();
     void Burning();

@@ -34,6 +34,10 @@ public:
     static constexpr std::uint8_t kPrimary = 0;
     static constexpr std::uint8_t kSecondary = 1;
     static constexpr float kWalkSpeed = 4.5f;
+    static constexpr float kFullHealth = 100;
+    /// Of its agent, while no zombie is in sight.
+    static constexpr float kTurnSpeed = 360;
+    static constexpr float kStoppingDistance = 2;
 
     PlayerState() { speedDefault = kWalkSpeed; }
 
@@ -104,6 +108,8 @@ public:
     void RemoveUnit() override { Damaged(kForcedKill); }
     void LifeLost();
     void SetSpecificityEffect();
+    /// Host: changes the number of living AI soldiers, and tells everyone.
+    static void CountAISoldiers(int change);
 
     void SendSpawnData(float share) { resistance = share; }
     void ReciveSpecificityInfo(std::uint8_t value) { specificity = value; }
@@ -232,6 +238,7 @@ private:
     // weapons.cpp
     const std::string& KeyIn(std::uint8_t slot) const { return slot == kPrimary ? selectGunTemp : secondaryTemp; }
     bool HoldsGuardWeapon() const;
+    void SettleLoadout();
     Guns& TakeWeapon(std::uint8_t slot);
     void Draw(Guns& weapon);
     void ReturnWeapon(std::uint8_t slot);
@@ -243,6 +250,7 @@ private:
     void GiveSpawnAmmo();
     void RangerCollectAmmo();
     void RecordPlayerAmmo() const;
+    /// False for a soldier that is owed fresh reserves instead.
     bool RestorePlayerAmmo();
 
     // melee_swing.cpp
@@ -252,8 +260,7 @@ private:
     // movement.cpp
     void HostFrame() override;
     void AnimAndNav();
-    bool IsStillHeld();
-    void AnimateWalk(bool hurries) const;
+    void AnimateWalk() const;
     void ChooseDestination();
     bool Hurries() const;
     void SetSpecialIdleState();
@@ -263,7 +270,7 @@ private:
     // tactics.cpp
     void EnemyDetect();
     void LoseSight();
-    void Engage(const EnemyState& target, float distance, const std::vector<Ref<EnemyState>>& nearby);
+    void Engage(const EnemyState& target, const std::vector<Ref<EnemyState>>& nearby);
     void BackAway(const EnemyState& target, const std::vector<Ref<EnemyState>>& nearby, bool darkSphereNear);
     void AimAt(const EnemyState& target);
     void AIReload();

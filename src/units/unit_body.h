@@ -65,6 +65,20 @@ protected:
     virtual void HostFrame() = 0;
     virtual void ClientDead() = 0;
 
+    /// Starts a timer anew.
+    template <auto Method>
+    void Restart(Seconds delay) {
+        Cancel<Method>();
+        After<Method>(delay);
+    }
+    /// Starts a timer unless it is pending.
+    template <auto Method>
+    void Await(Seconds delay) {
+        if (!IsPending<Method>()) After<Method>(delay);
+    }
+
+    /// Turns to a point, staying upright.
+    void Face(Vector3 point) const { Object().LookAt({point.x, Position().y, point.z}); }
     /// Gives the agent a destination, unless it has that one already.
     void WalkTo(Vector3 destination);
     /// Whether `point` of the body has fallen out of the world or lies among the parked bodies, or its agent has lost

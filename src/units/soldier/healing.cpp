@@ -1,0 +1,86 @@
+// A soldier's healing and regeneration, and the effects of being hurt and healed.
+
+#include "combat/object_pool.h"
+#include "director/wave_manager.h"
+#include "engine/math/random.h"
+#include "engine/physics/physics.h"
+#include "match/data_base.h"
+#include "match/hub/network_player_ctrl.h"
+#include "match/layers.h"
+#include "units/player_state.h"
+#include "units/unit_sync.h"
+
+namespace {
+
+constexpr int kHealingDose = 5, kMostStoredHealing = 50;
+/// Each second pays this share of the store, counting no more of it than the limit.
+constexpr float kPayoutShare = 0.25f;
+constexpr int kPayoutLimit = 20;
+
+constexpr int kMedicPercent = 10;
+constexpr float kMedicRange = 9;
+/// A guard weapon heals its holder up to this.
+constexpr float kGuardHealsBelow = 50;
+constexpr Vector3 kEffectOffset{0, 2, 0};
+
+float RegenerationPerSecond(const PlayerState& soldier) {
+    const auto perk = static_cast<float>(soldier.perkFactor);
+    switch (soldier.characterType) {
+        case PlayerState::CharacterType::Normal:
+            return 0.05f * static_cast<float>(std::clamp(WaveManager::waveManagerScript->wavesCurrent + 3, 0, 10));
+        case PlayerState::CharacterType::Mercenary: return 0.08f * perk;
+        case PlayerState::CharacterType::North: return 0.02f * perk;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+void PlayerState::Heal() {
+    healPoint = std::min(healPoint + kHealingDose, kMostStoredHealing);
+    if (unitSyncScript) unitSyncScript->ToAll<&UnitSync::RpcHealEffect>();
+}
+
+void PlayerState::HealImmediately(int value) {
+    if (hp <= 0 || hp >= hpDefault) return;
+    hp = std::min(hp + static_cast<float>(value), hpDefault);
+    if (unitSyncScript) unitSyncScript->ToAll<&UnitSync::RpcHealEffect>();
+}
+
+void PlayerState::Healing() {
+    if (hp < hpDefault && healPoint > 0) {
+        const int payout = CeilToInt(static_cast<float>(std::min(healPoint, kPayoutLimit)) * kPayoutShare);
+        healPoint -= payout;
+        hp = std::min(hp + static_cast<float>(payout), hpDefault);
+    }
+    if (hp >= hpDefault) healPoint = 0;
+}
+
+void PlayerState::AutoRecover() {
+    hpContainer += RegenerationPerSecond(*this);
+    if (hpContainer < 1) return;
+    hpContainer -= 1;
+    if (hp < hpDefault) hp += 1;
+    if (characterType == CharacterType::Normal && Random::Range(0, 100) < kMedicPercent) HealThoseNearby();
+}
+
+void PlayerState::HealThoseNearby() const {
+    for (const auto& patient :
+         Physics::ComponentsInSphere<PlayerState>(Position(), kMedicRange, MaskOf(Layer::kHuman))) {
+        if (patient->hp >= patient->hpDefault) continue;
+        patient->Heal();
+        if (patient != this && NetworkPlayerCtrl::networkCtrl)
+            NetworkPlayerCtrl::networkCtrl->RecordHealData(unitNetID, kHealingDose);
+    }
+}
+
+void PlayerState::DoomRecover() {
+    if (hp < kGuardHealsBelow && HoldsGuardWeapon()) hp += 1;
+    if (hp < hpDefault) hp = std::min(hp + static_cast<float>(heroItem.regeneration), hpDefault);
+}
+
+void PlayerState::CreatBloodEffect() const {
+    if (DataBase::dataBaseScript->bloody) ShowPooled(ObjectPool::Named("BloodSplashHuman"), Position() + kEffectOffset);
+}
+
+void PlayerState::HealEffect() const { ShowPooled(ObjectPool::Named("MedicHealEffect"), Position() + kEffectOffset); }

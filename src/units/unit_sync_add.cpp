@@ -1,0 +1,47 @@
+#include "units/unit_sync_add.h"
+
+#include "combat/guns.h"
+#include "engine/animation/animator.h"
+#include "units/enemy_state.h"
+#include "units/player_state.h"
+
+void UnitSyncAdd::OnFrame() {
+    if (IsServer()) {
+        Publish();
+    } else {
+        Follow();
+    }
+}
+
+void UnitSyncAdd::Publish() {
+    if (playerState) {
+        animCatched = playerState->animator->GetBool("catched");
+        isCatch = playerState->isCatched;
+        if (playerState->gunScript) maxAmmoSync = playerState->gunScript->maxAmmo;
+    }
+    if (enemyState) {
+        zbSpit = enemyState->animator->GetBool("zbSpit");
+        zbCatch = enemyState->animator->GetBool("zbCatch");
+        const Vector3 target = enemyState->targetState ? enemyState->targetState->Position() : kZero;
+        if (!Approximately(target, zbTargetPos)) zbTargetPos = target;
+        zbNavSpeed = enemyState->ZombieNavSpeed();
+    }
+}
+
+void UnitSyncAdd::Follow() {
+    if (playerState) {
+        playerState->animator->SetBool("catched", animCatched);
+        playerState->isCatched = isCatch;
+        if (playerState->gunScript) playerState->gunScript->maxAmmo = maxAmmoSync;
+    }
+    if (enemyState) {
+        constexpr float kBiteDistance = 1.5f;
+        enemyState->animator->SetBool("zbSpit", zbSpit);
+        enemyState->animator->SetBool("zbCatch", zbCatch);
+        const bool roams = Approximately(zbTargetPos, kZero);
+        enemyState->SetNavStoppingDistance(roams ? 0 : kBiteDistance);
+        enemyState->clientMovementPredict = roams;
+        if (roams) enemyState->ClientResetPlayerMoveTemp();
+        enemyState->SetZombieNavSpeed(zbNavSpeed);
+    }
+}

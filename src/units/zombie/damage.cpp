@@ -1,0 +1,168 @@
+// What hits do to a living zombie: damage, pushes, stuns, slowing and burning.
+
+#include "combat/melee.h"
+#include "engine/math/random.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "match/hub/network_player_ctrl.h"
+#include "match/layers.h"
+#include "units/enemy_state.h"
+
+namespace {
+
+/// Seconds of stun for each point of strength, after which a hit stops the zombie whatever its kind.
+constexpr float kStunBudget = 18, kCorrodedStunBudget = 40;
+constexpr float kOverBudgetStun = 4;
+/// From these strengths on it feels no ordinary swing, and no push or stun at all.
+constexpr int kSwingProofStrength = 10, kFullStrength = 40;
+
+constexpr float kWallClearance = 0.5f;
+constexpr float kGlideTimePerMetre = 0.025f, kLeastGlideTime = 0.5f;
+/// A push of which a wall cuts off more than this stuns, by the metre.
+constexpr float kSlamDistance = 1, kSlamStunPerMetre = 0.2f;
+
+constexpr float kBurnDamage = 400, kBurnStun = 2;
+constexpr int kBurnStunPercent = 40;
+constexpr Seconds kBurnPeriod = 1s, kBurnTime = 6s;
+
+}  // namespace
+
+void EnemyState::ZbUnderAttack(Vector3 source, float knockBack, float lagTime, float hitDamage, DamageType damageType) {
+    if (!Accepts(hitDamage)) return;
+    if (IsFinite(source + knockBack + lagTime)) React(source, knockBack, lagTime, damageType == DamageType::Stun);
+    hp -= hitDamage;
+    if (hp <= 0) DieOnHost();
+}
+
+void EnemyState::React(Vector3 source, float push, float stun, bool hard) {
+    const auto might = static_cast<float>(strength);
+    reaction.totalStunTime += stun;
+    if (reaction.totalStunTime > (enemyType == EnemyType::Corroded ? kCorrodedStunBudget : kStunBudget) * might) {
+        reaction.totalStunTime = 0;
+        stun = kOverBudgetStun;
+        hard = true;
+    }
+    const bool swing = push == Melee::kNormalKnockback;
+    if (swing && strength >= kSwingProofStrength) push = stun = 0;
+    const float felt = static_cast<float>(kFullStrength - std::clamp(strength, 0, kFullStrength)) / kFullStrength;
+    if (!swing) push *= felt;
+    if (stun > 0 && !hard) {
+        stun *= felt;
+        if (stun <= 0) reaction.strengthTemp = might;
+    }
+    if (strength >= kFullStrength) stun = 0;
+    const bool shrugsOff = enemyType == EnemyType::Crawler || (swing && reaction.strengthTemp > 0) ||
+                           (reaction.backing && push < reaction.lastKnockbackRange);
+    if (shrugsOff) push = 0;
+    const float cutOff = push > 0 ? PlanGlide(source, push) : 0;
+
+    if (stun > 0) {
+        if (!hard) DownSpeed(stun);
+        if (hard || (swing && push > 0)) {
+            reaction.strengthTemp = might;
+        } else {
+            stun = 0;
+        }
+    }
+    if (cutOff > kSlamDistance) stun = std::max(stun, kSlamStunPerMetre * cutOff);
+    reaction.stunTime = std::max(reaction.stunTime, stun);
+    if (push <= 0 && stun <= 0) return;
+    Stop<&EnemyState::Lag>();
+    Run<&EnemyState::Lag>();
+}
+
+float EnemyState::PlanGlide(Vector3 source, float distance) {
+    const Vector3 position = Position();
+    reaction.lastKnockbackRange = distance;
+    reaction.knockBackOrigin = source;
+    reaction.glideEnd = position + Normalized(Flat(position - source)) * distance;
+    if (const auto wall = Physics::Linecast(position + kUp, reaction.glideEnd + kUp, Layer::kWorld))
+        reaction.glideEnd = wall->point + wall->normal * kWallClearance;
+    const float glided = Distance(position, reaction.glideEnd);
+    reaction.glideTime = std::max(kGlideTimePerMetre * glided, kLeastGlideTime);
+    return distance - glided;
+}
+
+Routine EnemyState::Lag() {
+    if (!nav->Enabled()) co_return;
+    reaction.reFindPath = false;
+    reaction.laging = true;
+    if (reaction.glideTime > 0) {
+        reaction.backing = true;
+        nav->drivesPosition = false;
+        rigid->SetKinematic(false);
+        Face(reaction.knockBackOrigin);
+    }
+    if (nav->speed == 0) RestoreSpeed();
+    nav->isStopped = true;
+    co_await Wait(Seconds(reaction.glideTime));
+    reaction.backing = false;
+    co_await Wait(Seconds(reaction.stunTime));
+    reaction.laging = false;
+    reaction.reFindPath = true;
+}
+
+void EnemyState::DownSpeed(float time) {
+    if (hp <= 0 || !(time > reaction.downSpeedTime)) return;
+    reaction.downSpeedTime = time;
+    reaction.isDownSpeed = true;
+    if (speedDefault > kJogSpeed) {
+        nav->speed = std::min(nav->speed, kJogSpeed);
+        reaction.returnedSpeed = kJogSpeed;
+    }
+    Restart<&EnemyState::SpeedReturn>(Seconds(time));
+}
+
+void EnemyState::SpeedReturn() {
+    reaction.isDownSpeed = false;
+    reaction.returnedSpeed = 0;
+    if (!attacking.active) nav->speed = speedDefault;
+}
+
+void EnemyState::LightUp(std::uint32_t playerId) {
+    lightUpId = playerId;
+    if (hp <= 0) return;
+    Cancel<&EnemyState::Burning>();
+    Every<&EnemyState::Burning>(kBurnPeriod, kBurnPeriod);
+    Restart<&EnemyState::PutOut>(kBurnTime);
+    if (fireObj) fireObj->SetActive(true);
+}
+
+void EnemyState::Burning() {
+    if (isServerCtrl)
+        HurtWithCredit(lightUpId, kZero, 0, Random::Range(0, 100) < kBurnStunPercent ? kBurnStun : 0, kBurnDamage);
+}
+
+void EnemyState::PutOut() {
+    Cancel<&EnemyState::Burning>();
+    if (fireObj) fireObj->SetActive(false);
+}
+
+void EnemyState::HurtWithCredit(std::uint32_t dealer, Vector3 source, float knockBack, float lagTime, float hitDamage) {
+    if (!Accepts(hitDamage)) return;
+    Credit(dealer, hitDamage, lagTime + knockBack, /*kill=*/hp <= hitDamage);
+    ZbUnderAttack(source, knockBack, lagTime, hitDamage, DamageType::Default);
+}
+
+void EnemyState::Credit(std::uint32_t dealer, float hitDamage, float stunCredit, bool kill, bool headShot) {
+    const auto hub = NetworkPlayerCtrl::networkCtrl;
+    if (!hub) return;
+    const bool assisted = kill && CheckAssist();
+    hub->RecordDamageMsg({.damageNetID = dealer,
+                          .assistID = networkID,
+                          .reward = reward,
+                          .damage = hitDamage,
+                          .stunTime = stunCredit,
+                          .isKill = kill,
+                          .haveAssist = assisted,
+                          .isHeadShoot = headShot,
+                          .isSpecialZ = enemyType != EnemyType::Normal});
+}
+
+bool EnemyState::CheckAssist() {
+    const auto helper = std::ranges::find_if(
+        damagerData, [this](const DamagerData& damager) { return damager.totalDamage >= hpDefault / 2; });
+    if (helper != damagerData.end()) networkID = helper->networkID;
+    return helper != damagerData.end();
+}
