@@ -178,7 +178,7 @@ void MeshBuilder::Emit(std::vector<Corner> corners, const Paint& facePaint) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         data.vertices.push_back({.position = points[i],
                                  .normal = normal,
-                                 .uv = Unwrap(points[i], normal),
+                                 .uv = Unwrap(points[i], normal) * facePaint.pattern,
                                  .color = color,
                                  .bone = static_cast<std::uint8_t>(bones[i]),
                                  .glow = facePaint.glow});

@@ -19,6 +19,8 @@ struct Paint {
     float blotchShare = 0;
     /// How far each face's brightness strays, 0 to 1.
     float grain = 0;
+    /// How often a texture repeats in a metre. At 0 the face takes the one colour of the texture's corner.
+    float pattern = 0;
 };
 
 /// A level cut through a loft.
@@ -33,8 +35,7 @@ struct Section {
 };
 
 /// Builds flat-shaded, vertex-coloured meshes from solids. Sizes are full sizes and angles are degrees. Outlines may
-/// be concave and run either way round. Texture coordinates are the position in metres, seen along each face's main
-/// axis.
+/// be concave and run either way round. Textures are laid on along each face's main axis.
 ///
 ///     mesh.With({0x62703f}).Box({0, 0.5f, 0}, {2, 1, 1}, 0.05f);
 ///     mesh.Mirrored([&] { mesh.Cylinder({1, 0.3f, 0}, {1.2f, 0.3f, 0}, 0.3f); });

@@ -50,8 +50,8 @@ void Anatomy::Arm(const Side& side, const LimbLook& look) {
     const float elbow = physique.ElbowHeight();
     const float upper = look.thickness;
     const float lower = look.thickness * look.swell;
-    mesh.Loft({{{x - 0.015f, Physique::kShoulderHeight + 0.075f * upper, 0},
-                Vector2{0.1f, 0.11f} * upper,
+    mesh.Loft({{{x - 0.03f, Physique::kShoulderHeight + 0.06f * upper, 0},
+                Vector2{0.09f, 0.11f} * upper,
                 side.arm,
                 look.upper},
                {{x, Physique::kShoulderHeight - 0.02f, 0}, Vector2{0.175f, 0.18f} * upper},
@@ -80,7 +80,8 @@ void Anatomy::Patch(Vector3 center, Vector2 size, float roll) {
     mesh.Face({{-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}});
 }
 
-Figure MakeFigure(const Physique& physique, void (*model)(Anatomy&), std::shared_ptr<const AnimationGraph> graph) {
+Figure MakeFigure(const Physique& physique, void (*model)(Anatomy&), MaterialPtr material,
+                  std::shared_ptr<const AnimationGraph> graph) {
     const auto mesh = [&](float smallestPart) {
         return Model([=](MeshBuilder& builder) {
             builder.Rescale(physique.scale);
@@ -90,7 +91,7 @@ Figure MakeFigure(const Physique& physique, void (*model)(Anatomy&), std::shared
             builder.Shade([&](const Vertex& vertex) { return Grime(vertex, physique.scale); });
         });
     };
-    return {physique, mesh(0), mesh(kSmallestDistantPart), std::move(graph)};
+    return {physique, mesh(0), mesh(kSmallestDistantPart), std::move(material), std::move(graph)};
 }
 
 }  // namespace art

@@ -52,6 +52,7 @@ public:
 };
 
 /// A figure whose near and distant meshes are both made by `model`.
-Figure MakeFigure(const Physique& physique, void (*model)(Anatomy&), std::shared_ptr<const AnimationGraph> graph);
+Figure MakeFigure(const Physique& physique, void (*model)(Anatomy&), MaterialPtr material,
+                  std::shared_ptr<const AnimationGraph> graph);
 
 }  // namespace art

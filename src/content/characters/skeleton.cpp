@@ -116,7 +116,7 @@ std::vector<Ref<SceneObject>> Embody(SceneObject& body, const Figure& figure, Ch
         bones.emplace_back(parent.AddChild(kBones[i].name, rest[i].position));
     }
 
-    auto& skin = body.AddChild("Skin").Add<SkinnedMeshRenderer>(figure.mesh);
+    auto& skin = body.AddChild("Skin").Add<SkinnedMeshRenderer>(figure.mesh, figure.material);
     skin.distantMesh = figure.distantMesh;
     skin.contactShadow *= figure.physique.scale;
     skin.Bind({bones.begin(), bones.begin() + kBodyBoneCount});
@@ -132,9 +132,10 @@ std::vector<Ref<SceneObject>> Embody(SceneObject& body, const Figure& figure, Ch
 
 TexturePtr Portrait(const Figure& figure) {
     return Texture::Make(
-        [mesh = figure.mesh, scale = figure.physique.scale] {
+        [figure] {
+            const float scale = figure.physique.scale;
             const Bounds bust{Vector3{-0.3f, 1.42f, -0.15f} * scale, Vector3{0.3f, 2.1f, 0.15f} * scale};
-            return Renderer::Current()->Photograph(mesh, Material::Plain(),
+            return Renderer::Current()->Photograph(figure.mesh, figure.material,
                                                    {.yaw = 200, .pitch = 4, .margin = 0, .focus = bust});
         },
         {.repeat = false});

@@ -5,6 +5,7 @@
 #include "content/characters/characters.h"
 #include "engine/animation/animation_graph.h"
 #include "engine/animation/limb_solver.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
 namespace art {
@@ -85,6 +86,7 @@ struct Figure {
     Physique physique;
     MeshPtr mesh;
     MeshPtr distantMesh;
+    MaterialPtr material;
     std::shared_ptr<const AnimationGraph> graph;
 };
 

@@ -43,7 +43,9 @@ void Head(Anatomy& body, Paint skin, Paint chin, Paint hair) {
               8, 0.35f);
     mesh.Bone(kHead).With(hair).Loft({{{0, 1.78f, -0.05f}, {0.19f, 0.15f}}, {{0, 1.93f, -0.04f}, {0.25f, 0.2f}}}, 8,
                                      0.35f);
-    mesh.With(skin).Profile({{0.13f, 1.865f}, {0.165f, 1.805f}, {0.13f, 1.795f}}, 0.04f);
+    mesh.With(chin).Tint(kWhite.Shaded(0.6f));
+    body.Patch({0, 1.768f, Anatomy::kFace + 0.001f}, {0.06f, 0.008f});
+    mesh.Tint(kWhite).With(skin).Profile({{0.13f, 1.865f}, {0.165f, 1.805f}, {0.13f, 1.795f}}, 0.04f);
 }
 
 void Eyes(Anatomy& body, Paint brows) {

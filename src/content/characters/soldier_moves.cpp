@@ -26,8 +26,8 @@ struct Stance {
 };
 
 const Stance kLowReady{
-    .chest{5, 18, 0}, .head{2, 2, 0}, .grip{0.2f, 1.33f, 0.28f}, .weapon{16, -22, -6}, .ownCarry = 0.4f};
-const Stance kAimed{.chest{7, 36, 0}, .head{5, 5, -7}, .grip{0.2f, 1.52f, 0.37f}, .weapon{0, 0, 0}};
+    .chest{5, 24, 0}, .head{2, 2, 0}, .grip{0.25f, 1.35f, 0.27f}, .weapon{10, -12, -6}, .ownCarry = 0.4f};
+const Stance kAimed{.chest{7, 36, 0}, .head{5, 5, -7}, .grip{0.24f, 1.53f, 0.38f}, .weapon{0, 0, 0}};
 
 Stance Between(const Stance& from, const Stance& to, float share) {
     return {Lerp(from.chest, to.chest, share),      Lerp(from.head, to.head, share),
@@ -75,7 +75,7 @@ void Run(Poser& poser, float phase) {
     Hold(poser, {.chest{9, 6 - 15 * swing, 0},
                  .head{-4, -5 * swing, 0},
                  .grip{0.19f - 0.05f * swing, 1.3f, 0.28f + 0.03f * swing},
-                 .weapon{-20, -52 - 10 * swing, -12},
+                 .weapon{-33, -52 - 10 * swing, -12},
                  .ownCarry = 0.25f});
     poser.Hips({0, -0.08f - 0.04f * Sway(phase, 2, 0.05f), 0.04f}, {7, 7 * swing, 2 * Sway(phase)});
     poser.Step({.stride = 1, .contact = 0.29f, .lift = 0.44f, .straddle = 0.085f}, phase);
@@ -111,10 +111,10 @@ ClipMaker::Movement Aim(float viewPitch) {
 
 void Reload(Poser& poser, float phase) {
     const float slap = Curve(phase, {{0.62f, 0}, {0.68f, 1}, {0.8f, 0}});
-    Hold(poser, {.chest{8, 14, 0},
-                 .head{22, 8, 0},
-                 .grip{0.2f, 1.38f + 0.03f * slap, 0.32f},
-                 .weapon{-32 - 5 * slap, -24, -28},
+    Hold(poser, {.chest{8, 26, 0},
+                 .head{18, 24, 0},
+                 .grip{0.27f, 1.42f + 0.03f * slap, 0.33f},
+                 .weapon{-44 - 5 * slap, 4, -35},
                  .ownCarry = 0});
     const BonePose weapon = poser.Where(kWeaponBone);
     const Vector3 well = weapon.position + weapon.rotation * Vector3{0, -0.08f, 0.16f};

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "content/characters/cloth.h"
 #include "content/characters/moves.h"
 #include "content/characters/soldier_arms.h"
 #include "content/characters/soldier_gear.h"
@@ -44,7 +45,7 @@ void Medic(Anatomy& body) {
 
 /// Woodland camouflage, goggles on the helmet and a full pack.
 void Ranger(Anatomy& body) {
-    constexpr Paint kWoodland{0x7b8552, 0, 0x55603a, 0.42f, 0.1f};
+    constexpr Paint kWoodland = Patterned(0x8c9662);
     const Uniform uniform{kWoodland, kWoodland, {0x4f4a35}, {0x96835a}, {0x5b4630}, kCharcoal, kTanned};
     MeshBuilder& mesh = body.mesh;
     Fatigues(body, uniform);
@@ -88,8 +89,8 @@ void Lettering(Anatomy& body, Vector3 center, float unit) {
 
 /// Navy blue under black armour, masked, with a visor.
 void Swat(Anatomy& body) {
-    constexpr Paint kNavy{.rgb = 0x39496e, .grain = 0.05f};
-    constexpr Paint kPlate{0x30333b};
+    constexpr Paint kNavy{.rgb = 0x435782, .grain = 0.05f};
+    constexpr Paint kPlate{0x3b3f49};
     const Uniform uniform{kNavy, kNavy, kPlate, {0x474c57}, kCharcoal, kCharcoal, kFair};
     MeshBuilder& mesh = body.mesh;
     Fatigues(body, uniform);
@@ -102,7 +103,7 @@ void Swat(Anatomy& body) {
     Scarf(body, kCharcoal);
     Helmet(body, {0x2d3443}, 1.05f);
     Headset(body, {0x474c57});
-    mesh.With({.rgb = 0x7fb6dd, .glow = 0.2f});
+    mesh.With({.rgb = 0x4d7ea6, .glow = 0.1f});
     mesh.Loft({{{0, 1.89f, 0.1f}, {0.29f, 0.2f}}, {{0, 1.99f, 0.075f}, {0.27f, 0.19f}}}, 6, 0.3f);
     mesh.Bone(kChest).With(kCharcoal).Box({0, 1.46f, -0.195f}, {0.36f, 0.24f, 0.05f}, 0.015f);
     mesh.With({.rgb = 0xf0f0ea, .glow = 0.1f});
@@ -148,15 +149,20 @@ void Mercenary(Anatomy& body) {
 
 /// A snow parka with a fur collar, a fur hat and a field radio.
 void North(Anatomy& body) {
-    constexpr Paint kSnow{0xd9dee2, 0, 0xa7b2ba, 0.35f, 0.04f};
+    constexpr Paint kSnow{.rgb = 0xdde2e6, .grain = 0.05f};
     constexpr Paint kFur{.rgb = 0x77614c, .grain = 0.14f};
-    const Uniform uniform{kSnow, {0x8f9aa3, 0, 0x6f7b85, 0.4f}, {0x59636b}, {0x7e8a7a}, kCharcoal, kLeather, kFair};
+    const Uniform uniform{kSnow, Patterned(0xbccbdc, 0.8f), {0x59636b}, {0x7e8a7a}, kCharcoal, kLeather, kFair};
     MeshBuilder& mesh = body.mesh;
     Fatigues(body, uniform);
     Head(body, kFair, {0x9c2f2c}, {0xb79556});
     Eyes(body, {0x8a6a38});
     Vest(body, uniform);
-    mesh.Bone(kHips).With(kSnow).Loft({{{0, 0.84f, -0.01f}, {0.5f, 0.37f}}, {{0, 1.08f, 0}, {0.4f, 0.285f}}}, 8, 0.3f);
+    body.BothSides([&](const Side& side) {
+        mesh.Loft({{{0.125f, 0.76f, 0}, {0.28f, 0.31f}, side.thigh, kFur},
+                   {{0.125f, 0.81f, 0}, {0.275f, 0.31f}, side.thigh, kSnow},
+                   {{0.09f, 1.08f, 0}, {0.22f, 0.28f}, kHips}},
+                  6, 0.3f);
+    });
     mesh.Bone(kChest).With(kFur).Torus({0, 1.68f, -0.02f}, {0, 1, 0.25f}, 0.14f, 0.14f, 8, 5);
     mesh.Bone(kHead).Loft(
         {{{0, 1.89f, 0}, {0.29f, 0.31f}}, {{0, 2, 0}, {0.3f, 0.32f}}, {{0, 2.04f, 0}, {0.22f, 0.24f}}}, 8, 0.3f);
@@ -174,7 +180,7 @@ void North(Anatomy& body) {
 
 /// Desert colours, a beard, night goggles and a light pack.
 void Delta(Anatomy& body) {
-    constexpr Paint kDesert{0xc9b083, 0, 0x9f855c, 0.38f, 0.06f};
+    constexpr Paint kDesert = Patterned(0xdcc396, 1.7f);
     const Uniform uniform{kDesert, kDesert, {0x80694a}, {0x5d5a44}, {0x9a7c52}, {0x5d5a44}, kDark, kDark};
     MeshBuilder& mesh = body.mesh;
     Fatigues(body, uniform);
@@ -183,7 +189,7 @@ void Delta(Anatomy& body) {
     Vest(body, uniform);
     ThighRig(body, uniform);
     KneePads(body, {0x5d5a44});
-    Scarf(body, {0xe4dfd0, 0, 0x3a3d3a, 0.4f});
+    Scarf(body, Patterned(0xe4dfd0, 4));
     Helmet(body, {0xb59a6c}, 0.98f);
     Headset(body, {0x4c5340});
     mesh.With(kCharcoal).Box({0, 1.98f, 0.155f}, {0.06f, 0.07f, 0.06f});
@@ -200,8 +206,8 @@ void Delta(Anatomy& body) {
 
 /// Sealed black armour with a power cell and orange lights.
 void Elite(Anatomy& body) {
-    constexpr Paint kSuit{.rgb = 0x2f3138, .grain = 0.06f};
-    constexpr Paint kArmour{0x5a606b};
+    constexpr Paint kSuit{.rgb = 0x3a3d46, .grain = 0.06f};
+    constexpr Paint kArmour{0x6b7280};
     constexpr Paint kLamp{.rgb = 0xff6917, .glow = 1};
     const Uniform uniform{kSuit, kSuit, {0x41454e}, kArmour, {0x41454e}, kCharcoal, kCharcoal, kArmour};
     MeshBuilder& mesh = body.mesh;
@@ -231,7 +237,7 @@ const Figure& FigureOf(SoldierLook look) {
         const auto moves = SoldierMoves();
         std::vector<Figure> made;
         for (const auto model : {Medic, Ranger, Swat, Mercenary, North, Delta, Elite}) {
-            made.push_back(MakeFigure({}, model, moves));
+            made.push_back(MakeFigure({}, model, Camouflage(), moves));
         }
         return made;
     }();

@@ -38,8 +38,7 @@ void Skull(Anatomy& body, Paint skin, std::uint32_t eyeColor) {
     mesh.With({0x3d0c0e}).Box({0, 1.755f, 0.03f}, {0.125f, 0.08f, 0.11f});
     Teeth(mesh, 1.787f, -0.03f);
     Paint chin = skin;
-    chin.blotch = kGore.rgb;
-    chin.blotchShare = 0.35f;
+    chin.pattern *= 3;
     mesh.Bone(kJaw).Loft(
         {{{0, 1.7f, 0.055f}, {0.11f, 0.15f}, kJaw, chin}, {{0, 1.755f, 0.035f}, {0.185f, 0.21f}, kJaw, kGore}}, 8,
         0.35f);

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "content/characters/cloth.h"
 #include "content/characters/moves.h"
 #include "content/characters/zombie_flesh.h"
 #include "content/effects/effects.h"
@@ -11,13 +12,11 @@ namespace {
 
 using Arms = Bearing::Arms;
 
-constexpr Paint Stained(std::uint32_t rgb, float share) { return {rgb, 0, 0x7d2a22, share, 0.09f}; }
-
 /// An office worker in what is left of a shirt and tie.
 void Civilian(Anatomy& body) {
-    constexpr Paint kSkin{0x8fa67c, 0, 0x748c68, 0.3f, 0.05f};
-    constexpr Paint kShirt = Stained(0xcfd0c6, 0.13f);
-    constexpr Paint kTrousers{.rgb = 0x4b4a55, .grain = 0.1f};
+    constexpr Paint kSkin = Patterned(0x8fa67c, 1.3f);
+    constexpr Paint kShirt = Patterned(0xcfd0c6);
+    constexpr Paint kTrousers = Patterned(0x5b5a68);
     MeshBuilder& mesh = body.mesh;
     body.Trunk({kTrousers, kShirt, {0.36f, 0.24f}, {0.32f, 0.22f}, {0.43f, 0.26f}});
     body.Legs({kTrousers, kTrousers, 0.86f});
@@ -48,9 +47,9 @@ void Civilian(Anatomy& body) {
 
 /// A heavy labourer in a hard hat and a bright vest.
 void Worker(Anatomy& body) {
-    constexpr Paint kSkin{0x8d9a8f, 0, 0x6f7f78, 0.3f, 0.05f};
-    constexpr Paint kJeans = Stained(0x40597a, 0.06f);
-    constexpr Paint kFlannel = Stained(0x55504a, 0.1f);
+    constexpr Paint kSkin = Patterned(0x8d9a8f, 1.3f);
+    constexpr Paint kJeans = Patterned(0x40597a);
+    constexpr Paint kFlannel = Patterned(0x55504a);
     MeshBuilder& mesh = body.mesh;
     body.Trunk({kJeans, kFlannel, {0.41f, 0.28f}, {0.42f, 0.32f}, {0.48f, 0.3f}, 0.02f});
     body.Legs({kJeans, kJeans});
@@ -59,7 +58,7 @@ void Worker(Anatomy& body) {
     body.BothSides([&](const Side& side) {
         ClawedArm(body, side, {kFlannel, side.sign > 0 ? kGore : kSkin, 0.95f}, kSkin, kGore, 0.1f);
     });
-    constexpr Paint kVest = Stained(0xe8701c, 0.1f);
+    constexpr Paint kVest = Patterned(0xe8701c);
     mesh.Loft({{{0, 1.17f, 0.02f}, {0.45f, 0.34f}, kChest, kVest},
                {{0, 1.29f, 0.02f}, {0.455f, 0.35f}, kChest, Paint{.rgb = 0xd8dcc8, .glow = 0.15f}},
                {{0, 1.35f, 0.018f}, {0.47f, 0.345f}, kChest, kVest},
@@ -80,9 +79,9 @@ void Worker(Anatomy& body) {
 
 /// Long hair, a hospital gown and bandages.
 void Patient(Anatomy& body) {
-    constexpr Paint kSkin{0xb4b3a8, 0, 0x97929a, 0.3f, 0.04f};
-    constexpr Paint kGown = Stained(0x6fb0ab, 0.12f);
-    constexpr Paint kBandage = Stained(0xe0dac6, 0.25f);
+    constexpr Paint kSkin = Patterned(0xb4b3a8, 1.3f);
+    constexpr Paint kGown = Patterned(0x6fb0ab);
+    constexpr Paint kBandage = Patterned(0xe0dac6);
     MeshBuilder& mesh = body.mesh;
     body.Trunk({kGown, kGown, {0.37f, 0.25f}, {0.29f, 0.21f}, {0.39f, 0.27f}});
     body.Legs({kSkin, kSkin, 0.72f});
@@ -111,8 +110,8 @@ void Patient(Anatomy& body) {
 
 /// A hooded shadow with blades for fingers.
 void Stalker(Anatomy& body) {
-    constexpr Paint kSkin{.rgb = 0x4f5b66, .grain = 0.08f};
-    constexpr Paint kRags{.rgb = 0x22262e, .grain = 0.2f};
+    constexpr Paint kSkin{.rgb = 0x62717e, .grain = 0.08f};
+    constexpr Paint kRags{.rgb = 0x2d323d, .grain = 0.2f};
     constexpr Paint kFrost{.rgb = 0x6fe6ff, .glow = 0.9f};
     MeshBuilder& mesh = body.mesh;
     body.Trunk({kRags, kRags, {0.31f, 0.22f}, {0.24f, 0.18f}, {0.41f, 0.26f}});
@@ -139,8 +138,8 @@ void Stalker(Anatomy& body) {
 
 /// Swollen with glowing sacs of venom.
 void Spitter(Anatomy& body) {
-    constexpr Paint kSkin{0x5d4a72, 0, 0x43345a, 0.35f, 0.06f};
-    constexpr Paint kSac{0xb44df0, 0.65f, 0x7f2fc0, 0.4f};
+    constexpr Paint kSkin = Patterned(0x705a8a, 1.3f);
+    constexpr Paint kSac{0x9a3fd6, 0.4f, 0x7029b0, 0.4f};
     constexpr Paint kRags{.rgb = 0x2e2a33, .grain = 0.1f};
     MeshBuilder& mesh = body.mesh;
     body.Trunk({kRags, kSkin, {0.34f, 0.24f}, {0.3f, 0.24f}, {0.48f, 0.34f}});
@@ -195,15 +194,15 @@ void Brute(Anatomy& body, Paint hide, Paint fire) {
     Tatters(body, {0, 1.08f, 0}, {0.44f, 0.32f}, 0.36f);
 }
 
-void Nightmare(Anatomy& body) { Brute(body, {0x8c2323, 0, 0x5f1a1e, 0.35f, 0.07f}, {.rgb = 0xff7a24, .glow = 1.2f}); }
+void Nightmare(Anatomy& body) { Brute(body, Patterned(0x9c3430), {.rgb = 0xff7a24, .glow = 1.2f}); }
 
-void Boss(Anatomy& body) { Brute(body, {0x4f6136, 0, 0x394828, 0.35f, 0.07f}, {.rgb = 0xb6ff3a, .glow = 1.2f}); }
+void Boss(Anatomy& body) { Brute(body, Patterned(0x5f7340, 0.6f), {.rgb = 0xb6ff3a, .glow = 1.2f}); }
 
 /// Bloated and boiling, burst out of a protective suit.
 void Corroded(Anatomy& body) {
-    constexpr Paint kSkin{0x8a9a3c, 0, 0x66772f, 0.35f, 0.07f};
-    constexpr Paint kSuit{0xc9a92c, 0, 0x6f6526, 0.25f, 0.06f};
-    constexpr Paint kBoil{0xc4f53a, 0.9f, 0x8fd62a, 0.4f};
+    constexpr Paint kSkin = Patterned(0x8a9a3c, 1.3f);
+    constexpr Paint kSuit = Patterned(0xc9a92c);
+    constexpr Paint kBoil{0xb4e030, 0.55f, 0x86c426, 0.4f};
     MeshBuilder& mesh = body.mesh;
     body.Trunk({kSuit, kSkin, {0.54f, 0.4f}, {0.62f, 0.52f}, {0.6f, 0.44f}, 0.06f});
     body.Legs({kSuit, kSuit, 1.22f});
@@ -226,7 +225,7 @@ void Corroded(Anatomy& body) {
 
 /// Flayed and pale, on all fours.
 void Crawler(Anatomy& body) {
-    constexpr Paint kSkin{0xcfa595, 0, 0xa8564e, 0.25f, 0.05f};
+    constexpr Paint kSkin = Patterned(0xcfa595, 1.3f);
     body.Trunk({{0x4c4238}, kSkin, {0.3f, 0.21f}, {0.22f, 0.17f}, {0.42f, 0.28f}});
     body.Legs({{.rgb = 0x4c4238, .grain = 0.1f}, kSkin, 0.66f});
     BareFeet(body, kSkin);
@@ -277,7 +276,8 @@ const Figure& FigureOf(ZombieLook look) {
     static const std::vector<Figure> figures = [] {
         std::vector<Figure> made;
         for (const Breed& breed : kBreeds) {
-            made.push_back(MakeFigure(breed.physique, breed.model, ZombieMoves(breed.physique, breed.bearing)));
+            made.push_back(
+                MakeFigure(breed.physique, breed.model, Filth(), ZombieMoves(breed.physique, breed.bearing)));
         }
         return made;
     }();
@@ -298,8 +298,9 @@ ZombieModel BuildZombie(SceneObject& body, ZombieLook look) {
     const auto bones = Embody(body, FigureOf(look), model);
     const bool crawls = look == ZombieLook::Crawler;
     if (crawls) model.height = 1;
-    model.aimPoint =
-        body.AddChild("AimPoint", crawls ? Vector3{0, 0.55f, 0.1f} : Vector3{0, model.height * 0.68f, 0.05f});
+    const Breed& breed = kBreeds[static_cast<std::size_t>(look)];
+    const Vector3 chest = Vector3{0, 1.36f - 1.5f * breed.bearing.crouch, 0.05f} * breed.physique.scale;
+    model.aimPoint = body.AddChild("AimPoint", crawls ? Vector3{0, 0.55f, 0.1f} : chest);
     model.stunMarker = AddHidden(body, "StunMarker", {0, model.height + 0.2f, crawls ? 0.45f : 0.2f}, BuildStunMarker);
     model.catchEffect = AddHidden(body, "CatchAura", {0, 1.5f, 0.8f}, BuildCatchAura);
     if (look == ZombieLook::Corroded) BuildCorrosion(bones[kHips]->AddChild("Fumes"));
@@ -310,7 +311,7 @@ CharacterModel BuildBoss(SceneObject& body) {
     static const Figure figure = [] {
         Physique giant = kBrutePhysique;
         giant.scale = 2.1f;
-        return MakeFigure(giant, Boss, BossMoves(giant, kBruteBearing));
+        return MakeFigure(giant, Boss, Filth(), BossMoves(giant, kBruteBearing));
     }();
     CharacterModel model;
     Embody(body, figure, model);

@@ -11,13 +11,16 @@ constexpr Seconds kMolotovBurn = 10s;
 constexpr Seconds kIncendiaryBurn = 20s;
 
 void Explosion(SceneObject& effect) {
-    SceneObject& heart = effect.AddChild("Heart", kUp * 0.5f);
-    Emit(heart, Smoke(kSoot.WithAlpha(0.9f), 4, 2.4f, {9, {3, 9}, 70, kUp}));
-    Emit(heart, Fireball(3.8f, 0.6f, {11, {5, 16}, 85, kUp}));
-    Emit(heart, Starburst(Color::Hex(0xffe9b0), 7, 0.14f));
+    SceneObject& heart = effect.AddChild("Heart", kUp * 1.1f);
+    Emit(heart, Smoke(kSoot.WithAlpha(0.95f), 5.5f, 2.4f, {8, {4, 11}, 65, kUp}));
+    Emit(heart, Fireball(5.2f, 0.6f, {10, {8, 22}, 80, kUp}));
+    ParticleSettings core = Fireball(4, 0.35f, {4, {3, 10}, 60, kUp});
+    core.blend = Blend::Additive;
+    Emit(heart, core);
+    Emit(heart, Starburst(Color::Hex(0xffe9b0), 7, 0.12f));
     Emit(heart, Sparks(kFireOrange, 0.09f, 1.1f, {26, {10, 24}, 85, kUp}));
     Emit(heart, Debris(Color::Hex(0x4d443c), 0.24f, {12, {6, 14}, 60, kUp}));
-    Emit(effect.AddChild("Wave", kUp * 0.15f), Shockwave(Color::Hex(0xffd9a0, 0.7f), 15, 0.35f));
+    Emit(effect.AddChild("Wave", kUp * 0.15f), Shockwave(Color::Hex(0xffd9a0, 0.4f), 15, 0.35f));
     AddFlash(effect, kFireOrange, 20, 0.5s, kUp * 1.5f);
 }
 
@@ -39,9 +42,9 @@ void PlasmaRicochet(SceneObject& effect) {
 }
 
 void VenomBurst(SceneObject& effect) {
-    Emit(effect, Smoke(Color::Hex(0x5a2585, 0.8f), 3.6f, 1.4f, {8, {4, 12}}));
+    Emit(effect, Smoke(Color::Hex(0x6a2d9c, 0.8f), 4.4f, 1.4f, {8, {4, 12}}));
     Emit(effect, Droplets(Color::Hex(0xb44df0), 0.2f, {24, {5, 13}, 90, kUp}));
-    Emit(effect, Shockwave(kVoidViolet, 14, 0.45f));
+    Emit(effect, Shockwave(kVoidViolet.WithAlpha(0.6f), 14, 0.45f));
     Emit(effect, Glow(kVoidViolet, 6, 0.25f));
     AddFlash(effect, kVoidViolet, 14, 0.4s);
 }
@@ -49,7 +52,7 @@ void VenomBurst(SceneObject& effect) {
 void MedicBurst(SceneObject& effect) {
     SceneObject& heart = effect.AddChild("Heart", kUp * 0.3f);
     Emit(heart, Smoke(Color::Hex(0x9cf0b8, 0.45f), 3.2f, 1.3f, {6, {4, 10}, 85, kUp}));
-    Emit(heart, Shockwave(kMedicGreen, 12, 0.6f));
+    Emit(heart, Shockwave(kMedicGreen.WithAlpha(0.6f), 12, 0.6f));
     Emit(heart, {.texture = sprite::Cross(),
                  .burst = 16,
                  .box{3.2f, 0.2f, 3.2f},
@@ -67,10 +70,10 @@ void MedicBurst(SceneObject& effect) {
 void GroundFire(SceneObject& fire, float radius, Seconds burn) {
     const Vector3 area{radius * 0.72f, 0, radius * 0.72f};
     SceneObject& bed = fire.AddChild("Bed", kUp * 0.06f);
-    Emit(bed, Scorch(radius * 2.4f, burn.count()));
-    ParticleSettings flames = Flames(radius * radius * 4.5f, 1.25f, area);
+    Emit(bed, Scorch(radius * 2.9f, burn.count()));
+    ParticleSettings flames = Flames(radius * radius * 5.5f, 1.9f, area);
     flames.duration = burn.count() - 0.6f;
-    Emit(fire.AddChild("Flames", kUp * 0.45f), flames);
+    Emit(fire.AddChild("Flames", kUp * 0.7f), flames);
     ParticleSettings smoke = Fumes(kSoot.WithAlpha(0.45f), 2.2f, 2.8f, area * 0.7f);
     smoke.duration = burn.count() - 2.4f;
     Emit(fire.AddChild("Smoke", kUp * 1.6f), smoke);
@@ -84,7 +87,7 @@ void GroundFire(SceneObject& fire, float radius, Seconds burn) {
 }
 
 void Ignition(SceneObject& effect) {
-    Emit(effect, Fireball(3, 0.65f, {9, {4, 14}, 88, kUp}));
+    Emit(effect, Fireball(4, 0.65f, {9, {4, 14}, 88, kUp}));
     Emit(effect, Sparks(kFireOrange, 0.07f, 0.9f, {16, {6, 14}, 75, kUp}));
 }
 

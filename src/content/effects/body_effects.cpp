@@ -9,7 +9,7 @@ namespace art {
 
 namespace {
 
-constexpr Color kBlood = Color::Hex(0xa81212);
+constexpr Color kBlood = Color::Hex(0xc01616);
 constexpr Color kToxin = Color::Hex(0x9fcf2e);
 /// From where effects on a soldier are put, down to its chest.
 constexpr Vector3 kDownToChest{0, -0.55f, 0};
@@ -22,7 +22,7 @@ void Splash(SceneObject& effect, Color color, float size, float cone) {
     blot.fadeIn = 0;
     blot.endColor = color.Shaded(0.6f).WithAlpha(0.15f);
     Emit(effect, blot);
-    Emit(effect, Droplets(color, size * 0.07f, {7, {1.5f, 5}, cone}));
+    Emit(effect, Droplets(color, size * 0.05f, {7, {1.5f, 5}, cone}));
 }
 
 void Heal(SceneObject& effect) {
@@ -41,7 +41,7 @@ void Heal(SceneObject& effect) {
 
 void Blow(SceneObject& effect) {
     Emit(effect, Starburst(Color::Hex(0xfff0d0), 0.9f, 0.12f));
-    Emit(effect, Shockwave(kWhite.WithAlpha(0.6f), 1.7f, 0.2f, ParticleFacing::Camera));
+    Emit(effect, Shockwave(kWhite.WithAlpha(0.25f), 1.7f, 0.2f, ParticleFacing::Camera));
     Emit(effect, Sparks(kFireYellow, 0.025f, 0.3f, {8, {3, 7}}));
 }
 
@@ -52,15 +52,15 @@ void Turning(SceneObject& effect) {
     Emit(heart, Droplets(kBlood, 0.12f, {18, {3, 8}, 70, kUp}));
     Emit(heart, Glow(kCrimson, 4, 0.4f));
     Emit(effect.AddChild("Wave", kUp * 0.1f), Shockwave(kCrimson, 7, 0.6f));
-    AddLamp(effect, kCrimson, 10, kUp).intensity = 2;
+    AddLamp(effect, kCrimson, 10, kUp).intensity = 1.3f;
 }
 
 constexpr EffectDesign kDesigns[] = {
-    {"BloodSplash", 0.6s, [](SceneObject& effect) { Splash(effect, kBlood, 0.85f, 45); }},
-    {"BloodSplashHX", 0.6s, [](SceneObject& effect) { Splash(effect, Color::Hex(0xcfc8b4), 0.7f, 45); }},
+    {"BloodSplash", 0.6s, [](SceneObject& effect) { Splash(effect, kBlood, 1.3f, 45); }},
+    {"BloodSplashHX", 0.6s, [](SceneObject& effect) { Splash(effect, Color::Hex(0xcfc8b4), 1, 45); }},
     {"BloodSplashHuman", 0.6s,
-     [](SceneObject& effect) { Splash(effect.AddChild("Chest", kDownToChest), kBlood, 1.1f, 180); }},
-    {"BloodSpray", 0.6s, [](SceneObject& effect) { Splash(effect, kBlood, 1.5f, 25); }},
+     [](SceneObject& effect) { Splash(effect.AddChild("Chest", kDownToChest), kBlood, 1.5f, 180); }},
+    {"BloodSpray", 0.6s, [](SceneObject& effect) { Splash(effect, kBlood, 2, 25); }},
     {"HuDeadSound", 3s, [](SceneObject&) {}},
     {"MedicHealEffect", 1.2s, Heal},
     {"MeleeEffect", 0.4s, Blow},
@@ -90,8 +90,9 @@ void Miasma(SceneObject& effect, float radius, float density) {
 std::span<const EffectDesign> BodyEffects() { return kDesigns; }
 
 void BuildBurning(SceneObject& effect) {
-    ParticleSettings flames = Flames(20, 0.7f, {0.22f, 0.35f, 0.22f});
+    ParticleSettings flames = Flames(26, 1.1f, {0.28f, 0.4f, 0.28f});
     flames.localSpace = true;
+    flames.gravity = -5;
     flames.lifetime = {0.35f, 0.6f};
     Emit(effect, flames);
     Emit(effect.AddChild("Smoke", kUp * 0.6f), Fumes(kSoot.WithAlpha(0.4f), 2.5f, 1.1f, kZero));
@@ -125,7 +126,7 @@ void BuildPoisonCloud(SceneObject& effect) { Miasma(effect, 4, 0.6f); }
 
 void BuildSlimePuddle(SceneObject& effect) {
     constexpr float kRadius = 6;
-    static const MaterialPtr slime = Material::Make({.color = Color::Hex(0x6fae2a, 0.88f),
+    static const MaterialPtr slime = Material::Make({.color = Color::Hex(0x5c8f2a, 0.88f),
                                                      .texture = sprite::Splat(1),
                                                      .blend = Blend::Alpha,
                                                      .emission{0.05f, 0.1f, 0},
@@ -134,7 +135,7 @@ void BuildSlimePuddle(SceneObject& effect) {
     // Pitched by 90 degrees, the object's -Z is up.
     SceneObject& pool = effect.AddChild("Pool", kForward * -0.04f);
     pool.SetLocalEulerAngles({0, 180, 0});
-    pool.SetLocalScale(Vector3(kRadius * 2.3f));
+    pool.SetLocalScale(Vector3(kRadius * 2.8f));
     pool.Add<MeshRenderer>(Mesh::Quad(), slime).castShadows = false;
     Emit(effect, {.texture = sprite::Ring(),
                   .rate = 9,

@@ -6,7 +6,8 @@ namespace art {
 
 namespace {
 
-constexpr float kFlashIntensity = 1.6f;
+/// The farther a flash reaches, the brighter it is.
+constexpr float kFlashIntensityPerMetre = 0.11f;
 
 /// Dims the light on its object to nothing.
 class FadingLight : public Component {
@@ -16,12 +17,12 @@ public:
 private:
     void OnEnable() override {
         age = 0s;
-        light->intensity = kFlashIntensity;
+        light->intensity = kFlashIntensityPerMetre * light->range;
         light->SetEnabled(true);
     }
 
     void OnFrame() override {
-        light->intensity = kFlashIntensity * Clamp01(1 - age / life);
+        light->intensity = kFlashIntensityPerMetre * light->range * Clamp01(1 - age / life);
         if (age >= life) light->SetEnabled(false);
         age += Seconds(Clock::Delta());
     }
@@ -114,11 +115,12 @@ ParticleSettings Smoke(Color color, float size, float life, Spray spray) {
 }
 
 ParticleSettings Fireball(float size, float life, Spray spray) {
-    ParticleSettings fire = Smoke(kFireYellow, size, life, spray);
+    ParticleSettings fire = Smoke(Color{1.3f, 1.1f, 0.45f}, size, life, spray);
     fire.lit = false;
     fire.drag = 6;
     fire.fadeIn = 0;
-    fire.endColor = kFireRed.WithAlpha(0.1f);
+    fire.endColor = Color{1, 0.2f, 0.02f, 0.15f};
+    fire.rotation = {0, 360};
     return fire;
 }
 
@@ -157,8 +159,8 @@ ParticleSettings Flames(float rate, float size, Vector3 area) {
             .size = About(size),
             .growth = 0.6f,
             .rotation{-14, 14},
-            .color = Color::Hex(0xffe070),
-            .endColor = Color::Hex(0xff5a14, 0.25f),
+            .color = Color::Hex(0xffe680),
+            .endColor = Color::Hex(0xff5a14, 0.15f),
             .fadeIn = 0.15f};
 }
 

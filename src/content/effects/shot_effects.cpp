@@ -41,6 +41,8 @@ void Tracer(SceneObject& effect) {
     line.endWidth = 0.13f;
     line.startColor = Color::Hex(kRgb, 0);
     line.endColor = Color::Hex(kRgb);
+    // Added light would bleach the colours by day.
+    line.blend = Blend::Alpha;
     effect.Add<Streak>(line);
 }
 
@@ -70,7 +72,7 @@ void EnergyFlash(SceneObject& effect, Color color) {
 }
 
 void FlameMuzzle(SceneObject& effect) {
-    Emit(effect, Fireball(0.55f, 0.22f, {5, {4, 14}, 6}));
+    Emit(effect, Fireball(0.8f, 0.22f, {5, {4, 14}, 6}));
     AddFlash(effect, kFireOrange, 7, 0.15s);
 }
 
@@ -90,7 +92,7 @@ void Shell(SceneObject& effect) {
 }
 
 void Impact(SceneObject& effect) {
-    Emit(effect, Smoke(Color::Hex(0xbdb3a2, 0.6f), 0.7f, 0.6f, {2, {0.8f, 2.6f}, 25}));
+    Emit(effect, Smoke(Color::Hex(0xe6dcc8, 0.75f), 0.95f, 0.6f, {2, {0.8f, 2.6f}, 25}));
     Emit(effect, Sparks(kFireYellow, 0.025f, 0.3f, {5, {3, 8}, 55}));
     Emit(effect, Debris(Color::Hex(0x7a746a), 0.05f, {2, {2, 4.5f}, 40}));
     Emit(effect, Starburst(kFireYellow, 0.25f, 0.05f));
@@ -109,7 +111,7 @@ template <int kShape>
 void Stain(SceneObject& effect) {
     static const MaterialPtr material = Material::Make(
         {.color = Color::Hex(0x7d0f10, 0.92f), .texture = sprite::Splat(kShape), .blend = Blend::Alpha, .decal = true});
-    effect.SetLocalScale(Vector3(kShape == 0 ? 1.1f : 1.5f));
+    effect.SetLocalScale(Vector3(kShape == 0 ? 1.3f : 1.7f));
     effect.Add<MeshRenderer>(Mesh::Quad(), material).castShadows = false;
 }
 

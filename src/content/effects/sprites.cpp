@@ -1,5 +1,6 @@
 #include "content/effects/sprites.h"
 
+#include "content/maps/kit/chance.h"
 #include "engine/math/random.h"
 
 namespace art::sprite {
@@ -21,60 +22,62 @@ float Inside(float distance, float edge, float softness) { return SmoothStep((ed
 
 float Bearing(Vector2 point) { return std::atan2(point.y, point.x); }
 
+/// -0.5 to 0.5.
+float Turbulence(Vector2 point) {
+    using content::Swell;
+    return Swell(point.x + 9, point.y + 9) * 0.6f + Swell(point.x * 2.3f + 30, point.y * 2.3f + 30) * 0.28f +
+           Swell(point.x * 5 + 70, point.y * 5 + 70) * 0.12f - 0.5f;
+}
+
 Color Grey(float brightness, float alpha) { return kWhite.Shaded(brightness).WithAlpha(alpha); }
 
 TexturePtr PaintSplat(std::uint64_t seed) {
-    constexpr int kDrops = 26;
+    constexpr int kDrops = 44;
     RandomSource chance(seed);
     std::vector<Vector3> drops;
     for (int i = 0; i < kDrops; ++i) {
         const float out = static_cast<float>(i) / kDrops;
-        drops.emplace_back(Normalized(chance.InsideUnitCircle()) * (0.1f + 0.8f * out),
-                           (0.26f * (1 - out) * (1 - out) + 0.03f) * chance.Range(0.7f, 1.2f));
+        drops.emplace_back(Normalized(chance.InsideUnitCircle()) * (0.06f + 0.8f * out),
+                           (0.15f * std::pow(1 - out, 3.0f) + 0.022f) * chance.Range(0.7f, 1.2f));
     }
     return Painted(128, [drops](Vector2 point) {
+        const Vector2 outward = Normalized(point);
+        point *= 1 + 0.7f * Turbulence(outward * 4.0f);
         float thickness = 0;
         for (const Vector3& drop : drops)
             thickness += std::pow(drop.z / (Distance(point, Vector2(drop)) + 0.001f), 4.0f);
-        return Grey(Lerp(1, 0.62f, std::log(thickness + 1) / 4), InverseLerp(0.6f, 1.1f, thickness));
+        return Grey(Lerp(1, 0.75f, std::log(thickness + 1) / 4), InverseLerp(0.6f, 1.1f, thickness));
     });
 }
 
 }  // namespace
 
 TexturePtr Puff() {
-    static const TexturePtr texture = Painted(64, [](Vector2 point) {
-        const Vector3 lobes[] = {{0, 0, 0.66f},         {0.42f, 0.25f, 0.46f},   {-0.38f, 0.36f, 0.44f},
-                                 {0.3f, -0.42f, 0.42f}, {-0.45f, -0.24f, 0.45f}, {0.03f, 0.56f, 0.36f}};
-        float cover = 0;
-        float light = 0.5f;
-        for (const Vector3& lobe : lobes) {
-            const Vector2 offset = (point - Vector2(lobe)) / lobe.z;
-            const float share = Inside(Length(offset), 1, 0.5f);
-            light = Lerp(light, 0.55f + 0.5f * offset.y, share);
-            cover += share * (1 - cover);
-        }
-        return Grey(Lerp(0.72f, 1, light), cover);
+    static const TexturePtr texture = Painted(96, [](Vector2 point) {
+        const auto height = [](Vector2 at) { return 0.8f - Length(at) + 0.5f * Turbulence(at * 2.4f); };
+        const float slope = (height(point) - height(point + Vector2{0.04f, 0.1f})) * 5;
+        return Grey(Lerp(0.72f, 1, 0.55f + slope), SmoothStep(height(point) / 0.36f) * Inside(Length(point), 1, 0.1f));
     });
     return texture;
 }
 
 TexturePtr Flame() {
-    static const TexturePtr texture = Painted(64, [](Vector2 point) {
-        const float height = InverseLerp(-0.35f, 1, point.y);
-        const float across = (point.x + 0.16f * height * std::sin(point.y * 5)) / (0.66f * (1 - height) + 0.01f);
-        const float along = point.y < -0.35f ? (point.y + 0.35f) / 0.62f : height * 0.8f;
-        const float distance = Length(Vector2{across, along});
-        return Lerp(Color{1, 0.55f, 0.3f}, kWhite, Inside(distance, 0.8f, 0.6f)).WithAlpha(Inside(distance, 1, 0.3f));
+    static const TexturePtr texture = Painted(96, [](Vector2 point) {
+        const float height = InverseLerp(-0.7f, 1, point.y);
+        const Vector2 drawnOut{point.x / Lerp(0.72f, 0.36f, height),
+                               (point.y + 0.4f) / (point.y < -0.4f ? 0.58f : 1.25f)};
+        const float heat = 0.95f - Length(drawnOut) + 1.5f * height * Turbulence(point * Vector2{5, 1.8f});
+        return Lerp(Color{1, 0.62f, 0.3f}, kWhite, SmoothStep(heat * 1.6f))
+            .WithAlpha(SmoothStep(heat / 0.4f) * Inside(point.y, 1, 0.2f));
     });
     return texture;
 }
 
 TexturePtr Star() {
-    static const TexturePtr texture = Painted(64, [](Vector2 point) {
-        const float ray = std::pow(std::abs(std::cos(Bearing(point) * 2.5f)), 6.0f);
-        const float reach = 0.42f + ray * (0.47f + 0.1f * std::sin(Bearing(point) * 2));
-        return Grey(1, Inside(Length(point), reach, 0.4f));
+    static const TexturePtr texture = Painted(96, [](Vector2 point) {
+        const float ray = std::pow(1 - std::abs(std::sin(Bearing(point) * 3.5f)), 1.6f);
+        const float reach = 0.4f + ray * (0.42f + 0.17f * std::sin(Bearing(point) * 3));
+        return Grey(1, std::max(Inside(Length(point), reach, 0.3f), 0.45f * Inside(Length(point), 0.9f, 0.9f)));
     });
     return texture;
 }

@@ -24,7 +24,7 @@ void Sandbags(MeshBuilder& mesh, float width, int rows) {
             const auto laid = mesh.Place(place, {chance.Range(-4.0f, 4.0f), chance.Range(-7.0f, 7.0f), 0});
             mesh.With({.rgb = 0xb8a273, .grain = 0.04f})
                 .Tint(kWhite.Shaded(chance.Range(0.85f, 1.05f)))
-                .Box({}, kBag, 0.09f);
+                .Box({}, kBag * Vector3{1.1f, 1.22f, 1}, 0.09f);
         }
     }
     mesh.Tint(kWhite);
@@ -34,7 +34,7 @@ void BarrierMesh(MeshBuilder& mesh) { Sandbags(mesh, 3.8f, 5); }
 
 /// A slab of concrete on a spread foot.
 void Slab(MeshBuilder& mesh, float x, float width, float height) {
-    const auto across = mesh.Place({x, 0, 0}, {0, 90, 0});
+    const auto across = mesh.Place({x, 0, 0});
     mesh.With(kConcrete).Profile({{-0.45f, 0},
                                   {0.45f, 0},
                                   {0.45f, 0.2f},

@@ -119,7 +119,9 @@ void Thrown(SceneObject& projectile) {
 
 void Molotov(SceneObject& projectile) {
     Show<BottleMesh>(projectile);
-    Emit(projectile.AddChild("Wick", kUp * 0.25f), Flames(40, 0.28f, kZero));
+    SceneObject& wick = projectile.AddChild("Wick", kUp * 0.25f);
+    Emit(wick, Halo(kFireOrange, 0.5f));
+    Shed(wick, 70, Fireball(0.4f, 0.22f, {0, 0.3f}));
 }
 
 void Plasma(SceneObject& projectile) {
@@ -130,12 +132,12 @@ void Plasma(SceneObject& projectile) {
 
 void DarkSphere(SceneObject& projectile) {
     Show<OrbMesh<0x4a1570, 26>>(projectile);
-    Emit(projectile, Halo(kVoidViolet, 1.6f));
+    Emit(projectile, Halo(kVoidViolet.WithAlpha(0.6f), 1.4f));
     Shed(projectile, 22, Smoke(Color::Hex(0x7030a8, 0.6f), 0.9f, 0.6f, {0, 0.5f}));
     AddLamp(projectile, kVoidViolet, 6);
 }
 
-void Flame(SceneObject& projectile) { Shed(projectile, 22, Fireball(1.25f, 0.36f, {0, {0.5f, 2}})); }
+void Flame(SceneObject& projectile) { Shed(projectile, 22, Fireball(1.8f, 0.36f, {0, {0.5f, 2}})); }
 
 void Grenade40(SceneObject& projectile) {
     Flying<ShellMesh<0x56663a, 0xe8b91f>>(projectile);

@@ -162,7 +162,7 @@ void M14EBR(GunKit& gun) {
 /// What the two anti-materiel rifles share.
 void AntiMaterielRifle(GunKit& gun, Paint body) {
     gun.Block({-30, 58}, {8, 16.5f}, 7, body);
-    gun.Side({{-34, 16}, {-34, -2}, {-24, -1}, {-16, 5}, {30, 4}, {36, 9}, {-30, 9}}, 6.2f, body);
+    gun.Side({{-34, 16}, {-34, -2}, {-24, -1}, {-16, 5}, {30, 4}, {36, 9}, {-29, 9}, {-29, 16}}, 6.2f, body);
     gun.Block({-37, -33.8f}, {-2.4f, 16.4f}, 6.6f, kBlack);
     gun.Vents({32, 57}, {12, 14.4f}, 7, 6);
     gun.Barrel({58, 92}, 1.9f);

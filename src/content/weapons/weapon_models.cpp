@@ -41,14 +41,19 @@ GunKit Modelled(const WeaponDesign& design) {
 
 Image PhotographIcon(const WeaponDesign& design) {
     // Gun metal would vanish on the interface's dark panels.
-    constexpr float kLift = 0.2f;
+    constexpr float kLift = 0.24f;
     GunKit kit = Modelled(design);
     MeshBuilder whole;
     whole.Append(kit.frame.Take());
     const auto onAxis = whole.Place(kit.spinAxis.value_or(kZero) * GunKit::kMetresPerUnit);
     whole.Append(kit.loose.Take());
     MeshData data = whole.Take();
-    for (Vertex& vertex : data.vertices) vertex.color = Lerp(vertex.color, kWhite, kLift);
+    for (Vertex& vertex : data.vertices) {
+        const float brightness = std::max({vertex.color.r, vertex.color.g, vertex.color.b});
+        vertex.color =
+            Lerp(vertex.color.Shaded(0.88f), Color{0.85f, 0.92f, 1}, kLift * InverseLerp(0.62f, 0.3f, brightness));
+        vertex.glow /= 4;
+    }
 
     StudioShot shot{.width = 384, .height = 192, .yaw = -90, .pitch = 6};
     if (kit.carry == Carry::Shield) shot.yaw = 200;
