@@ -1,0 +1,96 @@
+#include <csignal>
+
+#include "combat/weapon_allocate_menu.h"
+#include "framework/core/nexa_dict_keys.h"
+#include "frontend/start_menu.h"
+#include "frontend/title_scene_name.h"
+#include "hosting/arena_room_connector.h"
+#include "player/control/player_control.h"
+#include "support/hosted_match.h"
+#include "support/online_service.h"
+
+namespace {
+
+using Keys = Lattice::NexaDictKeys;
+
+bool AtTitle() { return Scene::CurrentName() == kTitleScene; }
+bool ShowsLostConnection() { return AtTitle() && StartMenu::startMenuScript->disconnectedWin->IsActive(); }
+int PlayersOnBoard() { return DataTemp::dataTemp ? static_cast<int>(Match().playerStatsArray.size()) : 0; }
+
+bool Fights() {
+    if (WeaponAllocateMenu::singleton->IsMenuOpened()) WeaponAllocateMenu::singleton->Apply();
+    PlayerControl::singleton->weaponAllocated = true;
+    return PlayerControl::soldierControlled;
+}
+
+/// The shipped master, spawner and game server in real time, and two players.
+class OnlineMatch : public HostedMatch {
+protected:
+    OnlineMatch() {
+        PrepareClients(2);
+        service.emplace(folder / "service");
+        creator.emplace(*service);
+        roomId = creator->CreateRoom({{Keys::SceneName, "Cache"},
+                                      {Keys::MapName, "Cache"},
+                                      {Keys::RoomName, "Night shift"},
+                                      {Keys::MaxPlayers, "2"},
+                                      {Keys::GameMode, "1"},
+                                      {Keys::GameDifficulty, "1"}});
+    }
+
+    /// From the title scene, as the games list does once it has the access.
+    void Enter(int index, OnlineGuest& guest) {
+        const Lattice::RoomAccessPacket access = guest.Access(roomId).value();
+        Client(index).Run(
+            [port = access.RoomPort](const std::string& ip, const std::string& token, const std::string& scene) {
+                LoadScene(kTitleScene);
+                StartMenu::startMenuScript->MultiplayerButton();
+                Lattice::RoomConnector::Connect({.RoomIp = ip, .RoomPort = port, .Token = token, .SceneName = scene});
+            },
+            access.RoomIp, access.Token, access.SceneName);
+        ASSERT_TRUE(WaitFor([&] { return Client(index).Run(&PlayersOnBoard) == index + 1; }));
+    }
+
+    std::optional<OnlineService> service;
+    std::optional<OnlineGuest> creator;
+    int roomId = 0;
+};
+
+TEST_F(OnlineMatch, TwoPlayersCreateListJoinPlayAndLeave) {
+    Enter(0, *creator);
+    OnlineGuest second(*service);
+    const auto games = second.Games();
+    ASSERT_EQ(games.size(), 1U);
+    EXPECT_EQ(games[0].Name, "Night shift");
+    EXPECT_EQ(games[0].OnlinePlayers, 1);
+    EXPECT_EQ(games[0].MaxPlayers, 4);
+    Enter(1, second);
+
+    ASSERT_TRUE(WaitFor([this] { return Client(0).Run(&Fights) && Client(1).Run(&Fights); }, 120s));
+    Client(1).Run([] { EXPECT_EQ(std::pair(Store().gameMode, Store().gameDifficulty), std::pair(1, 1)); });
+
+    const auto leave = [] { PlayerControl::singleton->Exit(); };
+    Client(0).Run(leave);
+    EXPECT_TRUE(WaitFor([&] { return second.Games().at(0).OnlinePlayers == 1; }));
+    Client(1).Run(leave);
+    EXPECT_TRUE(WaitFor([&] { return service->GameServers().empty() && second.Games().empty(); }));
+    for (const int player : {0, 1}) {
+        EXPECT_TRUE(Client(player).Run([] { return AtTitle() && !ShowsLostConnection(); }));
+    }
+    EXPECT_THAT(service->program.Output(), testing::Not(testing::ContainsRegex("[Ee]rror")));
+}
+
+TEST_F(OnlineMatch, AKilledGameServerSendsItsPlayerToTheTitleWithANotice) {
+    Enter(0, *creator);
+    kill(service->GameServers().at(0), SIGKILL);
+    EXPECT_TRUE(WaitFor([this] { return Client(0).Run(&ShowsLostConnection); }));
+    EXPECT_TRUE(creator->Games().empty());
+}
+
+TEST_F(OnlineMatch, SoDoesAKilledMaster) {
+    Enter(0, *creator);
+    service->program.Child().Kill();
+    EXPECT_TRUE(WaitFor([this] { return Client(0).Run(&ShowsLostConnection); }));
+}
+
+}  // namespace

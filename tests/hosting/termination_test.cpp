@@ -1,0 +1,95 @@
+#include "engine/platform/application.h"
+#include "framework/core/nexa_args.h"
+#include "hosting/arena_game_room.h"
+#include "hosting/arena_game_terminator.h"
+#include "match/data_base.h"
+#include "match/data_temp.h"
+#include "support/engine_test.h"
+#include "support/program.h"
+
+namespace {
+
+class SeatedRoom : public ArenaGameRoom {
+public:
+    void Seat() { OnPlayerJoined({}); }
+    void Unseat() { PlayersByUsername.clear(); }
+};
+
+struct Rule {
+    const char* name;
+    /// Breaks the rule on a server that is otherwise in order.
+    std::function<void(SeatedRoom&, ArenaGameTerminator&)> provoke;
+    Seconds quitsAt;
+    const char* error = nullptr;
+};
+
+void PrintTo(const Rule& rule, std::ostream* out) { *out << rule.name; }
+
+void FillWithUnits(int count) {
+    Scene::Create("DataBase").Add<DataBase>().gameServer = true;
+    auto& match = Scene::Create("DataTemp").Add<DataTemp>();
+    match.SetEnabled(false);
+    match.zombiePool.resize(count);
+}
+
+const Rule kRules[] = {
+    {"Registration", [](auto& room, auto&) { room.IsRoomRegistered = false; }, 15s},
+    {"FirstPlayer", [](auto&, auto&) {}, 25s, "first player didn't show up"},
+    {"EmptyRoom", [](auto& room, auto&) { room.After(1s, [&room] { room.Seat(), room.Unseat(); }); }, 60s,
+     "it's empty"},
+    {"MasterConnection", [](auto&, auto& rules) { rules.TerminateIfNotConnected = true; }, 6s, "no connection"},
+    {"LastPlayer",
+     [](auto& room, auto&) {
+         room.After(10s, [&room] { room.Seat(), room.PlayerLeft.Raise({}); });
+         room.After(40s, [&room] { room.Unseat(), room.PlayerLeft.Raise({}); });
+     },
+     40s},
+    {"Units",
+     [](auto& room, auto&) {
+         FillWithUnits(35);
+         room.After(9.5s, [] { DataTemp::dataTemp->soldierPool.resize(1); });
+     },
+     10s},
+    {"RunTime", [](auto& room, auto&) { room.After(1s, [&room] { room.Seat(); }); }, 7200s},
+};
+
+class Termination : public EngineTest, public testing::WithParamInterface<Rule> {};
+
+TEST_P(Termination, EndsTheProcessOnTime) {
+    const Rule& rule = GetParam();
+    if (rule.error != nullptr) ExpectError(rule.error);
+    Lattice::Nexa::Args() = Lattice::NexaArgs({"-nexaSpawnCode", "code"});
+    SceneObject& server = Scene::Create("Server");
+    server.Add<net::Manager>();
+    auto& room = server.Add<SeatedRoom>();
+    room.IsRoomRegistered = true;
+    auto& terminator = server.Add<ArenaGameTerminator>();
+    terminator.Room = room;
+    terminator.TerminateIfNotConnected = false;
+    rule.provoke(room, terminator);
+
+    Advance(rule.quitsAt - 0.5s, 0.25s);
+    EXPECT_FALSE(Application::IsQuitting());
+    Advance(1.5s, 0.25s);
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, Termination, testing::ValuesIn(kRules), testing::PrintToStringParamName());
+
+using GameServerStart = EngineTest;
+
+TEST_F(GameServerStart, WithoutAGameSceneTheProcessEnds) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{}, "A scene to load was not provided"},
+        {{"-nexaLoadScene", "Nowhere"}, "Invalid scene name"},
+        {{"-nexaLoadScene", "GameServer"}, "Invalid scene name"},
+    };
+    for (auto [arguments, line] : cases) {
+        arguments.insert(arguments.end(), {"-batchmode", "-nographics", "-nexaSpawnCode", "code"});
+        Program server({.folder = folder, .arguments = arguments});
+        EXPECT_EQ(server.WaitForExit(), 1);
+        EXPECT_THAT(server.Output(), testing::HasSubstr(line));
+    }
+}
+
+}  // namespace
