@@ -30,6 +30,7 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void KeepOutOfWalls();
     void AimReloadCheck();
     void AutoFire();

@@ -28,6 +28,7 @@ private:
 class RadarUnit : public Component {
 public:
     void Track(Ref<SceneObject> unit, bool isHuman, Ref<SceneObject> camera);
+    bool Tracks(const Ref<SceneObject>& unit) const { return targetTrans == unit; }
 
 private:
     void Check();

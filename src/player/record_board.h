@@ -23,6 +23,8 @@ public:
     Ref<Label> resultT, detailT, expT, timeT;
     Color normalColor, highlightColor, deadColor, heroColor;
     Ref<InGameAds> inGameAds;
+    /// Of the map that this scene is; -1 for none of them.
+    int mapIndex = -1;
 
     /// Whether the last round was won.
     bool result = false;

@@ -24,7 +24,6 @@ class RigidBody;
 class UnitSync;
 enum class Line : int;
 struct RayHit;
-struct SoldierLoadout;
 
 /// The local player, on "/Player": an observer, or the hand that moves one soldier or one zombie. It turns input into
 /// requests to the host and shows what comes of them. It is not networked.
@@ -250,7 +249,6 @@ private:
     void DestroyObserver();
     void ShowObserverUI();
     void ShowButtonsInPlay();
-    void SpawnOwnSoldier(const SoldierLoadout& loadout, Vector3 position);
     void StartBinding();
     Routine CreatUnitDelay();
     void BindSoldier();

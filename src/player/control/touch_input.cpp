@@ -1,0 +1,58 @@
+// The left half of the screen is a stick and the right half turns the view. Every action is a button of its own.
+
+#include "engine/input/input.h"
+#include "engine/platform/screen.h"
+#include "match/layers.h"
+#include "player/control/player_control.h"
+
+namespace {
+
+constexpr std::size_t kTouchesRead = 2;
+
+bool OnLeft(const Touch& touch) { return touch.position.x < Screen::Size().x / 2; }
+
+}  // namespace
+
+void PlayerControl::MobileControl() {
+    const bool hasUnit = soldierControlled || zombieControlled;
+    if (soldierControlled ? !CanAct() : !hasUnit && !observerTrans) return;
+
+    std::span<const Touch> touches = Input::Touches().first(std::min(Input::Touches().size(), kTouchesRead));
+    if (touches.empty()) {
+        // A zombie is stopped only by the thumb being lifted.
+        if (!zombieControlled) ReleaseStick();
+        stick.Release();
+        lookDrag.End();
+        fireTouched = false;
+    }
+    if (hasUnit && touches.size() == 2 && OnLeft(touches[0]) && OnLeft(touches[1])) touches = touches.first(1);
+
+    for (const Touch& touch : touches) {
+        if (touch.phase == TouchPhase::Began) {
+            if (OnLeft(touch)) stick.Begin(touch.position);
+            else lookDrag.Begin(touch.position);
+        } else if (touch.phase == TouchPhase::Ended) {
+            if (OnLeft(touch)) ReleaseStick();
+            else lookDrag.End();
+        } else if (!OnLeft(touch)) {
+            Look(lookDrag.Step(touch.position));
+        } else {
+            if (touch.phase == TouchPhase::Moved) stick.ShowRing();
+            const bool thumbIsFiring = soldierControlled && fireTouched && !Fire1OnRight;
+            if (const auto offset = thumbIsFiring ? std::nullopt : stick.Push(touch.position)) MoveByStick(*offset);
+        }
+    }
+}
+
+void PlayerControl::MoveByStick(Vector2 offset) {
+    if (soldierControlled) Walk(offset);
+    else if (zombieControlled) SteerZombie(offset, MaskOf(Layer::kSightBlocker));
+    else Fly(offset);
+}
+
+void PlayerControl::ReleaseStick() {
+    stick.Release();
+    if (soldierControlled) StandStill();
+    else if (!zombieControlled) Fly({});
+    else if (zombieTrans) zombieTargetPos = zombieTrans->Position();
+}

@@ -1,0 +1,50 @@
+#include "player/hero_menu.h"
+
+#include "combat/weapon_allocate_menu.h"
+#include "director/rules/rules_menu.h"
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "frontend/languages.h"
+#include "match/data_temp.h"
+#include "match/hub/network_player_ctrl.h"
+#include "player/control/player_control.h"
+#include "player/menu_panel.h"
+
+void HeroMenu::TurnOnMenu() {
+    if (NetworkPlayerCtrl::networkCtrl && !(net::IsServer() && RulesMenu::singleton->freeSpawnUnit)) ShowMenuPanel(*menu, true);
+}
+
+void HeroMenu::RefreshCharacterIcon() {
+    const auto& heroes = DataTemp::dataTemp->heroItems;
+    for (std::size_t i = 0; i < menuItems.size(); ++i) {
+        SceneObject& entry = *menuItems[i];
+        entry.SetActive(i < heroes.size());
+        if (i >= heroes.size()) continue;
+        const HeroItem& hero = heroes[i];
+        if (hero.character >= 1 && hero.character <= portraits.size()) entry.Find("Icon")->Get<Picture>()->sprite = portraits[hero.character - 1];
+        entry.Find("Content/Text")->Get<Label>()->text = Describe(hero);
+        if (const auto weapons = entry.Find("Content/Weapons")) weapons->Get<Label>()->text = hero.primaryWeapon + " + " + hero.secondaryWeapon;
+    }
+}
+
+std::string HeroMenu::Describe(const HeroItem& hero) {
+    if (!Languages::singleton) return "Error";
+    const auto& descriptions = Languages::singleton->GetHeroItemDesText();
+    if (hero.desIndex < 0 || hero.desIndex >= std::ssize(descriptions)) return "Error";
+    // To a hundredth, or 1.1 - 1 would read as 10.00002 percent.
+    const auto percent = [](float share) { return FloatToText(std::round(share * 10'000) / 100); };
+    return fmt::format(fmt::runtime(descriptions[hero.desIndex]), percent(hero.resistance), percent(hero.ammo), percent(1 - hero.reload),
+                       percent(hero.damage - 1), percent(hero.downSpeed - 1), percent(hero.knockback - 1), hero.regeneration);
+}
+
+void HeroMenu::Apply(int index) {
+    DataTemp::dataTemp->pickedHeroItemIndex = index;
+    PlayerControl::singleton->SetWeaponAllocated(true);
+    ShowMenuPanel(*menu, false);
+}
+
+void HeroMenu::GiveUp() {
+    ShowMenuPanel(*menu, false);
+    WeaponAllocateMenu::singleton->TurnOnMenu();
+    if (NetworkPlayerCtrl::networkCtrl) NetworkPlayerCtrl::networkCtrl->ToHost<&NetworkPlayerCtrl::CmdGiveUpHero>();
+}
