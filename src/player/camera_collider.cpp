@@ -7,8 +7,8 @@
 #include "match/data_base.h"
 #include "match/layers.h"
 #include "player/control/player_control.h"
-#include "units/soldier/player_state.h"
-#include "units/zombie/enemy_state.h"
+#include "units/player_state.h"
+#include "units/enemy_state.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "player/player_name_ui.h"
-#include "units/sync/unit_sync.h"
+#include "units/unit_sync.h"
 
 void PlayerNameRender::OnStart() { renderer = Object().GetInChildren<SkinnedMeshRenderer>(Inactive::Include); }
 

@@ -3,8 +3,8 @@
 #include "combat/object_pool.h"
 #include "engine/ui/picture.h"
 #include "player/control/player_control.h"
-#include "units/soldier/player_state.h"
-#include "units/zombie/enemy_state.h"
+#include "units/player_state.h"
+#include "units/enemy_state.h"
 
 namespace {
 

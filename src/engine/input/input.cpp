@@ -32,6 +32,8 @@ constexpr Binding kBindings[] = {
     {"Score", {Key::Tab}},
     {"Chat", {Key::Enter}},
     {"PickUp", {Key::Space}},
+    {"Support", {Key::B}},
+    {"Zombie", {Key::V}},
 };
 
 const Binding& FindBinding(std::string_view name) {

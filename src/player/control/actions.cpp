@@ -14,9 +14,9 @@
 #include "player/control/player_control.h"
 #include "player/gun_select.h"
 #include "player/hud_effects.h"
-#include "units/soldier/player_state.h"
-#include "units/sync/unit_sync.h"
-#include "units/zombie/enemy_state.h"
+#include "units/player_state.h"
+#include "units/unit_sync.h"
+#include "units/enemy_state.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "player/camera_collider.h"
 #include "player/control/player_control.h"
 #include "player/reticle.h"
-#include "units/soldier/player_state.h"
+#include "units/player_state.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "match/data_temp.h"
 #include "match/hub/network_player_ctrl.h"
 #include "player/camera_collider.h"
-#include "units/zombie/enemy_state.h"
+#include "units/enemy_state.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/physics/rigid_body.h"
 #include "match/layers.h"
 #include "player/control/player_control.h"
-#include "units/soldier/player_state.h"
+#include "units/player_state.h"
 
 namespace {
 

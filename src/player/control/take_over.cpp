@@ -17,9 +17,9 @@
 #include "player/control/player_control.h"
 #include "player/cooling.h"
 #include "player/gun_select.h"
-#include "units/soldier/player_state.h"
-#include "units/sync/unit_sync.h"
-#include "units/zombie/enemy_state.h"
+#include "units/player_state.h"
+#include "units/unit_sync.h"
+#include "units/enemy_state.h"
 
 namespace {
 
@@ -115,12 +115,12 @@ void PlayerControl::BindSoldier() {
     playerTransform = player;
     playerState = player->Get<PlayerState>();
     animator = playerState->animator;
-    controller = player->Get<CharacterController>();
+    controller = playerState->controller;
     soldierControlled = true;
     gVelocity = kZero;
 
     playerState->TurnToPlayerControl();
-    playerState->capsuleCollider->SetEnabled(false);
+    playerState->capsule->SetEnabled(false);
     controller->SetEnabled(true);
     playerState->gun->Get<Guns>()->TurnToPlayerControl();
     animator->SetFloat("lookDirection", 0);
@@ -163,7 +163,7 @@ void PlayerControl::ExitControl() {
     if (!Soldier()) return;
     ReleaseSoldier();
     controller->SetEnabled(false);
-    playerState->capsuleCollider->SetEnabled(true);
+    playerState->capsule->SetEnabled(true);
     playerState->TurnToAIControl();
     playerState->gun->Get<Guns>()->TurnToAIControl();
 }

@@ -1,0 +1,80 @@
+#include "content/combat/pools.h"
+#include "content/player/sections.h"
+#include "director/wave_manager.h"
+#include "engine/ui/label.h"
+#include "frontend/effects/words_alpha.h"
+#include "frontend/line.h"
+#include "player/control/player_control.h"
+#include "player/record_board.h"
+
+namespace content {
+namespace {
+
+constexpr float kRowHeight = 34, kRowGap = 3, kRowPadding = 12;
+constexpr float kNameShare = 2.4f;
+
+struct Column {
+    Line title;
+    Ref<Label> PlayerElementUI::*cell;
+};
+
+constexpr Column kColumns[] = {
+    {Line::Name, &PlayerElementUI::playerName},          {Line::Score, &PlayerElementUI::playerScore},
+    {Line::Kills, &PlayerElementUI::playerKill},         {Line::Heals, &PlayerElementUI::playerAssist},
+    {Line::Damage, &PlayerElementUI::playerDamage},      {Line::Stun, &PlayerElementUI::playerStun},
+    {Line::Headshots, &PlayerElementUI::playerHeadshot}, {Line::Specials, &PlayerElementUI::playerSpecialZ},
+};
+
+ui::Node InColumn(ui::Node text, const Column& column) {
+    return column.title == Line::Name ? text.Grow(kNameShare) : text.Grow().Aligned(Align::End);
+}
+
+void BuildRow(SceneObject& object) {
+    const auto row = ui::Node(object).Background(ui::kCard).Height(kRowHeight).Pad(kRowPadding, 0).Row();
+    auto& element = row.Add<PlayerElementUI>();
+    for (const Column& column : kColumns) element.*column.cell = InColumn(row.Text(""), column);
+}
+
+void AddFooter(ui::Node body, RecordBoard& board, PlayerControl& control) {
+    const auto footer = body.AddRow("Footer").Height(ui::kControlHeight);
+    board.expT = footer.Text("").FontSize(22).Bold().Tint(ui::kAccent).Width(170);
+    footer.Text("").Named("RestartMsg").Tint(ui::kMutedText).Grow().Aligned(Align::End).Fadable(0).Add<WordsAlpha>();
+    board.gameOverMsg = footer.Text(Line::LastRound).Tint(ui::kCaution).Width(620).Aligned(Align::End).Hidden();
+
+    const auto buttons = footer.AddRow("Buttons").Hidden();
+    buttons.Button(Line::Leave, control, &PlayerControl::Exit).Named("Leave").Width(150);
+    buttons.Button(Line::Restart, [] { WaveManager::waveManagerScript->ResetRound(); }).Named("Restart").Hotkey(Key::Space).Primary().Width(240);
+    board.buttons = buttons;
+}
+
+}  // namespace
+
+RecordBoard& AddScoreWindow(ui::Node canvas, PlayerControl& control, int mapIndex) {
+    auto& board = canvas.Add<RecordBoard>();
+    board.mapIndex = mapIndex;
+    board.normalColor = ui::kText;
+    board.highlightColor = ui::kAccent;
+    board.deadColor = Color::Hex(0x7C8288);
+    board.heroColor = ui::kFriendly;
+
+    const auto window = ui::Dialog(canvas, "RecordBoard", "", 980);
+    board.recordBoard = window.root;
+    board.resultT = window.header["Title"].FontSize(32);
+    board.closeButton = window.header.Button(Line::Close, board, &RecordBoard::DisableRecordBoard).Named("Close").Hotkey(Input::BoundKey("Score")).Width(160);
+
+    const auto details = window.body.AddRow("Details");
+    board.detailT = details.Text("").Tint(ui::kMutedText).Grow();
+    board.timeT = details.Text("").Tint(ui::kMutedText);
+
+    const auto titles = window.body.AddRow("Titles").Pad(kRowPadding, 0);
+    for (const Column& column : kColumns) InColumn(titles.Caption(column.title), column);
+    const auto rows = window.body.Scroll("Rows", 8 * (kRowHeight + kRowGap), kRowGap);
+    titles.Widget().padding.right += rows.Widget().padding.right;
+    board.playerElementContent = rows;
+    AddPool({"PlayerElementUI", BuildRow});
+
+    AddFooter(window.body, board, control);
+    return board;
+}
+
+}  // namespace content

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+
+class Label;
+enum class Line : int;
+
+/// One line that tells the player what is being waited for, or what to do next.
+class PlayHint : public Component {
+public:
+    // Set by the scene
+    Ref<Label> label;
+    /// Shown beside the hint about aiming.
+    Ref<SceneObject> aimKey;
+
+private:
+    void OnFrame() override;
+    std::optional<Line> Choose() const;
+
+    bool hasAimed = false;
+    bool hasSeenSpawnMenu = false;
+};
