@@ -153,6 +153,8 @@ public:
     bool IsOutOfAmmo() const;
     void SetReloadT() { mind.gunReloads = true; }
     void SetReloadF() { mind.gunReloads = false; }
+    /// Whether the weapon with that key has a scope.
+    static bool IsSniper(std::string_view key);
     bool CheckSniper(std::uint8_t weaponIndex) const;
     bool CheckMeleeWeapon(std::uint8_t weaponIndex) const;
     bool CheckExcludeWeaponOfAutoFire(std::uint8_t weaponIndex) const;

@@ -134,7 +134,7 @@ void BuildRulesWindow(RulesMenu& menu) {
     const auto control = Scene::Find<PlayerControl>("/Player");
     const auto window = ui::Dialog(*Scene::Find("/Player/Canvas"), "RulesMenu", Line::Rules, 1200);
     window.header.Button(Line::RuleRestart, control, &PlayerControl::RulesMenuReset).Width(250).Primary();
-    window.header.Button(Line::Close, control, &PlayerControl::RulesMenuOnClick).Width(150);
+    window.header.Button(Line::Close, control, &PlayerControl::RulesMenuOnClick).Hotkey(Key::Digit3).Width(150);
     control->rulesMenu = window.root;
 
     const DataNode numbers = DataNode::Load(Files::Asset("rule_options.toml"));

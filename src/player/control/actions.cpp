@@ -91,8 +91,7 @@ void PlayerControl::HoldWeapon(bool sniper) {
 void PlayerControl::ShowReplaceWeaponUI(const std::string& weapon) {
     replaceTarget = weapon;
     replaceWeaponUI->SetActive(true);
-    Cancel<&PlayerControl::DisableReplaceWeaponUI>();
-    After<&PlayerControl::DisableReplaceWeaponUI>(kOfferTime);
+    Restart<&PlayerControl::DisableReplaceWeaponUI>(kOfferTime);
 }
 
 void PlayerControl::DisableReplaceWeaponUI() { replaceWeaponUI->SetActive(false); }
@@ -120,8 +119,7 @@ void PlayerControl::DeleteSelf() {
 void PlayerControl::PlayerZombieAttackCommand() {
     if (!Hub::networkCtrl || std::exchange(clientPlayerMoveCD, true)) return;
     Hub::networkCtrl->ToHost<&Hub::CmdPlayerSetZombieAttack>();
-    Cancel<&PlayerControl::ClientPlayerMoveCD>();
-    After<&PlayerControl::ClientPlayerMoveCD>(kBitePause);
+    Restart<&PlayerControl::ClientPlayerMoveCD>(kBitePause);
 }
 
 void PlayerControl::PlayerZombieSpitCommand() {

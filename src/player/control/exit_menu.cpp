@@ -21,8 +21,7 @@ void PlayerControl::OnEscape() {
     // A phone's back key only opens the menu.
     ShowExitMenu(!IsWinOrMac() || !exit->ActiveSelf());
     if (++escClickTime >= kPressesForRecordMode) SetRecordMode(true);
-    Cancel<&PlayerControl::ResetEscClickTime>();
-    After<&PlayerControl::ResetEscClickTime>(kQuickPress);
+    Restart<&PlayerControl::ResetEscClickTime>(kQuickPress);
 }
 
 void PlayerControl::ShowExitMenu(bool shown) {

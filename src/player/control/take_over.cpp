@@ -171,8 +171,7 @@ void PlayerControl::ExitControl() {
 void PlayerControl::ZombieControl(Ref<SceneObject> zombie) {
     zombieTrans = zombie;
     clientEnemyState = zombie->Get<EnemyState>();
-    Cancel<&PlayerControl::ZombieControlDelay>();
-    After<&PlayerControl::ZombieControlDelay>(kZombieHandOver);
+    Restart<&PlayerControl::ZombieControlDelay>(kZombieHandOver);
 }
 
 void PlayerControl::ZombieControlDelay() {

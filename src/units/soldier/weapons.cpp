@@ -46,7 +46,9 @@ void Holster(Guns& weapon) {
 
 Ref<Guns> PlayerState::WeaponIn(std::uint8_t slot) const { return slot < slots.size() ? slots[slot].weapon : nullptr; }
 
-bool PlayerState::CheckSniper(std::uint8_t weaponIndex) const { return IsAmong(kSniperWeapons, KeyIn(weaponIndex)); }
+bool PlayerState::IsSniper(std::string_view key) { return IsAmong(kSniperWeapons, key); }
+
+bool PlayerState::CheckSniper(std::uint8_t weaponIndex) const { return IsSniper(KeyIn(weaponIndex)); }
 
 bool PlayerState::CheckMeleeWeapon(std::uint8_t weaponIndex) const { return KeyIn(weaponIndex) == kShield; }
 
