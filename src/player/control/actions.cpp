@@ -14,9 +14,9 @@
 #include "player/control/player_control.h"
 #include "player/gun_select.h"
 #include "player/hud_effects.h"
+#include "units/enemy_state.h"
 #include "units/player_state.h"
 #include "units/unit_sync.h"
-#include "units/enemy_state.h"
 
 namespace {
 
@@ -61,10 +61,16 @@ std::string PlayerControl::GetItemId() {
 void PlayerControl::Item01() {
     if (!CanAct() || !Hub::networkCtrl || GetItemId().empty()) return;
     Hub& hub = *Hub::networkCtrl;
-    const GrenadeThrow grenade{.startPos = playerState->grenadePoint->Position(), .startRot = cameraObj->Forward() * kThrowSpeed,
-                               .cameraPos = cameraObj->Position(), .cameraRot = cameraObj->Rotation(), .grenadeType = GetItemId()};
-    if (isServerCtrl) hub.ThrowGrenade(grenade);
-    else hub.ToHost<&Hub::CmdClientThrowGrenade>(grenade.startPos, grenade.startRot, grenade.cameraPos, grenade.cameraRot, grenade.grenadeType, hub.netID);
+    const GrenadeThrow grenade{.startPos = playerState->grenadePoint->Position(),
+                               .startRot = cameraObj->Forward() * kThrowSpeed,
+                               .cameraPos = cameraObj->Position(),
+                               .cameraRot = cameraObj->Rotation(),
+                               .grenadeType = GetItemId()};
+    if (isServerCtrl)
+        hub.ThrowGrenade(grenade);
+    else
+        hub.ToHost<&Hub::CmdClientThrowGrenade>(grenade.startPos, grenade.startRot, grenade.cameraPos,
+                                                grenade.cameraRot, grenade.grenadeType, hub.netID);
     animator->Play("Hu_Throw");
     gunSelect->ItemRefresh();
 }
@@ -91,7 +97,8 @@ void PlayerControl::HoldWeapon(bool sniper) {
 void PlayerControl::ShowReplaceWeaponUI(const std::string& weapon) {
     replaceTarget = weapon;
     replaceWeaponUI->SetActive(true);
-    Restart<&PlayerControl::DisableReplaceWeaponUI>(kOfferTime);
+    Cancel<&PlayerControl::DisableReplaceWeaponUI>();
+    After<&PlayerControl::DisableReplaceWeaponUI>(kOfferTime);
 }
 
 void PlayerControl::DisableReplaceWeaponUI() { replaceWeaponUI->SetActive(false); }
@@ -99,27 +106,35 @@ void PlayerControl::DisableReplaceWeaponUI() { replaceWeaponUI->SetActive(false)
 void PlayerControl::ReplaceWeapon() {
     if (playerCatched || std::exchange(replaceCd, true)) return;
     After<&PlayerControl::ReplaceCD>(kPickUpPause);
-    if (!Soldier() || !Hub::networkCtrl || replaceTarget == playerState->selectGunTemp || replaceTarget == playerState->secondaryTemp) return;
-    if (!isServerCtrl) Hub::networkCtrl->ToHost<&Hub::CmdReplaceWeapon>(replaceTarget);
-    else if (unitSyncScript) unitSyncScript->ToAll<&UnitSync::RpcReplaceWeapon>(replaceTarget);
+    if (!Soldier() || !Hub::networkCtrl || replaceTarget == playerState->selectGunTemp ||
+        replaceTarget == playerState->secondaryTemp)
+        return;
+    if (!isServerCtrl)
+        Hub::networkCtrl->ToHost<&Hub::CmdReplaceWeapon>(replaceTarget);
+    else if (unitSyncScript)
+        unitSyncScript->ToAll<&UnitSync::RpcReplaceWeapon>(replaceTarget);
     HoldWeapon(PlayerState::IsSniper(replaceTarget));
 }
 
 void PlayerControl::MvpPlaceObstacle() {
     if (!CanAct() || !Hub::networkCtrl) return;
-    Hub::networkCtrl->ToHost<&Hub::CmdMvpPlaceObstacle>(Hub::networkCtrl->NetId(), playerTransform->PointToWorld(kForward), playerTransform->Rotation());
+    Hub::networkCtrl->ToHost<&Hub::CmdMvpPlaceObstacle>(
+        Hub::networkCtrl->NetId(), playerTransform->PointToWorld(kForward), playerTransform->Rotation());
 }
 
 void PlayerControl::DeleteSelf() {
     if (!isServerCtrl) return;
-    if (Soldier()) playerState->Damaged(kForcedKill);
-    else if (zombieControlled && clientEnemyState) clientEnemyState->ZbUnderAttack(kZero, 0, 0, kForcedKill, EnemyState::DamageType::Default);
+    if (Soldier())
+        playerState->Damaged(kForcedKill);
+    else if (zombieControlled && clientEnemyState)
+        clientEnemyState->ZbUnderAttack(kZero, 0, 0, kForcedKill, EnemyState::DamageType::Default);
 }
 
 void PlayerControl::PlayerZombieAttackCommand() {
     if (!Hub::networkCtrl || std::exchange(clientPlayerMoveCD, true)) return;
     Hub::networkCtrl->ToHost<&Hub::CmdPlayerSetZombieAttack>();
-    Restart<&PlayerControl::ClientPlayerMoveCD>(kBitePause);
+    Cancel<&PlayerControl::ClientPlayerMoveCD>();
+    After<&PlayerControl::ClientPlayerMoveCD>(kBitePause);
 }
 
 void PlayerControl::PlayerZombieSpitCommand() {

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "match/data_base.h"
 #include "match/net_discovery.h"
+#include "net/behaviour.h"
 #include "net/manager.h"
 #include "player/control/player_control.h"
 
@@ -21,7 +22,8 @@ void PlayerControl::OnEscape() {
     // A phone's back key only opens the menu.
     ShowExitMenu(!IsWinOrMac() || !exit->ActiveSelf());
     if (++escClickTime >= kPressesForRecordMode) SetRecordMode(true);
-    Restart<&PlayerControl::ResetEscClickTime>(kQuickPress);
+    Cancel<&PlayerControl::ResetEscClickTime>();
+    After<&PlayerControl::ResetEscClickTime>(kQuickPress);
 }
 
 void PlayerControl::ShowExitMenu(bool shown) {

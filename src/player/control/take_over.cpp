@@ -17,9 +17,9 @@
 #include "player/control/player_control.h"
 #include "player/cooling.h"
 #include "player/gun_select.h"
+#include "units/enemy_state.h"
 #include "units/player_state.h"
 #include "units/unit_sync.h"
-#include "units/enemy_state.h"
 
 namespace {
 
@@ -35,9 +35,11 @@ using Hub = NetworkPlayerCtrl;
 SoldierLoadout ChosenLoadout() {
     const WeaponAllocateMenu& menu = *WeaponAllocateMenu::singleton;
     const auto& weapons = WeaponsManager::weaponsManagerScript->weapons;
-    return {.primary = weapons.at(menu.primaryIndex)->name, .secondary = weapons.at(menu.secondaryIndex)->name,
+    return {.primary = weapons.at(menu.primaryIndex)->name,
+            .secondary = weapons.at(menu.secondaryIndex)->name,
             .resistance = static_cast<float>(menu.resistanceFactor) * Hub::kResistanceStep,
-            .specificity = DataBase::dataBaseScript->humanSkin, .perkFactor = menu.perkFactor};
+            .specificity = DataBase::dataBaseScript->humanSkin,
+            .perkFactor = menu.perkFactor};
 }
 
 }  // namespace
@@ -46,8 +48,10 @@ void PlayerControl::CreatObserver(Vector3 targetPositon) {
     Cancel<&PlayerControl::ShowObserverUI>();
     Every<&PlayerControl::ShowObserverUI>(kRetryInterval, kRetryInterval);
     // A unit can die before it is bound, while the player is still an observer.
-    if (observerTrans) observerTrans->SetPosition(targetPositon + kObserverOffset);
-    else observerTrans = observerObj.Instantiate(targetPositon + kObserverOffset, kNoRotation);
+    if (observerTrans)
+        observerTrans->SetPosition(targetPositon + kObserverOffset);
+    else
+        observerTrans = observerObj.Instantiate(targetPositon + kObserverOffset, kNoRotation);
     observerRigid = observerTrans->Get<RigidBody>();
     selfEulerAngle = {};
     cameraObj->SetRotation(kNoRotation);
@@ -69,7 +73,8 @@ void PlayerControl::ShowObserverUI() {
 }
 
 void PlayerControl::ShowButtonsInPlay() {
-    for (std::size_t i = 0; i < observerButtons.size(); ++i) observerButtons[i]->SetActive(MayEdit() && (i == kFreezeButton || i == kRulesButton));
+    for (std::size_t i = 0; i < observerButtons.size(); ++i)
+        observerButtons[i]->SetActive(MayEdit() && (i == kFreezeButton || i == kRulesButton));
     soldierButtons[kSelfDestructButton]->SetActive(MayEdit());
 }
 
@@ -81,15 +86,17 @@ void PlayerControl::ReplaceAIUnit(Vector3 startPos, float, std::uint8_t, const s
     Hub& hub = *Hub::networkCtrl;
     const DataTemp& registry = *DataTemp::dataTemp;
     const SoldierLoadout chosen = ChosenLoadout();
-    const SoldierLoadout loadout = hub.isHero && !registry.heroItems.empty() ? Hub::HeroLoadout(registry.pickedHeroItemIndex) : chosen;
+    const SoldierLoadout loadout =
+        hub.isHero && !registry.heroItems.empty() ? Hub::HeroLoadout(registry.pickedHeroItemIndex) : chosen;
     isSniper = PlayerState::IsSniper(loadout.primary);
     if (isServerCtrl) {
         unitSyncScript = hub.SpawnSoldier(loadout, startPos, DataBase::playerName);
         if (!hub.ConsumeReservation()) --AISystem::aiSystemSript->aiMain->huTotalAmount;
     } else {
         // The host itself swaps in a hero's loadout.
-        hub.ToHost<&Hub::CmdStartTpsPlayer>(chosen.primary, chosen.secondary, startPos, DataBase::playerName, chosen.resistance,
-                                            chosen.specificity, chosen.perkFactor, registry.pickedHeroItemIndex);
+        hub.ToHost<&Hub::CmdStartTpsPlayer>(chosen.primary, chosen.secondary, startPos, DataBase::playerName,
+                                            chosen.resistance, chosen.specificity, chosen.perkFactor,
+                                            registry.pickedHeroItemIndex);
     }
     StartBinding();
 }
@@ -105,8 +112,10 @@ Routine PlayerControl::CreatUnitDelay() {
         co_await Wait(kRetryInterval);
         if (isServerCtrl) player = unitSyncScript ? unitSyncScript->obj : nullptr;
     } while (!player);
-    if (player->Get<PlayerState>()->isDead) player = nullptr;
-    else BindSoldier();
+    if (player->Get<PlayerState>()->isDead)
+        player = nullptr;
+    else
+        BindSoldier();
 }
 
 void PlayerControl::BindSoldier() {
@@ -130,9 +139,11 @@ void PlayerControl::BindSoldier() {
 }
 
 void PlayerControl::ShowSoldierUI() {
-    for (std::size_t i = 0; i < soldierButtons.size(); ++i) soldierButtons[i]->SetActive(i != kGrenadeButton || GunSelect::HasGrenade());
+    for (std::size_t i = 0; i < soldierButtons.size(); ++i)
+        soldierButtons[i]->SetActive(i != kGrenadeButton || GunSelect::HasGrenade());
     ShowButtonsInPlay();
-    soldierButtons[kGrenadeButton]->Get<Cooling>()->ChangeCdTime(Hub::networkCtrl && Hub::networkCtrl->isHero ? kHeroGrenadeCooling : kGrenadeCooling);
+    soldierButtons[kGrenadeButton]->Get<Cooling>()->ChangeCdTime(
+        Hub::networkCtrl && Hub::networkCtrl->isHero ? kHeroGrenadeCooling : kGrenadeCooling);
     mvpObstacleUI->Get<Cooling>()->ResetCD();
     crossHair->SetActive(false);
     fire2->SetActive(!DataBase::dataBaseScript->autoFire);
@@ -171,7 +182,8 @@ void PlayerControl::ExitControl() {
 void PlayerControl::ZombieControl(Ref<SceneObject> zombie) {
     zombieTrans = zombie;
     clientEnemyState = zombie->Get<EnemyState>();
-    Restart<&PlayerControl::ZombieControlDelay>(kZombieHandOver);
+    Cancel<&PlayerControl::ZombieControlDelay>();
+    After<&PlayerControl::ZombieControlDelay>(kZombieHandOver);
 }
 
 void PlayerControl::ZombieControlDelay() {

@@ -1,5 +1,7 @@
 #include "player/control/touch_stick.h"
 
+#include <utility>
+
 namespace {
 
 // In pixels.
