@@ -115,6 +115,16 @@ void AddSoldierShots() {
     });
 }
 
+void AddZombieMoves(const std::string& name, ZombieLook look, std::vector<Move> moves) {
+    gallery::Add("characters/moves_" + name, [=] {
+        ContactSheet(moves, {5.6f, 1.6f, 2.6f}, [&](const Move& move) -> Animator& {
+            Animator& animator = Zombie(look);
+            animator.SetFloat("moveSpeed", move.blend);
+            return animator;
+        });
+    });
+}
+
 void AddZombieShots() {
     gallery::Add("characters/zombies", [] {
         gallery::Stage();
@@ -135,19 +145,12 @@ void AddZombieShots() {
         gallery::Look({1, 4.2f, 8}, {0, 1.4f, -2}, 50);
         gallery::Snap();
     });
-    const std::pair<const char*, ZombieLook> actors[] = {
-        {"common", ZombieLook::Worker}, {"nightmare", ZombieLook::Nightmare}, {"crawler", ZombieLook::Crawler}};
-    for (const auto& [name, look] : actors) {
-        gallery::Add(std::string("characters/zombie_moves_") + name, [look = look] {
-            const Move moves[] = {{"zbRun", 1.05s}, {"zbRun", 0.5s, 2},   {"zbAttack", 1s},      {"zbSpit", 0.7s},
-                                  {"zbCatch", 1s},  {"zbAttacked", 1.5s}, {"zbKnockback", 0.45s}};
-            ContactSheet(moves, {5.2f, 1.6f, 2.4f}, [&](const Move& move) -> Animator& {
-                Animator& animator = Zombie(look);
-                animator.SetFloat("moveSpeed", move.blend);
-                return animator;
-            });
-        });
-    }
+    AddZombieMoves(
+        "common", ZombieLook::Worker,
+        {{"zbRun", 1.05s}, {"zbRun", 0.5s, 2}, {"zbAttack", 1s}, {"zbAttacked", 1.5s}, {"zbKnockback", 0.45s}});
+    AddZombieMoves("spitter", ZombieLook::Spitter, {{"zbRun", 0.64s, 1}, {"zbSpit", 0.7s}});
+    AddZombieMoves("nightmare", ZombieLook::Nightmare, {{"zbRun", 0.62s, 4}, {"zbCatch", 1s}});
+    AddZombieMoves("crawler", ZombieLook::Crawler, {{"zbRun", 0.48s, 1}, {"zbAttack", 1s}});
 }
 
 const gallery::Area characters([] {

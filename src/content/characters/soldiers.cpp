@@ -149,19 +149,19 @@ void Mercenary(Anatomy& body) {
 
 /// A snow parka with a fur collar, a fur hat and a field radio.
 void North(Anatomy& body) {
-    constexpr Paint kSnow{.rgb = 0xdde2e6, .grain = 0.05f};
+    constexpr Paint kSnow{0xdde2e6, 0, 0xb4bfc8, 0.35f, 0.04f};
     constexpr Paint kFur{.rgb = 0x77614c, .grain = 0.14f};
-    const Uniform uniform{kSnow, Patterned(0xbccbdc, 0.8f), {0x59636b}, {0x7e8a7a}, kCharcoal, kLeather, kFair};
+    const Uniform uniform{kSnow, kSnow, {0x59636b}, {0x7e8a7a}, kCharcoal, kLeather, kFair};
     MeshBuilder& mesh = body.mesh;
     Fatigues(body, uniform);
     Head(body, kFair, {0x9c2f2c}, {0xb79556});
     Eyes(body, {0x8a6a38});
     Vest(body, uniform);
+    ThighRig(body, uniform);
+    mesh.Bone(kHips).With(kFur).Loft({{{0, 1, -0.005f}, {0.47f, 0.34f}}, {{0, 1.07f, 0}, {0.44f, 0.32f}}}, 8, 0.3f);
     body.BothSides([&](const Side& side) {
-        mesh.Loft({{{0.125f, 0.76f, 0}, {0.28f, 0.31f}, side.thigh, kFur},
-                   {{0.125f, 0.81f, 0}, {0.275f, 0.31f}, side.thigh, kSnow},
-                   {{0.09f, 1.08f, 0}, {0.22f, 0.28f}, kHips}},
-                  6, 0.3f);
+        const Vector3 shin{Physique::kThighOffset, 0.3f, -0.012f};
+        mesh.Bone(side.shin).Loft({{shin, {0.21f, 0.23f}}, {shin + kUp * 0.07f, {0.215f, 0.235f}}}, 6, 0.2f);
     });
     mesh.Bone(kChest).With(kFur).Torus({0, 1.68f, -0.02f}, {0, 1, 0.25f}, 0.14f, 0.14f, 8, 5);
     mesh.Bone(kHead).Loft(

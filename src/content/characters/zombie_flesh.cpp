@@ -21,6 +21,10 @@ void Teeth(MeshBuilder& mesh, float gum, float length) {
 void Skull(Anatomy& body, Paint skin, std::uint32_t eyeColor) {
     MeshBuilder& mesh = body.mesh;
     mesh.Loft({{{0, 1.64f, -0.015f}, {0.14f, 0.14f}, kChest, skin}, {{0, 1.8f, -0.02f}, {0.115f, 0.12f}, kHead}}, 6);
+    Paint chin = skin;
+    // Stains would blot out the face; the chin gets them, and finer.
+    chin.pattern *= 3;
+    skin.pattern = 0;
     mesh.Loft({{{0, 1.785f, 0.02f}, {0.18f, 0.23f}, kHead, skin},
                {{0, 1.83f, 0.005f}, {0.235f, 0.26f}},
                {{0, 1.93f, 0}, {0.24f, 0.27f}},
@@ -37,8 +41,6 @@ void Skull(Anatomy& body, Paint skin, std::uint32_t eyeColor) {
     mesh.With(kHollow).Face({{-0.017f, 1.812f, 0.138f}, {0.017f, 1.812f, 0.138f}, {0, 1.848f, 0.138f}});
     mesh.With({0x3d0c0e}).Box({0, 1.755f, 0.03f}, {0.125f, 0.08f, 0.11f});
     Teeth(mesh, 1.787f, -0.03f);
-    Paint chin = skin;
-    chin.pattern *= 3;
     mesh.Bone(kJaw).Loft(
         {{{0, 1.7f, 0.055f}, {0.11f, 0.15f}, kJaw, chin}, {{0, 1.755f, 0.035f}, {0.185f, 0.21f}, kJaw, kGore}}, 8,
         0.35f);

@@ -64,10 +64,11 @@ public:
         const float lunge = Curve(phase, {{0, 0}, {0.32f, -0.5f}, {0.48f, 1}, {0.62f, 0.9f}, {1, 0}});
         const float rear = std::max(0.0f, -2 * lunge);
         Stand(poser, {.shift{0, (crawls ? 0.1f : -0.1f) * std::max(0.0f, lunge), 0.34f * lunge},
-                      .lean{crawls ? -30 * std::abs(lunge) : 22 * lunge, -14 * lunge, 0},
+                      .lean{crawls ? -18 * std::abs(lunge) : 22 * lunge, -14 * lunge, 0},
                       .head{-8 * rear, 0, 18 * Sway(phase, 5) * Curve(phase, {{0.5f, 0}, {0.6f, 1}, {0.85f, 0}})},
                       .gape = Curve(phase, {{0, 0.3f}, {0.3f, 1}, {0.44f, 1}, {0.5f, 0}, {0.8f, 0.1f}, {1, 0.3f}})});
         for (const Side& side : kSides) {
+            if (crawls && side.sign < 0) continue;
             const float x = side.sign;
             const float late = phase - (x > 0 ? 0 : 0.03f);
             const Vector3 rest{0.1f * x, -0.35f, 0.4f};

@@ -12,6 +12,11 @@ constexpr Seconds kIncendiaryBurn = 20s;
 
 void Explosion(SceneObject& effect) {
     SceneObject& heart = effect.AddChild("Heart", kUp * 1.1f);
+    ParticleSettings dust = Smoke(Color::Hex(0xb5a894, 0.8f), 4.2f, 1.9f, {6, 0});
+    dust.box = {2.8f, 0, 2.8f};
+    dust.gravity = -1;
+    dust.fadeIn = 0.15f;
+    Emit(heart, dust);
     Emit(heart, Smoke(kSoot.WithAlpha(0.95f), 5.5f, 2.4f, {8, {4, 11}, 65, kUp}));
     Emit(heart, Fireball(5.2f, 0.6f, {10, {8, 22}, 80, kUp}));
     ParticleSettings core = Fireball(4, 0.35f, {4, {3, 10}, 60, kUp});
@@ -20,6 +25,7 @@ void Explosion(SceneObject& effect) {
     Emit(heart, Starburst(Color::Hex(0xffe9b0), 7, 0.12f));
     Emit(heart, Sparks(kFireOrange, 0.09f, 1.1f, {26, {10, 24}, 85, kUp}));
     Emit(heart, Debris(Color::Hex(0x4d443c), 0.24f, {12, {6, 14}, 60, kUp}));
+
     Emit(effect.AddChild("Wave", kUp * 0.15f), Shockwave(Color::Hex(0xffd9a0, 0.4f), 15, 0.35f));
     AddFlash(effect, kFireOrange, 20, 0.5s, kUp * 1.5f);
 }
@@ -42,7 +48,7 @@ void PlasmaRicochet(SceneObject& effect) {
 }
 
 void VenomBurst(SceneObject& effect) {
-    Emit(effect, Smoke(Color::Hex(0x6a2d9c, 0.8f), 4.4f, 1.4f, {8, {4, 12}}));
+    Emit(effect, Smoke(Color::Hex(0x6a2d9c, 0.8f), 4.4f, 1.4f, {9, {6, 15}, 85, kUp}));
     Emit(effect, Droplets(Color::Hex(0xb44df0), 0.2f, {24, {5, 13}, 90, kUp}));
     Emit(effect, Shockwave(kVoidViolet.WithAlpha(0.6f), 14, 0.45f));
     Emit(effect, Glow(kVoidViolet, 6, 0.25f));
@@ -71,9 +77,14 @@ void GroundFire(SceneObject& fire, float radius, Seconds burn) {
     const Vector3 area{radius * 0.72f, 0, radius * 0.72f};
     SceneObject& bed = fire.AddChild("Bed", kUp * 0.06f);
     Emit(bed, Scorch(radius * 2.9f, burn.count()));
-    ParticleSettings flames = Flames(radius * radius * 5.5f, 1.9f, area);
+    ParticleSettings flames = Flames(radius * radius * 4.5f, 1.9f, area);
     flames.duration = burn.count() - 0.6f;
-    Emit(fire.AddChild("Flames", kUp * 0.7f), flames);
+    SceneObject& tongues = fire.AddChild("Flames", kUp * 0.7f);
+    Emit(tongues, flames);
+    flames.blend = Blend::Additive;
+    flames.rate /= 3;
+    flames.color = kFireOrange;
+    Emit(tongues, flames);
     ParticleSettings smoke = Fumes(kSoot.WithAlpha(0.45f), 2.2f, 2.8f, area * 0.7f);
     smoke.duration = burn.count() - 2.4f;
     Emit(fire.AddChild("Smoke", kUp * 1.6f), smoke);

@@ -70,7 +70,7 @@ constexpr EffectDesign kDesigns[] = {
 /// A toxic haze within `radius`, with motes that rise through it.
 void Miasma(SceneObject& effect, float radius, float density) {
     const Vector3 area{radius * 0.55f, 0.3f, radius * 0.55f};
-    ParticleSettings haze = Fumes(kToxin.WithAlpha(density), radius, radius * 0.95f, area);
+    ParticleSettings haze = Fumes(kToxin.WithAlpha(density), radius * 1.3f, radius * 1.1f, area);
     haze.gravity = -0.5f;
     haze.prewarm = true;
     Emit(effect, haze);
@@ -94,7 +94,7 @@ void BuildBurning(SceneObject& effect) {
     flames.localSpace = true;
     flames.gravity = -5;
     flames.lifetime = {0.35f, 0.6f};
-    Emit(effect, flames);
+    Emit(effect.AddChild("Flames", kDown * 0.15f), flames);
     Emit(effect.AddChild("Smoke", kUp * 0.6f), Fumes(kSoot.WithAlpha(0.4f), 2.5f, 1.1f, kZero));
 }
 
@@ -126,8 +126,8 @@ void BuildPoisonCloud(SceneObject& effect) { Miasma(effect, 4, 0.6f); }
 
 void BuildSlimePuddle(SceneObject& effect) {
     constexpr float kRadius = 6;
-    static const MaterialPtr slime = Material::Make({.color = Color::Hex(0x5c8f2a, 0.88f),
-                                                     .texture = sprite::Splat(1),
+    static const MaterialPtr slime = Material::Make({.color = Color::Hex(0x6f9c2c, 0.88f),
+                                                     .texture = sprite::Pool(),
                                                      .blend = Blend::Alpha,
                                                      .emission{0.05f, 0.1f, 0},
                                                      .gloss = 0.8f,
@@ -135,7 +135,7 @@ void BuildSlimePuddle(SceneObject& effect) {
     // Pitched by 90 degrees, the object's -Z is up.
     SceneObject& pool = effect.AddChild("Pool", kForward * -0.04f);
     pool.SetLocalEulerAngles({0, 180, 0});
-    pool.SetLocalScale(Vector3(kRadius * 2.8f));
+    pool.SetLocalScale(Vector3(kRadius * 2.35f));
     pool.Add<MeshRenderer>(Mesh::Quad(), slime).castShadows = false;
     Emit(effect, {.texture = sprite::Ring(),
                   .rate = 9,

@@ -15,16 +15,13 @@ public:
     FadingLight(Light& light, Seconds life) : light(light), life(life) {}
 
 private:
-    void OnEnable() override {
-        age = 0s;
-        light->intensity = kFlashIntensityPerMetre * light->range;
-        light->SetEnabled(true);
-    }
+    void OnEnable() override { Show(0s); }
 
-    void OnFrame() override {
+    void OnFrame() override { Show(age + Seconds(Clock::Delta())); }
+
+    void Show(Seconds newAge) {
+        age = newAge;
         light->intensity = kFlashIntensityPerMetre * light->range * Clamp01(1 - age / life);
-        if (age >= life) light->SetEnabled(false);
-        age += Seconds(Clock::Delta());
     }
 
     Ref<Light> light;

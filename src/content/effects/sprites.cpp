@@ -63,12 +63,13 @@ TexturePtr Puff() {
 
 TexturePtr Flame() {
     static const TexturePtr texture = Painted(96, [](Vector2 point) {
-        const float height = InverseLerp(-0.7f, 1, point.y);
-        const Vector2 drawnOut{point.x / Lerp(0.72f, 0.36f, height),
-                               (point.y + 0.4f) / (point.y < -0.4f ? 0.58f : 1.25f)};
-        const float heat = 0.95f - Length(drawnOut) + 1.5f * height * Turbulence(point * Vector2{5, 1.8f});
-        return Lerp(Color{1, 0.62f, 0.3f}, kWhite, SmoothStep(heat * 1.6f))
-            .WithAlpha(SmoothStep(heat / 0.4f) * Inside(point.y, 1, 0.2f));
+        const float height = InverseLerp(-1, 1, point.y);
+        const float across = point.x + 0.75f * height * Turbulence(point * Vector2{1.2f, 2.2f});
+        const float width = 0.75f * std::pow(1 - height, 0.8f) * std::sqrt(Clamp01(height * 3.5f)) + 0.001f;
+        const float heat =
+            (1 - std::abs(across) / width) * (1.05f - height * 0.6f) + 0.5f * Turbulence(point * Vector2{6, 2});
+        const float cover = SmoothStep(heat / 0.45f) * SmoothStep(height / 0.3f);
+        return Lerp(Color{1, 0.5f, 0.2f}, kWhite, SmoothStep(heat * 1.3f - 0.1f)).WithAlpha(cover);
     });
     return texture;
 }
@@ -114,6 +115,15 @@ TexturePtr Drop() {
 TexturePtr Splat(int shape) {
     static const TexturePtr textures[] = {PaintSplat(3), PaintSplat(11)};
     return textures[shape % 2];
+}
+
+TexturePtr Pool() {
+    static const TexturePtr texture = Painted(256, [](Vector2 point) {
+        const float depth = 0.8f - Length(point) + 0.45f * Turbulence(point * 3.0f);
+        const float scum = SmoothStep(Turbulence(point * 7.0f) * 12 - 0.8f);
+        return Grey(Lerp(0.5f, 0.8f, depth * 9) + 0.2f * scum * Clamp01(depth * 6), SmoothStep(depth / 0.015f));
+    });
+    return texture;
 }
 
 TexturePtr BulletHole() {

@@ -17,6 +17,8 @@ TexturePtr Swirl();
 TexturePtr Drop();
 /// A blot with droplets round it, in one of two shapes.
 TexturePtr Splat(int shape);
+/// A wide, blistered pool with a dark rim.
+TexturePtr Pool();
 TexturePtr BulletHole();
 
 }  // namespace art::sprite
