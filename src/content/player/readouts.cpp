@@ -20,11 +20,16 @@ using ui::kMargin;
 
 constexpr Vector2 kStatusSize{244, 66};
 /// On a phone the corners belong to the thumbs.
-Vector2 StatusOffset(float side) { return Application::IsPhone() ? Vector2(side * (kStatusSize.x / 2 + 5), 14) : Vector2(-side * kMargin, kMargin); }
+Vector2 StatusOffset(float side) {
+    return Application::IsPhone() ? Vector2(side * (kStatusSize.x / 2 + 5), 14) : Vector2(-side * kMargin, kMargin);
+}
 
 void AddRadar(ui::Node hud, PlayerControl& control) {
     constexpr float kSide = 140, kRim = 6;
-    const auto face = hud.Fill("Radar", ui::kHudPanel, kSide).Size(kSide, kSide).Border({1, 1, 1, 0.35f}, 1.5f).At(ui::kTopLeft, {kMargin, -kMargin + 6});
+    const auto face = hud.Fill("Radar", ui::kHudPanel, kSide)
+                          .Size(kSide, kSide)
+                          .Border({1, 1, 1, 0.35f}, 1.5f)
+                          .At(ui::kTopLeft, {kMargin, -kMargin + 6});
     face.Fill("Ring", kClear, kSide).Size(kSide / 2, kSide / 2).Centered().Border(ui::kEdge);
     face.Fill("Across", ui::kEdge).Size(kSide, 1).Centered();
     face.Fill("Along", ui::kEdge).Size(1, kSide).Centered();
@@ -35,7 +40,10 @@ void AddRadar(ui::Node hud, PlayerControl& control) {
     auto& radar = face.Add<Radar>();
     radar.radar_Soldier = disc;
     radar.cameraTrans = control.cameraObj;
-    AddPool({"RadarUnits", [](SceneObject& blip) { ui::Node(blip).Background(kWhite, 3).Size(5, 5); }});
+    AddPool({"RadarUnits", [](SceneObject& blip) {
+                 ui::Node(blip).Background(kWhite, 3).Size(5, 5);
+                 blip.Add<RadarUnit>();
+             }});
 }
 
 ui::Node Plate(ui::Node parent, const char* name, float width, float height) {
@@ -50,11 +58,18 @@ ui::Node Counter(ui::Node hud, const char* name, ui::Icon icon, Color color, flo
 }
 
 void AddTopRow(ui::Node hud, PlayerControl& control) {
-    Plate(hud, "Clock", 112, 42).At(ui::kTop, {0, -17}).Text("00:00").FontSize(26).Bold().Stretch().Aligned(Align::Center);
+    Plate(hud, "Clock", 112, 42)
+        .At(ui::kTop, {0, -17})
+        .Text("00:00")
+        .FontSize(26)
+        .Bold()
+        .Stretch()
+        .Aligned(Align::Center);
     control.humanAmountUI = Counter(hud, "Humans", ui::Icon::Soldier, ui::kFriendly, -101);
     control.zombieAmountUI = Counter(hud, "Zombies", ui::Icon::Biohazard, ui::kDanger, 101);
 
-    const auto score = Plate(hud, "Score", 104, 32).At(ui::kTopLeft, {kMargin + 18, -166}).Row(7).Aligned(Align::Center);
+    const auto score =
+        Plate(hud, "Score", 104, 32).At(ui::kTopLeft, {kMargin + 18, -166}).Row(7).Aligned(Align::Center);
     score.Icon(ui::Icon::Star, 17).Tint(ui::kCaution);
     score.Text("0").Bold();
 
@@ -67,21 +82,31 @@ void AddSoldierStatus(ui::Node hud, PlayerControl& control) {
     auto& status = hud.Add<SoldierStatus>();
     status.iconOf = [](const std::string& key) { return Sprite(art::WeaponIcon(key)); };
 
-    const auto health = Plate(hud, "Health", kStatusSize.x, kStatusSize.y).At(phone ? ui::kBottom : ui::kBottomLeft, StatusOffset(-1)).Hidden();
+    const auto health = Plate(hud, "Health", kStatusSize.x, kStatusSize.y)
+                            .At(phone ? ui::kBottom : ui::kBottomLeft, StatusOffset(-1))
+                            .Hidden();
     health.Icon(ui::Icon::Health, 24).Tint(ui::kAccent).At(ui::kTopLeft, {14, -12});
     health.Text("100").Named("PlayerHP").FontSize(30).Bold().Size(160, 36).At(ui::kTopLeft, {46, -6});
     status.healthBar = health.Bar("Bar", ui::kText, {kStatusSize.x - 28, 9});
     health["BarTrack"].At(ui::kBottom, {0, 11});
     control.playerHP = health;
 
-    const auto gun = Plate(hud, "Gun", kStatusSize.x, kStatusSize.y).At(phone ? ui::kBottom : ui::kBottomRight, StatusOffset(1)).Hidden();
+    const auto gun = Plate(hud, "Gun", kStatusSize.x, kStatusSize.y)
+                         .At(phone ? ui::kBottom : ui::kBottomRight, StatusOffset(1))
+                         .Hidden();
     status.weaponIcon = gun.Image().Size(108, 54).At(ui::kMidLeft, {8, 0});
     gun.Text("").Named("Ammo").FontSize(28).Bold().Size(114, 36).At(ui::kTopRight, {-12, -6}).Aligned(Align::End);
     status.weaponName = gun.Caption("").Size(114, 20).At(ui::kBottomRight, {-12, 6}).Aligned(Align::End);
 }
 
 void AddMessages(ui::Node canvas, ui::Node hud, PlayerControl& control) {
-    const auto attention = canvas.HudText("", 24).Named("Attention").Size(860, 36).At(ui::kTop, {0, -100}).Aligned(Align::Center).Tint(ui::kCaution).Fadable(0);
+    const auto attention = canvas.HudText("", 24)
+                               .Named("Attention")
+                               .Size(860, 36)
+                               .At(ui::kTop, {0, -100})
+                               .Aligned(Align::Center)
+                               .Tint(ui::kCaution)
+                               .Fadable(0);
     attention.Add<WordsAlpha>();
     control.attention = attention;
 
