@@ -1,5 +1,6 @@
 #include "content/maps/map_picture.h"
 #include "content/maps/map_plan.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/graphics_quality.h"
 #include "gallery/gallery.h"
@@ -17,21 +18,24 @@ content::MapPlan Build(std::string_view name) {
     return plan;
 }
 
-/// What a player sees on coming up to each capture place and each gate.
+/// The view ahead from six places along the way from the start to the evacuation point.
 void WalkTheRoute(const content::MapPlan& plan) {
-    constexpr std::size_t kViews = 6;
-    constexpr float kApproach = 9;
-    std::vector<content::MapView> views{{plan.wayPoints[0], plan.gatePlaces[0].position}};
-    Vector3 last = plan.wayPoints[0];
-    for (const Vector3& place : plan.capturePlaces) {
-        views.push_back({place, std::exchange(last, place)});
-    }
-    for (const auto& gate : plan.gatePlaces)
-        views.push_back({gate.position, gate.position + gate.Rotation() * kForward * kApproach});
+    constexpr int kViews = 6;
+    constexpr float kLookAhead = 16;
+    const NavPath route = NavMesh::FindPath(plan.evacuationStart, plan.gatePlaces.back().position).value();
+    const auto after = [&](float distance) {
+        Vector3 place = route.corners.front();
+        for (const Vector3& corner : route.corners) {
+            if (Distance(place, corner) > distance) return MoveTowards(place, corner, distance);
+            distance -= Distance(std::exchange(place, corner), corner);
+        }
+        return place;
+    };
 
     std::vector<Image> pictures;
-    for (const auto& [from, to] : views) {
-        if (pictures.size() == kViews) break;
+    for (int view = 0; view < kViews; ++view) {
+        const float walked = (route.Length() - kLookAhead) * view / (kViews - 1);
+        const Vector3 from = after(walked), to = after(walked + kLookAhead);
         gallery::Look(from + kUp * kEyeHeight, Flat(to) + kUp * (from.y + kEyeHeight), kPlayersFieldOfView);
         const Image picture = gallery::Capture();
         if (pictures.empty()) gallery::Save(picture, "eye");

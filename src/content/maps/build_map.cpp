@@ -1,4 +1,5 @@
 #include "content/maps/dressing.h"
+#include "content/maps/gap_filler.h"
 #include "content/maps/kit/kit.h"
 #include "content/maps/kit/shapes.h"
 #include "content/maps/land_faces.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr float kLimitHeight = 8;
 constexpr float kLimitThickness = 0.3f;
+constexpr float kSoldierRadius = 0.45f;
+constexpr float kGapSpacing = 0.9f;
 /// The box that keeps observers and projectiles in.
 constexpr float kBoundaryMargin = 3;
 constexpr float kBoundaryHeadroom = 30;
@@ -47,6 +50,28 @@ void AddColliders(SceneObject& parent, const Piece& piece, const Matrix4& frame)
     }
     for (const Piece::Use& use : piece.uses) {
         if (!use.piece->solid.Empty()) AddColliders(parent, *use.piece, frame * use.frame);
+    }
+}
+
+/// Adds the places round a piece's colliders at which a soldier could stand against them.
+void FindPlacesBeside(const Piece& piece, const Matrix4& frame, const Terrain& terrain, std::vector<Vector3>& places) {
+    for (const Piece::Box& box : piece.boxes) {
+        const Matrix4 placed = frame * box.frame;
+        const auto half = [&](int axis) {
+            return Flat(placed[axis]) / 2.f + Normalized(Flat(placed[axis])) * kSoldierRadius;
+        };
+        Vector3 along = half(0), out = half(2);
+        for (int side = 0; side < 4; ++side, along = -std::exchange(out, along)) {
+            const int count = CeilToInt(2 * Length(along) / kGapSpacing);
+            for (int i = 0; i < count; ++i) {
+                const Vector3 place = terrain.Grounded(Vector3(placed[3]) + out + along * (2.f * i / count - 1));
+                const Cell* cell = terrain.At(place);
+                if (cell && cell->tile->IsWalkable() && placed[3].y < place.y + 1) places.push_back(place);
+            }
+        }
+    }
+    for (const Piece::Use& use : piece.uses) {
+        if (!use.piece->solid.Empty()) FindPlacesBeside(*use.piece, frame * use.frame, terrain, places);
     }
 }
 
@@ -157,13 +182,16 @@ void BuildMap(const MapPlan& plan) {
 
     AddLand(layout, walked, shell, scenery);
     const Dressing dressing = Dress(plan);
+    std::vector<Vector3> besideProps;
     for (const Placement& placement : dressing.pieces) {
         if (scenery) scenery->AddPiece(placement);
         if (placement.piece->solid.Empty()) continue;
         const bool isOnPlan = layout.terrain.At(Vector3(placement.frame[3]));
         AddColliders(isOnPlan ? walked : shell, *placement.piece, placement.frame);
+        if (!placement.isStructure) FindPlacesBeside(*placement.piece, placement.frame, layout.terrain, besideProps);
     }
     for (const auto& [from, to] : dressing.drops) walked.AddChild("Drop").Add<NavLink>(from, to);
+    AddOnLayer(shell, "Gaps", Layer::kFence, Tag::kAirWall).Add<GapFiller>(std::move(besideProps));
     AddBoundary(dressing, layout.terrain.Extent(), shell);
 
     AddSwitchedSet(kCheckPointObstaclesPath, layout.checkPointObstacles);

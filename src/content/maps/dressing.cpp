@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kDrawnWallHeight = 4;
 constexpr float kHalfWallThickness = 0.2f;
+/// What hangs this high on a wall leaves room for something else below it.
+constexpr float kAboveAllLining = 3.2f;
 constexpr float kLeastDrop = 0.9f;
 constexpr float kGreatestDrop = 4.5f;
 constexpr int kCellsBetweenDrops = 3;
@@ -24,7 +26,9 @@ Matrix4 EdgeFrame(Cell::Edge edge, float outward, float stretch = 1) {
             Vector4(edge.Outward() * outward, 0), Vector4(edge.Middle(), 1)};
 }
 
-float Stretch(const Tile& tile) { return tile.ceiling > 0 ? tile.ceiling / kDrawnWallHeight : 1; }
+float Stretch(const Cell& cell) {
+    return cell.tile->ceiling > 0 ? (cell.CeilingHeight() - cell.height) / kDrawnWallHeight : 1;
+}
 
 bool Appears(const Sprinkle& sprinkle, const Cell& cell, std::uint32_t seed) {
     const bool inPattern =
@@ -117,9 +121,9 @@ private:
 
         const bool hasEdge = BuildsEdge(cell, side);
         if (hasEdge) {
-            PlaceWall(EdgePiece(cell, side), cell, EdgeFrame(edge, 1, Stretch(tile)));
+            PlaceWall(EdgePiece(cell, side), cell, EdgeFrame(edge, 1, Stretch(cell)));
             if (BuildsEdge(cell, side + 1))
-                PlaceWall(tile.post, cell, Frame(edge.to, kNoRotation, {1, Stretch(tile), 1}));
+                PlaceWall(tile.post, cell, Frame(edge.to, kNoRotation, {1, Stretch(cell), 1}));
         }
         if (!tile.IsWalkable()) {
             if (next && next->tile->IsWalkable()) PlaceWall(tile.rail, cell, EdgeFrame(edge, 1));
@@ -179,7 +183,7 @@ private:
             const float gap =
                 (wall ? kHalfWallThickness : 0) - (stands || piece.seen.min.y <= 0 ? piece.seen.min.z : 0);
             Place(&piece, EdgeFrame(cell.Side(side), -1) * Frame({0, 0, gap}), cell.tile->tint);
-            return;
+            if (piece.seen.min.y < kAboveAllLining) return;
         }
     }
 
@@ -210,7 +214,7 @@ private:
             const float yaw = isRegular ? tile.turn : chance.y * 180;
             const float scale = tile.IsSoft() || tile.IsSolid() ? 1 + 0.2f * chance.x : 1;
             Matrix4 frame = StandingFrame(terrain, piece, place, yaw, scale);
-            if (piece.stretches) frame[1] *= Stretch(tile);
+            if (piece.stretches) frame[1] *= Stretch(cell);
             Place(&piece, frame, tile.tint);
         }
     }
@@ -219,7 +223,7 @@ private:
         int salt = kOverheadSalt;
         for (const Sprinkle& sprinkle : cell.tile->overhead) {
             if (!Appears(sprinkle, cell, cell.Seed(++salt))) continue;
-            return Place(sprinkle.piece, Frame(cell.Center() + kUp * cell.tile->ceiling, Euler(0, cell.tile->turn, 0)));
+            return Place(sprinkle.piece, Frame(cell.Above(cell.Center()), Euler(0, cell.tile->turn, 0)));
         }
     }
 

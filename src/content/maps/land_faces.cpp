@@ -205,14 +205,14 @@ private:
 
         const Tile& room = *next->tile;
         const Edge floor = next->Facing(side), foot = Raised(floor, room.spans ? -kFoundation : 0);
-        if (isBare && room.ceiling > 0) top = Raised(floor, room.ceiling);
+        if (isBare && room.ceiling > 0) top = next->Above(floor);
         collide(Footing::Wall, Between(foot, top));
         if (room.ceiling == 0) {
             show(foot, Raised(floor, kPlinthHeight), kPlinthShade);
             return show(Raised(floor, kPlinthHeight), top, 1);
         }
         // Indoors, the room says what its walls look like.
-        const Edge band = room.band ? Raised(floor, kBandHeight) : foot, ceiling = Raised(floor, room.ceiling);
+        const Edge band = room.band ? Raised(floor, kBandHeight) : foot, ceiling = next->Above(floor);
         if (room.band) Show(room.band, Between(foot, band));
         Show(room.side, Between(band, ceiling));
         if (top.from.y > ceiling.from.y) show(ceiling, top, 1);
@@ -223,8 +223,7 @@ private:
         const auto around = terrain.Around(cell, corner);
         float sum = 0, count = 0, rocks = 0;
         for (const Cell* other : around) {
-            if (other && other->tile->IsSoft() && other->tile->ceiling > 0)
-                sum += other->height + other->tile->ceiling, ++count;
+            if (other && other->tile->IsVaulted()) sum += other->CeilingHeight(), ++count;
             if (other && other->tile->kind == Tile::Kind::Rock) ++rocks;
         }
         if (count == 0) return std::nullopt;
@@ -250,19 +249,18 @@ private:
 
     void Ceiling(const Cell& cell) {
         const Tile& tile = *cell.tile;
-        if (tile.kind == Tile::Kind::Rock || (tile.IsSoft() && tile.ceiling > 0)) return Vault(cell);
+        if (tile.kind == Tile::Kind::Rock || tile.IsVaulted()) return Vault(cell);
         if (tile.ceiling == 0) return;
         Polygon face;
-        for (int corner = 3; corner >= 0; --corner) face.push_back(cell.corners[corner] + kUp * tile.ceiling);
+        for (int corner = 3; corner >= 0; --corner) face.push_back(cell.Above(cell.corners[corner]));
         Wall(tile.overheadFinish, face);
         for (int side = 0; side < 4; ++side) {
             const Cell* next = terrain.Neighbour(cell, side);
             if (!next || next->tile->IsSolid()) continue;
-            const Edge low = Raised(cell.Side(side), tile.ceiling);
+            const Edge low = cell.Above(cell.Side(side));
             const Tile& beyond = *next->tile;
-            const Edge high = beyond.ceiling > 0
-                                  ? Raised(next->Facing(side), beyond.ceiling + (beyond.IsSoft() ? 1 : 0))
-                                  : Raised(low, tile.roof == Tile::Roof::Bare ? tile.rise : 0);
+            const Edge high = beyond.ceiling > 0 ? Raised(next->Above(next->Facing(side)), beyond.IsVaulted() ? 1 : 0)
+                                                 : Raised(low, tile.roof == Tile::Roof::Bare ? tile.rise : 0);
             if (high.Middle().y > low.Middle().y + 0.01f)
                 Wall(beyond.ceiling > 0 ? beyond.side : tile.side, Between(low, high));
         }

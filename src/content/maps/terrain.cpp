@@ -181,7 +181,7 @@ void Terrain::ShapeRockCorner(Cell& cell, int corner) {
             top += other->height + other->tile->rise;
             ++rocks;
         } else if (!other->tile->IsSolid()) {
-            least = std::max(least, other->corners[known].y + std::max(kLeastRockRise, other->tile->ceiling + 1));
+            least = std::max({least, other->corners[known].y + kLeastRockRise, other->CeilingHeight() + 2});
         }
     }
     Vector3& point = cell.corners[corner];
@@ -198,7 +198,7 @@ void Terrain::RaiseHouse(const Cell& northWest) {
     const auto belongs = [&](int column, int row) {
         const Cell* cell = At(column, row);
         if (!cell || cell->house >= 0 || !HasRoof(*cell->tile) || cell->tile->zone != tile.zone) return false;
-        return isBuilding || std::abs(cell->height + cell->tile->ceiling - northWest.height - tile.ceiling) < 0.3f;
+        return isBuilding || std::abs(cell->CeilingHeight() - northWest.CeilingHeight()) < 0.3f;
     };
     // A house takes `split` cells or one fewer, and the last cell of a block as well, which could not stand alone.
     const auto reach = [&](int salt, const auto& goesOn) {
@@ -227,7 +227,7 @@ void Terrain::RaiseHouse(const Cell& northWest) {
     const int storeys = tile.leastStoreys + Scramble(seed, 3) % (tile.mostStoreys - tile.leastStoreys + 1);
     float eaves = street + storeys * kStoreyHeight + kRoofThickness + tile.rise;
     if (tile.roof == Tile::Roof::Bare) eaves = tile.rise;
-    if (!isBuilding) eaves = northWest.height + tile.ceiling + kRoofThickness;
+    if (!isBuilding) eaves = northWest.CeilingHeight() + kRoofThickness;
 
     House house{&tile, {}, seed};
     for (Cell* member : members) {

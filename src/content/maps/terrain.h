@@ -36,6 +36,12 @@ struct Cell {
     Edge Side(int side) const { return {corners[side % 4], corners[(side + 1) % 4]}; }
     /// The side that faces a neighbour's side `side`, with its ends in that one's order.
     Edge Facing(int side) const { return {corners[(side + 3) % 4], corners[(side + 2) % 4]}; }
+    /// The ceiling over a point, or over an edge, of the floor.
+    Vector3 Above(Vector3 floor) const {
+        return {floor.x, tile->ceiling + (tile->hasLevelCeiling ? 0 : floor.y), floor.z};
+    }
+    Edge Above(Edge floor) const { return {Above(floor.from), Above(floor.to)}; }
+    float CeilingHeight() const { return Above(kUp * height).y; }
     std::uint32_t Seed(int salt) const;
 };
 

@@ -40,6 +40,11 @@ void SetStoreys(Tile& tile, const DataNode& range) {
     tile.mostStoreys = RoundToInt(storeys.y);
 }
 
+void SetLevelCeiling(Tile& tile, const DataNode& height) {
+    tile.ceiling = height.Number();
+    tile.hasLevelCeiling = true;
+}
+
 const std::map<std::string_view, Setter> kSetters{
     {"kind", Set<&Tile::kind, ReadKind>},
     {"zone", Set<&Tile::zone, &DataNode::Text>},
@@ -56,6 +61,7 @@ const std::map<std::string_view, Setter> kSetters{
     {"level", Set<&Tile::waterLevel, &DataNode::Number>},
     {"rise", Set<&Tile::rise, &DataNode::Number>},
     {"ceiling", Set<&Tile::ceiling, &DataNode::Number>},
+    {"ceiling_at", SetLevelCeiling},
     {"roof", Set<&Tile::roof, ReadRoof>},
     {"storeys", SetStoreys},
     {"split", Set<&Tile::split, ReadSplit>},

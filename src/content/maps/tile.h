@@ -51,6 +51,8 @@ struct Tile {
     float waterLevel = 0;
     float rise = 0;
     float ceiling = 0;
+    /// Whether `ceiling` is a height in the world, and not one above the floor.
+    bool hasLevelCeiling = false;
 
     Roof roof = Roof::Flat;
     int leastStoreys = 0, mostStoreys = 0;
@@ -67,6 +69,8 @@ struct Tile {
     bool IsSloped() const { return kind == Kind::Ramp || kind == Kind::Stairs; }
     /// Its corners flow into its neighbours'.
     bool IsSoft() const { return kind == Kind::Ground || kind == Kind::Water; }
+    /// Under the uneven roof of a cave.
+    bool IsVaulted() const { return (IsSoft() || spans) && ceiling > 0 && !hasLevelCeiling; }
     bool IsWalkable() const { return !IsSolid() && kind != Kind::Water && !blocked; }
 };
 
