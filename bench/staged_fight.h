@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "support/hosted_match.h"
+
+/// A game server on which a fight of a fixed size never ends: soldiers are patched up, and each zombie that falls is
+/// replaced by another of any kind, which runs in from some way off.
+class Fight : public HostedMatch {
+protected:
+    static constexpr Seconds kServerFrame = 1s / 30.0f;
+
+    /// Hosts a match, and has that many clients join.
+    void Open(int clients);
+    /// Grows the fight to that many units, two in seven of them soldiers, and lets it settle.
+    void Stage(int units);
+    /// Plays on, and returns the processor time of each of the host's frames in milliseconds.
+    std::vector<double> Play(Seconds span);
+
+private:
+    void Reinforce() const;
+
+    int soldiers = 0;
+    int zombies = 0;
+};
