@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+class Button;
+class InputField;
+class Label;
+class Toggle;
+
+/// Confirms the account's e-mail address with the code that was sent to it.
+class EmailConfirmUi : public Component {
+public:
+    Ref<Button> ResendButton;
+    Ref<InputField> Code;
+
+    void OnConfirmClick();
+    void OnResendClick();
+};
+
+namespace Lattice::MasterServer {
+
+/// The argument of the `RestoreLoginForm` event.
+struct LoginFormData {
+    std::string Password;
+    std::string Username;
+};
+
+class LoginUi : public Component {
+public:
+    Ref<InputField> Username, Password;
+    /// Keeps the name for the next run; never the password.
+    Ref<Toggle> Remember;
+    Ref<Label> ErrorText;
+    Ref<SceneObject> PasswordResetWindow;
+    std::string RememberPrefKey = "nexa.auth.remember";
+    std::string UsernamePrefKey = "nexa.auth.username";
+
+    void OnLoginClick();
+    void OnPasswordForgotClick() { PasswordResetWindow->SetActive(true); }
+
+private:
+    void OnWake() override;
+    void OnStart() override;
+    void HandleRemembering();
+};
+
+class RegisterUi : public Component {
+public:
+    Ref<InputField> Username, Email, Password, RepeatPassword;
+    Ref<Label> ErrorText, GuestNotice;
+
+    void OnRegisterClick();
+
+private:
+    void OnWake() override;
+    void OnEnable() override;
+    void OnSuccess();
+};
+
+/// Sets a new password with a code that is sent by e-mail.
+class PasswordResetUi : public Component {
+public:
+    Ref<InputField> Email, ResetCode, Password, PasswordRepeat;
+
+    void OnSendCodeClick();
+    void OnResetClick();
+
+private:
+    /// Trimmed and in lower case; empty when it cannot be an address.
+    std::string Address() const;
+};
+
+}  // namespace Lattice::MasterServer

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+class Label;
+
+/// The regions' master servers, and the label that names the chosen one.
+class RegionUI : public Component {
+public:
+    struct Region {
+        std::string name, address;
+    };
+
+    static inline Ref<RegionUI> singleton;
+
+    std::vector<Region> regions;
+    Ref<Label> title;
+
+    void ChangeRegion(int index);
+    /// Also connects to that region's master.
+    void SwitchServer(int index);
+    bool Connected() const;
+
+private:
+    void OnWake() override { singleton = this; }
+    void OnStart() override;
+};
+
+/// Once in a run of the program, pings every region and chooses the fastest; the first when none answers.
+class PingServer : public Component {
+public:
+    static inline Ref<PingServer> singleton;
+
+    bool IsFinished() const { return pingFinished; }
+    int FastestIpIndex() const { return fastestIpIndex; }
+
+private:
+    void OnWake() override { singleton = this; }
+    void OnStart() override;
+    Routine PingAll();
+
+    int fastestIpIndex = 0;
+    bool pingFinished = false;
+};
