@@ -15,5 +15,7 @@ void Slider::Refresh() {
 }
 
 void Slider::OnPress(Vector2 point) {
-    SetValue(Lerp(minValue, maxValue, InverseLerp(LocalRect().min.x, LocalRect().max.x, ToLocal(point).x)));
+    const Padding& padding = Object().Get<Widget>()->padding;
+    const float share = InverseLerp(LocalRect().min.x + padding.left, LocalRect().max.x - padding.right, ToLocal(point).x);
+    SetValue(Lerp(minValue, maxValue, share));
 }

@@ -4,7 +4,7 @@
 
 class Picture;
 
-/// A value along the width of its widget.
+/// A value along the width of its widget, inside the padding.
 class Slider : public Control {
 public:
     float minValue = 0, maxValue = 1;

@@ -41,6 +41,8 @@ bool IsWhiteSpace(utf8proc_int32_t point) {
     return (point >= '\t' && point <= '\r') || (category >= UTF8PROC_CATEGORY_ZS && category <= UTF8PROC_CATEGORY_ZP);
 }
 
+}  // namespace
+
 std::string Trim(std::string_view text) {
     const auto points = Decode(text);
     std::span rest(points);
@@ -48,8 +50,6 @@ std::string Trim(std::string_view text) {
     while (!rest.empty() && IsWhiteSpace(rest.back())) rest = rest.first(rest.size() - 1);
     return Encode(rest);
 }
-
-}  // namespace
 
 std::string ToLower(std::string_view text) {
     auto points = Decode(text);

@@ -10,6 +10,8 @@
 namespace Lattice::TextRules {
 
 std::string ToLower(std::string_view text);
+/// Without the white space at both ends.
+std::string Trim(std::string_view text);
 /// The form in which the stores compare names: without case, accents or surrounding white space.
 std::string Fold(std::string_view text);
 /// The length in 16-bit units, which the limits on names count.

@@ -41,7 +41,7 @@ void InventoryItem::OnStart() {
     Languages::singleton->OnDropDownValueChanged.Add(*this, &InventoryItem::EquipEvent);
     hasItem = alwaysOwned || store.GetPlayerLevel() >= minLevel;
     adsItem = !hasItem && store.CheckAdsItem(itemType, itemIndex);
-    if (IsAvailable()) ActiveEquipButton();
+    IsAvailable() ? ActiveEquipButton() : EquipEvent();
     if (adsCooldownId.empty()) return;
     AdsCooldown::Singleton->AddItemData(adsCooldownId);
     remainingCooldownTime = AdsCooldown::Singleton->GetItemData(adsCooldownId)->remainingHours;
@@ -60,6 +60,7 @@ void InventoryItem::ActiveEquipButton() {
 }
 
 void InventoryItem::EquipEvent() {
+    equipText->text = TextOf(Line::Locked);
     if (!IsAvailable()) return;
     const auto slot = SlotOf(itemType);
     const bool inUse = !slot || slot->live == itemIndex;

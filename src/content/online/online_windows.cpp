@@ -1,0 +1,87 @@
+#include "content/online/online_windows.h"
+
+#include "content/ui/notices.h"
+#include "engine/platform/settings.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "framework/core/connection_to_master.h"
+#include "frontend/effects/looping_effects.h"
+#include "frontend/line.h"
+#include "frontend/online/account/auth_ui_controller.h"
+#include "frontend/online/games_list_ui.h"
+#include "frontend/online/multiplayer_connect.h"
+#include "frontend/online/regions.h"
+#include "frontend/start_menu.h"
+#include "match/data_base.h"
+
+namespace content {
+namespace {
+
+using namespace Lattice;
+using ui::Node;
+
+void BuildMasterConnection() {
+    if (ConnectionToMaster::Instance()) return;
+    auto& connection = Scene::Create("ConnectionToMaster").Add<ConnectionToMaster>();
+    connection.ServerPort = Settings::Get("master.port").Int();
+    connection.ServerVersionReceived = [](const std::string& version) {
+        DataBase::dataBaseScript->serverVersion = version;
+        DataBase::dataBaseScript->serverVersionCheckResponsed = true;
+    };
+}
+
+std::vector<RegionUI::Region> ConfiguredRegions() {
+    if (const auto& address = Nexa::Args().MasterIp) return {{*address, *address}};
+    const DataNode& list = Settings::Get("online.regions");
+    if (list.Items().empty()) list.Fail("at least one region is needed");
+    std::vector<RegionUI::Region> regions;
+    for (const DataNode& region : list.Items()) regions.push_back({region["name"].Text(), region["address"].Text()});
+    return regions;
+}
+
+Node BuildAccountSummary(Node layer, AuthUiController& accounts, MultiplayerConnect& connect) {
+    const ui::Modal window = ui::Dialog(layer, "Account", Line::Account);
+    ui::AddCloseButton(window);
+    const auto close = [root = window.root] { root.Hidden(); };
+    accounts.UsernameText = ui::AddValueRow(window.body, Line::Name);
+    accounts.ForRegisteredUsers = window.body.Button("Confirm e-mail address", close).OnClick(accounts, &AuthUiController::ShowEmailConfirmationWindow);
+    window.body.Button("Log in or register with another account", close).Named("Switch").Primary().OnClick(connect, &MultiplayerConnect::SwitchAccount);
+    return window.root;
+}
+
+}  // namespace
+
+MultiplayerConnect& BuildOnlineWindows(Node layer, StartMenu& startMenu) {
+    BuildMasterConnection();
+    auto& regions = layer.Add<RegionUI>();
+    regions.regions = ConfiguredRegions();
+    layer.Add<PingServer>();
+    auto& connect = layer.Add<MultiplayerConnect>();
+    connect.startMenu = startMenu;
+
+    GamesListUi& games = BuildGamesList(layer);
+    const Node list(games.Object());
+    connect.gameList = startMenu.gameList = list;
+    games.CreateRoomWindow = BuildCreateGameWindow(list);
+    BuildChatWindow(list["Panel/Footer"]).Grow().Object().SetSiblingIndex(0);
+
+    AuthUiController& accounts = BuildAccountWindows(layer);
+    connect.quickAuthUi = accounts.QuickAuthWindow;
+    connect.quickAuthUi->HideAtStart = true;
+    Node(connect.quickAuthUi->Object())["Panel"].Button(Line::Back, connect, &MultiplayerConnect::Leave).Named("Back");
+    const Node account = BuildAccountSummary(list, accounts, connect);
+
+    const Node header = list["Panel/Header"];
+    regions.title = header.Caption("").Named("Region");
+    BuildStatusBadge(header);
+    header.Button(Line::Account, [account] { account.Object().SetActive(true); }).Named("Account").WithIcon(ui::Icon::Person).Size(170, 38);
+    header.Button(Line::Back, games, &GamesListUi::OnCloseClick).Named("Back").WithIcon(ui::Icon::Back).Size(140, 38).OnClick(startMenu, &StartMenu::ShowMainButton);
+
+    connect.sureWin = ui::AddDimmer(layer, "ConnectingDimmer");
+    const ui::Notice connecting = ui::AddUndimmedNotice(layer, "Connecting", Line::Connecting, Line::ConnectingHint);
+    ui::AddSpinner(connecting.root["Panel/Header"]);
+    connect.connectingWin = startMenu.onlineLoading = connecting.Answer(Line::Cancel, connect, &MultiplayerConnect::StopConnection).root;
+    return connect;
+}
+
+}  // namespace content
