@@ -1,16 +1,19 @@
 #include "content/scenes/catalog.h"
 
+#include "content/frontend/title_scene.h"
 #include "content/scenes/game_server_scene.h"
 #include "content/scenes/match_scene.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene.h"
 #include "framework/core/nexa_args.h"
+#include "frontend/title_scene_name.h"
 #include "hosting/bootstrap.h"
 
 namespace content {
 
 void RegisterScenes() {
     Scene::Register("Empty", [] {});
+    Scene::Register(std::string(kTitleScene), BuildTitleScene);
     RegisterMatchScenes();
     Scene::Register(QuickGameServerScene::kSceneName, BuildGameServerScene);
 }
@@ -18,7 +21,7 @@ void RegisterScenes() {
 std::string FirstScene() {
     if (Application::HasArgument("-scene")) return Application::ArgumentValue("-scene").value_or("");
     if (Application::HasArgument(Lattice::NexaArgs::Names::SpawnCode)) return QuickGameServerScene::kSceneName;
-    return "Empty";
+    return std::string(kTitleScene);
 }
 
 }  // namespace content

@@ -33,8 +33,9 @@ void GamesListUiItem::Setup(const GameInfoPacket& data) {
     SetIsSelected(false);
     Name->text = data.Name;
     LockImage->SetActive(data.IsPasswordProtected);
-    Online->text = std::to_string(data.OnlinePlayers) + (data.MaxPlayers > 0 ? fmt::format("/{}", data.MaxPlayers) : "");
-    const StringDictionary properties = data.Properties.value_or(StringDictionary());
+    Online->text =
+        std::to_string(data.OnlinePlayers) + (data.MaxPlayers > 0 ? fmt::format("/{}", data.MaxPlayers) : "");
+    const StringDictionary& properties = data.Properties;
     Mode->text = NameByNumber(std::span(kModeLines).first(kOnlineModes), properties.GetOr(NexaDictKeys::GameMode));
     Difficulty->text = NameByNumber(kDifficultyLines, properties.GetOr(NexaDictKeys::GameDifficulty));
     MapName->text = properties.GetOr(NexaDictKeys::MapName, UnknownMapName);
@@ -131,8 +132,9 @@ void GamesListUi::ConfirmReport() {
     const auto row = GetSelectedItem();
     if (!row) return;
     const std::string device = DataBase::dataBaseScript ? DataBase::dataBaseScript->dataHash : "";
-    Nexa::Connection().SendMessage(CustomOpCodes::ReportOffensiveRoomName, fmt::format("{}:{}", device, row->RawData.Id),
-                                   [](ResponseStatus, const IncommingMessage& reply) { ShowMessage(reply.AsString()); });
+    Nexa::Connection().SendMessage(
+        CustomOpCodes::ReportOffensiveRoomName, fmt::format("{}:{}", device, row->RawData.Id),
+        [](ResponseStatus, const IncommingMessage& reply) { ShowMessage(reply.AsString()); });
 }
 
 void GamesListUi::OnCreateGameClick() {

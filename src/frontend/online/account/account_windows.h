@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "framework/core/lattice.h"
 
 class Button;
 class InputField;
