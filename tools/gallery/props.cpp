@@ -44,8 +44,8 @@ void Exhibition(const std::vector<Exhibit>& exhibits, int columns) {
 void Props() {
     std::vector<Exhibit> exhibits;
     for (const std::string_view name : art::ObstacleNames()) {
-        exhibits.push_back(
-            {[name](SceneObject& object) { art::BuildObstacle(object, name); }, name == "ObstacleSystem" ? 10.0f : 6});
+        exhibits.push_back({[name](SceneObject& object) { art::BuildObstacle(object, name); },
+                            name == "ObstacleSystem" || name == "Wall" ? 9.0f : 6});
     }
     const auto armedStand = [](SceneObject& stand) {
         art::BuildGunStand(stand);
@@ -59,18 +59,15 @@ void Props() {
     };
     exhibits.insert(exhibits.end(), {{armedStand, 2.6f, 1},
                                      {art::BuildAmmoCase, 2.6f, 1},
-                                     {[](SceneObject& lift) {
-                                          art::BuildLiftPlatform(lift, {4, 4});
-                                      },
-                                      7, 0.3f},
+
                                      {minedGate, 13},
                                      {art::BuildEvacuationPoint, 14},
                                      {art::BuildCapturePoint, 15},
                                      {art::BuildSpawnMarker, 6},
                                      {art::BuildHelicopter, 18, 3},
-                                     {art::BuildInfectionGrowth, 6},
+
                                      {art::BuildBoss, 14}});
-    Exhibition(exhibits, 5);
+    Exhibition(exhibits, 4);
 }
 
 void Projectiles() {

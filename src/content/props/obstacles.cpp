@@ -55,9 +55,9 @@ void WallMesh(MeshBuilder& mesh) {
 }
 
 void RoadblockMesh(MeshBuilder& mesh) {
-    for (const float x : {-3.0f, 0.0f, 3.0f}) {
-        Slab(mesh, x, 2.95f, 1.25f);
-        HazardBand(mesh, {x, 0.95f, 0}, {2.7f, 0.3f, 0.33f});
+    for (const float x : {-2.0f, 0.0f, 2.0f}) {
+        Slab(mesh, x, 1.96f, 1.25f);
+        HazardBand(mesh, {x, 0.95f, 0}, {1.8f, 0.3f, 0.33f});
         mesh.With(kDarkSteel).Cylinder({x, 1.25f, 0}, {x, 1.35f, 0}, 0.09f, 6);
         mesh.With({.rgb = 0xffa01f, .glow = 1.4f}).Cone({x, 1.35f, 0}, {x, 1.55f, 0}, 0.1f, 0.07f, 6);
     }
@@ -172,7 +172,7 @@ constexpr ObstacleDesign kDesigns[] = {
     {"SentryGun", {0.8f, 1.1f, 0.8f}, Turret<0x62703f>},
     {"BarbedWire", {4.2f, 1.1f, 1.1f}, Still<WireMesh<0x7d5a38>>},
     {"BarbedWireAds", {4.2f, 1.1f, 1.1f}, Still<WireMesh<0xd9641c>>},
-    {"ObstacleSystem", {9, 1.25f, 0.8f}, Still<RoadblockMesh>},
+    {"ObstacleSystem", {6, 1.25f, 0.8f}, Still<RoadblockMesh>},
     {"ObstacleMVP", {0.8f, 1.1f, 0.8f}, Turret<0xd9a52c>},
 };
 

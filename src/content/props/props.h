@@ -47,13 +47,9 @@ void BuildGunStand(SceneObject& stand);
 /// Hovers, centred on the origin. Returns the child that holds all that is seen.
 Ref<SceneObject> BuildAmmoCase(SceneObject& ammoCase);
 
-/// A railed deck, `size` wide and deep, whose floor is at the origin and `kLiftThickness` thick.
-void BuildLiftPlatform(SceneObject& platform, Vector2 size);
-constexpr float kLiftThickness = 0.25f;
-
 /// A closed steel gate, `kGateSize` large. Dynamite hangs 2 m up and 0.15 m in front of its middle.
 void BuildGate(SceneObject& gate);
-constexpr Vector3 kGateSize{9, 4.4f, 0.3f};
+constexpr Vector3 kGateSize{6.6f, 4.2f, 0.3f};
 /// Centred on the origin, with its back to -Z.
 void BuildDynamite(SceneObject& dynamite);
 /// A landing mark of radius 5 with flares and green smoke.
@@ -70,8 +66,5 @@ SpawnMarkerModel BuildSpawnMarker(SceneObject& spawnPoint);
 
 /// Centred on its cabin. Its children "Front_Rotor" and "Back_Rotor" turn about their own up axes.
 void BuildHelicopter(SceneObject& helicopter);
-
-/// A heap of infected growth, about 2.5 m wide, for the maps' Infection dressing.
-void BuildInfectionGrowth(SceneObject& growth);
 
 }  // namespace art
