@@ -35,6 +35,7 @@ void SilenceDirector() {
     rules.defeatTrigger.clear();
     rules.timeover = 0;
     rules.heroAmount = 0;
+    rules.difficulty = 0;
     rules.maxUnitsAmount = kPlenty;
     AIMain& director = *AISystem::aiSystemSript->aiMain;
     director.zbTotalAmount = director.huTotalAmount = kPlenty;
@@ -101,6 +102,7 @@ void HostedMatch::PrepareClients(int count) {
             [](const std::string& playerName) {
                 MakeStore();
                 DataBase::playerName = playerName;
+                Store().Save();
             },
             name);
     }

@@ -33,7 +33,7 @@ protected:
         bool solo = false;
         /// How many may join.
         int clients = 0;
-        /// Nothing spawns by itself and nothing ends the round: the test places what it needs.
+        /// Nothing spawns by itself, nothing ends the round and zombies do not grow: the test places what it needs.
         bool quiet = false;
     };
     struct ZombieOptions {
