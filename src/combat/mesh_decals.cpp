@@ -7,6 +7,8 @@ namespace {
 
 using Polygon = std::vector<Vector3>;
 constexpr float kHalfSide = 0.5f;
+/// Surfaces that lie edge-on to the decal would only smear it.
+constexpr float kLeastFacing = 0.01f;
 
 template <class T>
 void SwitchAll(const SceneObject& root, bool on) {
@@ -27,7 +29,7 @@ Polygon Clipped(const Polygon& polygon, Vector3 outward) {
 
 void Wrap(const MeshDecal& decal, Polygon polygon, MeshData& wrapped) {
     const Vector3 normal = Normalized(Cross(polygon[1] - polygon[0], polygon[2] - polygon[0]));
-    if (normal.z <= 0) return;
+    if (normal.z < kLeastFacing) return;
     for (const Vector3& axis : {kRight, kUp, kForward}) polygon = Clipped(Clipped(polygon, axis), -axis);
 
     const auto first = static_cast<std::uint32_t>(wrapped.vertices.size());

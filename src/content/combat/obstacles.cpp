@@ -35,6 +35,8 @@ constexpr Obstacle kObstacles[] = {
 
 /// A trap is solid only this high: enough for the Sandbox to pick it, and low enough to walk over.
 constexpr float kTrapBaseHeight = 0.12f;
+/// A zombie that a block is put down upon is moved off it at once, and must still be within its sensor.
+constexpr Vector3 kPushedAside{1.2f, 0, 1.2f};
 
 SceneObject& AddSensor(SceneObject& obstacle, Vector3 size) {
     SceneObject& sensor = obstacle.AddChild("Sensor");
@@ -69,7 +71,7 @@ void BuildObstacle(SceneObject& object, const Obstacle& obstacle, const Template
     if (obstacle.lifeTime > 0s) object.Add<ObjectDestory>(obstacle.lifeTime);
 
     switch (obstacle.role) {
-        case Role::Block: AddSensor(object, model.size).Add<ActiveNavObstacle>(); break;
+        case Role::Block: AddSensor(object, model.size + kPushedAside).Add<ActiveNavObstacle>(); break;
         case Role::Spikes: AddSensor(object, model.size + kUp).Add<Spikeweed>(); break;
         case Role::Wire: AddSensor(object, model.size).Add<BarbedWire>(); break;
         case Role::Turret: AddTurret(object, model.turret, carrier); break;

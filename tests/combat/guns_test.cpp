@@ -1,0 +1,173 @@
+#include "combat/guns.h"
+
+#include "combat/head_collider.h"
+#include "combat/melee.h"
+#include "combat/object_pool.h"
+#include "director/rules/rules_menu.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "match/layers.h"
+#include "support/firing_range.h"
+
+namespace {
+
+using Class = PlayerState::CharacterType;
+
+class Shooting : public FiringRange {
+protected:
+    void SetUp() override {
+        Open();
+        soldier = GiveHostSoldier();
+        soldier->characterType = Class::Normal;
+    }
+
+    Guns& Gun() const { return *soldier->gunScript; }
+    Guns& Take(const std::string& key) const {
+        soldier->ReplaceWeapon(key);
+        StepFrame();
+        return Gun();
+    }
+    /// One exact shot from close by, as a client's command would ask for it.
+    void FireAt(Vector3 point) const {
+        Gun().clientPFire = true;
+        Gun().cameraSimPos1 = point - lane * 1.5f;
+        Gun().cameraSimPos2 = point + lane * 0.5f;
+        Gun().Fire();
+    }
+    float DamageOfShotAt(EnemyState& zombie, Vector3 (*spot)(const EnemyState&)) const {
+        Advance(Seconds(Gun().fireRate));
+        const float before = zombie.hp;
+        FireAt(spot(zombie));
+        return before - zombie.hp;
+    }
+    static Vector3 Belly(const EnemyState& zombie) { return zombie.Position() + kUp * 1.05f; }
+    static Vector3 Head(const EnemyState& zombie) {
+        zombie.animator->Pose();
+        const SceneObject& head = zombie.Object().GetInChildren<HeadCollider>()->Object();
+        return head.PointToWorld(head.Get<Collider>()->center);
+    }
+
+    Ref<PlayerState> soldier;
+};
+
+TEST_F(Shooting, HeadHeroAndPerkMultiplyTheDamage) {
+    EnemyState& zombie = Dummy(10);
+    const float base = Gun().damage;
+    EXPECT_FLOAT_EQ(DamageOfShotAt(zombie, Belly), base);
+    EXPECT_FLOAT_EQ(DamageOfShotAt(zombie, Head), base * 3);
+
+    soldier->characterType = Class::Elite;
+    soldier->perkFactor = 10;
+    soldier->heroItem.damage = 1.75f;
+    EXPECT_NEAR(DamageOfShotAt(zombie, Belly), base * 1.6f * 1.75f, 0.05f);
+    EXPECT_NEAR(OwnStats().damage, Lost(zombie), 0.1f);
+}
+
+TEST_F(Shooting, AKillIsCreditedWithTheHealthThatWasLeft) {
+    EnemyState& zombie = Dummy(10, 0, 50);
+    FireAt(Head(zombie));
+    EXPECT_TRUE(zombie.isDead);
+    EXPECT_EQ(OwnStats().damage, 50);
+    EXPECT_EQ(OwnStats().kill, 1);
+    EXPECT_EQ(OwnStats().headShot, 1);
+}
+
+TEST_F(Shooting, AWallStopsTheShot) {
+    EnemyState& zombie = Dummy(10);
+    SceneObject& wall = Scene::Create("Wall");
+    wall.SetPosition(Belly(zombie) - lane);
+    wall.SetLayer(Layer::kSightBlocker);
+    wall.tag = Tag::kEnvironment;
+    wall.Add<BoxCollider>(Vector3(0.3f));
+    EXPECT_EQ(DamageOfShotAt(zombie, Belly), 0);
+    EXPECT_EQ(InUse("BulletHole"), 1);
+}
+
+TEST_F(Shooting, AShotMayComeOnlySlightlyEarly) {
+    const int full = Take("M9").ammo;  // 0.2 s between shots
+    FireAt(Downrange(10));
+    Advance(0.14s);
+    FireAt(Downrange(10));
+    EXPECT_EQ(Gun().ammo, full - 1);
+    Advance(0.02s);
+    FireAt(Downrange(10));
+    EXPECT_EQ(Gun().ammo, full - 2);
+}
+
+TEST_F(Shooting, AReloadDrawsOnTheReserveUnlessTheRuleSparesIt) {
+    soldier->characterType = Class::Ranger;
+    soldier->perkFactor = 4;
+    for (const auto& [rule, magazine, reserve] : {std::tuple{0, 15, 0}, {2, Gun().ammoDefault, 10}}) {
+        RulesMenu::singleton->ammo = rule;
+        Gun().ammo = 5;
+        Gun().maxAmmo = 10;
+        Gun().ClientPlayerReloadCheck();
+        Advance(Seconds(Gun().reloadTime * 0.8f - 0.05f));
+        EXPECT_TRUE(Gun().isReloading);
+        Advance(0.1s);
+        EXPECT_EQ(Gun().ammo, magazine);
+        EXPECT_EQ(Gun().maxAmmo, reserve);
+    }
+}
+
+TEST_F(Shooting, TheFlamerBurnsARoundASecond) {
+    const int full = Take("Flamer").ammo;
+    for (int shot = 0; shot < 30; ++shot) {
+        FireAt(Downrange(10) + kUp);
+        Advance(0.1s);
+    }
+    EXPECT_EQ(Gun().ammo, full - 3);
+}
+
+TEST_F(Shooting, SomeGunsTradeInTheirHoldersHealth) {
+    EnemyState& zombie = Dummy(10);
+    Take("DOOM").bullets = 1;
+    soldier->hp = 60;
+    EXPECT_EQ(DamageOfShotAt(zombie, Belly), 300);
+
+    Take("VPR");
+    const float before = soldier->hp;
+    FireAt(Belly(zombie));
+    EXPECT_EQ(soldier->hp, before + 2);
+}
+
+TEST_F(Shooting, LightningJumpsToTwoMoreZombiesWithinReach) {
+    const Ref<EnemyState> zombies[] = {Dummy(8), Dummy(12), Dummy(16), Dummy(20)};
+    const float damage = Take("TeslaGun").damage;
+    FireAt(Belly(*zombies[0]));
+    Advance(0.1s);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Lost(*zombies[i]), i < 3 ? damage : 0) << i;
+}
+
+TEST_F(Shooting, AGunForgetsItsLastHolder) {
+    Guns& gun = Take("M249");
+    gun.ammo = 0;
+    gun.clientPFire = true;
+    gun.Fire();
+    ASSERT_TRUE(gun.isReloading);
+    Take("M9");
+
+    ASSERT_EQ(&Take("M249"), &gun);
+    EXPECT_EQ(gun.ammo, gun.ammoDefault);
+    EXPECT_FALSE(gun.isReloading || gun.clientPFire);
+}
+
+TEST_F(Shooting, ASwingStrikesEachZombieOnceAndHardWithAShield) {
+    EnemyState& zombie = Dummy(10);
+    const auto swing = [&] {
+        const float before = zombie.hp;
+        soldier->meleeScript->Object().SetPosition(Belly(zombie));
+        soldier->meleeScript->StartMelee();
+        Advance(0.6s);
+        return before - zombie.hp;
+    };
+    EXPECT_EQ(swing(), 10);
+    EXPECT_NEAR(OwnStats().stun, 3.7165f, 1e-3);
+
+    Take("Shield");
+    soldier->characterType = Class::Elite;
+    soldier->perkFactor = 10;
+    EXPECT_NEAR(swing(), 1600, 0.1f);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "combat/elevator.h"
+#include "combat/hazards.h"
+#include "combat/obstacle_sync.h"
+#include "match/layers.h"
+#include "support/firing_range.h"
+
+namespace {
+
+class Obstacles : public FiringRange {
+protected:
+    ObstacleSync& Place(int type, float metres) const {
+        return ObstacleSync::Place(OwnHub().obstacleSync, type, Downrange(metres), LookRotation(lane));
+    }
+    int InUseOnClient(const std::string& pool) {
+        return Client(0).Run([](const std::string& name) { return InUse(name); }, pool);
+    }
+};
+
+TEST_F(Obstacles, ATurretShootsTheNearestZombieForNobodysCreditAndRestsInAFreeze) {
+    Open(1);
+    EnemyState &near = Dummy(12), &far = Dummy(22);
+    Place(ObstacleSync::kSentryGun, 2);
+    ASSERT_TRUE(AdvanceUntil([&] { return Lost(near) > 0; }, 5s));
+    Advance(1s);
+    EXPECT_EQ(std::fmod(Lost(near), 80), 0);
+    EXPECT_GT(Lost(near), Lost(far));
+    EXPECT_TRUE(AdvanceUntil([&] { return InUseOnClient("BloodSplash") > 0; }, 1s));
+    EXPECT_TRUE(AdvanceUntil([&] { return std::fmod(Lost(near), 80) != 0; }, 2s)) << "its rocket deals 1000";
+    EXPECT_EQ(OwnStats().damage, 0);
+
+    Match().freezing = true;
+    Advance(1s);
+    const float before = Lost(near);
+    Advance(3s);
+    EXPECT_EQ(Lost(near), before);
+}
+
+TEST_F(Obstacles, TrapsHurtOnceAnEntry) {
+    Open();
+    const std::pair<int, float> traps[] = {
+        {ObstacleSync::kSpikeweed, 5}, {ObstacleSync::kBarbedWire, 12}, {ObstacleSync::kBarrier, 19}};
+    for (const auto& [type, metres] : traps) {
+        EnemyState& zombie = Dummy(metres);
+        Place(type, metres);
+        Advance(2s);
+        EXPECT_EQ(Lost(zombie), 100) << type;
+    }
+}
+
+TEST_F(Obstacles, OneThatIsDeletedGoesEverywhereHoweverSoon) {
+    Open(1);
+    for (const Seconds standing : {1.0s, 0.16s}) {
+        const Ref<ObstacleSync> handle = Place(ObstacleSync::kWall, 10);
+        Advance(standing);
+        EXPECT_EQ(InUseOnClient("Wall"), standing == 1s);
+        handle->Obstacle()->SetActive(false);
+        Advance(0.7s);
+        EXPECT_EQ(InUseOnClient("Wall"), 0);
+        Advance(0.6s);
+        EXPECT_FALSE(handle);
+    }
+}
+
+TEST_F(Obstacles, WhatNoRoundResetClearsWearsOut) {
+    Open();
+    Place(ObstacleSync::kSystemBarrier, 10);
+    Place(ObstacleSync::kMvpTurret, 16);
+    Advance(1s);
+    const auto standing = [] { return InUse("ObstacleSystem") + InUse("ObstacleMVP"); };
+    ASSERT_EQ(standing(), 2);
+    EXPECT_TRUE(AdvanceUntil([&] { return standing() == 0; }, 120s));
+}
+
+using Hazards = FiringRange;
+
+TEST_F(Hazards, PoisonGrowsWithTheDifficulty) {
+    Open();
+    PlayerState& soldier = SpawnSoldier({.at = Downrange(10), .kind = 2});
+    for (const auto& [difficulty, damage] : {std::pair{0, 10}, {1, 15}, {3, 20}}) {
+        Store().gameDifficulty = difficulty;
+        soldier.hp = soldier.hpDefault;
+        SceneObject& cloud = Scene::Create("Cloud");
+        cloud.SetPosition(soldier.Position() + kUp + lane * 2.0f);
+        cloud.Add<BossToxin>();
+        Advance(1.1s);
+        cloud.SetActive(false);
+        EXPECT_EQ(Lost(soldier), 2 * damage);
+    }
+}
+
+TEST_F(Hazards, TheKillVolumeTakesSoldiersAndZombies) {
+    Open();
+    const Ref<UnitBody> units[] = {SpawnSoldier({.at = Downrange(3), .resistance = 0.7f}), Dummy(20)};
+    Scene::FindComponent<DeadZone>()->Object().SetPosition(Downrange(10));
+    Advance(0.1s);
+    for (const auto& unit : units) EXPECT_TRUE(unit->isDead);
+}
+
+TEST_F(Hazards, ALiftRisesFiveSecondsAfterASoldierBoards) {
+    Open();
+    PlayerState& soldier = SpawnSoldier({.at = Downrange(10)});
+    SceneObject& lift = Scene::Create("Lift");
+    lift.SetPosition(soldier.Position());
+    lift.SetLayer(Layer::kHumanSensor);
+    lift.Add<BoxCollider>(Vector3(4)).isTrigger = true;
+    SceneObject& platform = lift.AddChild("Platform");
+    lift.Add<Elevator>().elevatorObj = platform;
+
+    Advance(4.9s);
+    EXPECT_TRUE(soldier.roof);
+    EXPECT_EQ(platform.LocalPosition().y, 0);
+    Advance(5.1s);
+    EXPECT_NEAR(platform.LocalPosition().y, 5, 0.1f);
+    Advance(8s);
+    EXPECT_NEAR(platform.LocalPosition().y, 10, 1e-3);
+}
+
+}  // namespace
