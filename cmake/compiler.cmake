@@ -29,3 +29,9 @@ set(CORDON_PRECOMPILED
     <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory>
     <numbers> <optional> <set> <span> <string> <string_view> <tuple> <unordered_map> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+# Only the fuzz tests define the function that this has the code call, so nothing else links with it on.
+option(CORDON_TRACE_COVERAGE "Report every basic block to the fuzzer" OFF)
+if(CORDON_TRACE_COVERAGE)
+    target_compile_options(cordon_options INTERFACE -fsanitize-coverage=trace-pc)
+endif()

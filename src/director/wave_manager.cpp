@@ -64,7 +64,7 @@ void WaveManager::WaveStart(int wave) {
     if (!WeaponAllocateMenu::singleton->IsMenuOpened()) After<&WaveManager::TurnOnWeaponAllocateMenu>(kLoadoutDelay);
     // A host that restarts at once must not have the last round's board open over the new one.
     Cancel<&WaveManager::ShowRecordBoard>();
-    if (wave != 0) ShowBanner(*waveStartUI, fmt::format("{} {}", TextOf(Line::WaveStart), std::int64_t{wave} + 1));
+    if (wave != 0) ShowBanner(*waveStartUI, fmt::format("{}{}", TextOf(Line::WaveStart), std::int64_t{wave} + 1));
 }
 
 void WaveManager::RaiseVictoryLevel() {
