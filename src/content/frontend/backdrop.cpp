@@ -22,20 +22,20 @@ struct Guard {
     std::string_view weapon;
     MapPose pose;
 };
-constexpr Guard kGuards[] = {{SoldierLook::Ranger, "Scar", {{0.6f, 0, -12.6f}, 205}},
-                             {SoldierLook::Swat, "M870", {{2.3f, 0, -11.6f}, 160}},
-                             {SoldierLook::Elite, "M249", {{-0.9f, 0, -10.6f}, 225}},
-                             {SoldierLook::Delta, "AK12", {{1.4f, 0, -8}, 350}}};
+constexpr Guard kGuards[] = {{SoldierLook::Ranger, "Scar", {{0.6f, 0, -23.6f}, 205}},
+                             {SoldierLook::Swat, "M870", {{2.3f, 0, -22.6f}, 160}},
+                             {SoldierLook::Elite, "M249", {{-0.9f, 0, -21.6f}, 225}},
+                             {SoldierLook::Delta, "AK12", {{1.4f, 0, -19}, 350}}};
 
 struct Walker {
     ZombieLook look;
     MapPose pose;
 };
-constexpr Walker kWalkers[] = {{ZombieLook::Civilian, {{-0.6f, 0, 1}, 175}}, {ZombieLook::Worker, {{1.5f, 0, 3}, 190}},
-                               {ZombieLook::Patient, {{-1.8f, 0, 5}, 165}}, {ZombieLook::Nightmare, {{0.4f, 0, 8}, 180}}};
+constexpr Walker kWalkers[] = {{ZombieLook::Civilian, {{-0.6f, 0, -9}, 175}}, {ZombieLook::Worker, {{1.5f, 0, -7}, 190}},
+                               {ZombieLook::Patient, {{-1.8f, 0, -5}, 165}}, {ZombieLook::Nightmare, {{0.4f, 0, -2}, 180}}};
 
 /// The menus cover the left, so the figures stand right of the middle.
-constexpr MapPose kViews[] = {{{-0.4f, 1.35f, -17.2f}, 2}, {{1.6f, 1.1f, -17}, -19}};
+constexpr MapPose kViews[] = {{{-0.4f, 1.35f, -28.2f}, 2}, {{1.6f, 1.1f, -28}, -19}};
 constexpr float kViewPitch = -4;
 constexpr float kFieldOfView = 48;
 

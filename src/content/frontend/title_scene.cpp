@@ -119,9 +119,9 @@ void BuildTabs(const TitleScreen& screen) {
                 {"Store", Icon::Cart, Line::Store, &MainMenu::Store},
                 {"Settings", Icon::Settings, Line::Settings, &MainMenu::Settings},
                 {"Help", Icon::Help, Line::Help, &MainMenu::Help}};
-    const Node row = screen.mainButtons.AddRow("Tabs", 6).At(ui::kTopRight, Vector2(-ui::kMargin)).Width(kTabPanelWidth);
+    const Node row = screen.mainButtons.AddRow("Tabs", 4).Background(ui::kPanel.WithAlpha(0.8f)).Border(ui::kEdge).Pad(4).At(ui::kTopRight, Vector2(-ui::kMargin)).Width(kTabPanelWidth);
     for (const auto& tab : tabs) {
-        const Node button = row.Tab(tab.line).Named(tab.name).WithIcon(tab.icon).Height(48).Grow();
+        const Node button = row.Tab(tab.line).Named(tab.name).WithIcon(tab.icon).Height(42).Grow();
         button.OnClick(screen.tabs, tab.open, button);
     }
 }

@@ -65,7 +65,7 @@ constexpr Drawing kDrawings[] = {
     {Icon::Cart, "line 2 M2 3.5 H5 L8 16 H19; fill M6 6 H22 L20 13.2 H7.5 O9 20 1.8 O18 20 1.8"},
     {Icon::Coin, "fill O12 12 10; groove 2.2 A12 12 4.8 45 315"},
     {Icon::Backpack, "line 1.8 R9 2.5 6 5 2; fill R4.5 5.5 15 16.5 4.5; groove 1.4 M8 22 V14 H16 V22 M10 10 H14"},
-    {Icon::Video, "fill R2 4.5 20 15 3; cut M9.5 8 16.3 12 9.5 16"},
+    {Icon::Video, "line 1.8 R2.5 3.5 19 13.5 1 M8 21 H16; fill M9.7 6.7 15.7 10.2 9.7 13.7"},
     {Icon::Map, "fill M2.5 6 8 3.8 V18 L2.5 20.2 M9.3 3.8 14.7 6 V20.2 L9.3 18 M16 6 21.5 3.8 V18 L16 20.2"},
     {Icon::Sound, "fill M2.5 9 H6.5 L12 4 V20 L6.5 15 H2.5; line 1.9 A12 12 4.6 -48 48 A12 12 8.8 -48 48"},
     {Icon::Contrast, "line 1.8 O12 12 9; fill A12 12 9 90 270"},
