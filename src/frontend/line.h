@@ -181,8 +181,8 @@ enum class Line : int {
     TracerRainbow = 175,          // Rainbow tracers
     TracerText = 176,             // The colour of your shots, as everyone sees them.
     FlashlightText = 177,         // Standard issue. Lights up tunnels and the night.
-    Knife = 178,                  // Combat knife
-    KnifeText = 179,              // Standard issue. Strikes by itself when a zombie comes too close.
+    Knife = 178,                  // Melee strike
+    KnifeText = 179,              // Standard issue. Fire without aiming to strike at close range.
     Advert = 180,                 // Advert
     TrialOffer = 181,             // Watch a short advert to use this item until you close the game?
     Watch = 182,                  // Watch
@@ -215,7 +215,7 @@ enum class Line : int {
     HelpStoreText = 209,          // Spend credits on mercenaries and weapons. This is a collection: it does not chan
     HelpSandboxText = 210,        // In Sandbox the host flies over the map as an observer, places squads and zombies
     MapPeak = 211,                // Peak
-    HelpSoldierText = 212,        // Aim for the head, keep moving and stay near your squad. Weapons, resistance and
+    HelpSoldierText = 212,        // You shoot only while aiming; without aiming, fire strikes in melee. Go for the h
     Connecting = 213,             // Connecting
     ConnectingHint = 214,         // Waiting for the master server. Online play needs one that is running and within
     Games = 215,                  // Games

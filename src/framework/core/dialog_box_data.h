@@ -35,6 +35,8 @@ struct DialogBoxData {
     std::function<void()> RightButtonAction;
     std::string RightButtonText = "Close";
     bool ShowInput = false;
+    /// The input hides what is typed.
+    bool InputIsSecret = false;
     std::string Message;
 };
 

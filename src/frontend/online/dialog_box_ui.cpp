@@ -44,6 +44,7 @@ void DialogBoxUi::Display(DialogBoxData dialog) {
     Object().SetActive(true);
     BringToFront(Object());
     if (!data.ShowInput) return;
+    Input->secret = data.InputIsSecret;
     Input->SetValue(data.DefaultInputText);
     Input->Object().SetActive(true);
     Input->Focus();

@@ -96,9 +96,10 @@ void GamesListUi::OnJoinGameClick() {
     if (game.Type == GameInfoType::Lobby) return OnJoinLobbyClick(game);
     if (!game.IsPasswordProtected) return JoinRoom(game.Id, "");
 
-    const auto prompt = DialogBoxData::CreateTextInput(
+    auto prompt = DialogBoxData::CreateTextInput(
         "Room is password protected. Please enter the password to proceed",
         WhileAlive(*this, [this, id = game.Id](const std::string& password) { JoinRoom(id, password); }));
+    prompt.InputIsSecret = true;
     if (!Nexa::ShowDialog(prompt)) {
         Logs::Error(fmt::format("Tried to show an input to enter room password, but nothing handled the event: {}",
                                 Nexa::EventNames::ShowDialogBox));
