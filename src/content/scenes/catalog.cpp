@@ -3,6 +3,7 @@
 #include "content/frontend/title_scene.h"
 #include "content/scenes/game_server_scene.h"
 #include "content/scenes/match_scene.h"
+#include "content/scenes/server_scene.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene.h"
 #include "framework/core/nexa_args.h"
@@ -16,11 +17,15 @@ void RegisterScenes() {
     Scene::Register(std::string(kTitleScene), BuildTitleScene);
     RegisterMatchScenes();
     Scene::Register(QuickGameServerScene::kSceneName, BuildGameServerScene);
+    Scene::Register(kServerScene, BuildServerScene);
 }
 
 std::string FirstScene() {
     if (Application::HasArgument("-scene")) return Application::ArgumentValue("-scene").value_or("");
-    if (Application::HasArgument(Lattice::NexaArgs::Names::SpawnCode)) return QuickGameServerScene::kSceneName;
+    using Names = Lattice::NexaArgs::Names;
+    if (Application::HasArgument(Names::SpawnCode)) return QuickGameServerScene::kSceneName;
+    if (Application::HasArgument(Names::StartMaster) || Application::HasArgument(Names::StartSpawner))
+        return kServerScene;
     return std::string(kTitleScene);
 }
 

@@ -1,7 +1,5 @@
 #include "framework/lobbies/nexa_lobbies_server.h"
 
-#include "framework/core/security/nexa_security.h"
-
 namespace Lattice::MasterServer {
 
 void NexaLobbiesServer::GetMemberData(std::int32_t lobbyId, std::int32_t peerId,
@@ -12,7 +10,6 @@ void NexaLobbiesServer::GetMemberData(std::int32_t lobbyId, std::int32_t peerId,
 
 void NexaLobbiesServer::GetLobbyInfo(std::int32_t lobbyId, ResultCallback<LobbyDataPacket> callback,
                                      IClientSocket* connection) {
-    NexaSecurity::PresentServerKey(Use(connection));
     AskFor(connection, NexaOpCodes::GetLobbyInfo, lobbyId, std::move(callback), kUnknownError);
 }
 

@@ -1,0 +1,40 @@
+#include "framework/services/game/nexa_room_name.h"
+
+#include "framework/core/text_rules.h"
+
+using namespace Lattice;
+
+constexpr std::size_t kReportsToRemoveName = 5;
+
+void NexaRoomName::Initialize(ServerBehaviour& server) {
+    server.SetHandler(
+        CustomOpCodes::ReportOffensiveRoomName,
+        WhileAlive(*this, [this](const IncommingMessage& message) { message.Respond(TakeReport(message)); }));
+    const auto roomsModule = server.GetModule<RoomsModule>();
+    if (!roomsModule) return;
+    roomsModule->RoomRegistered.Add(*this, [this](RegisteredRoom& room) { rooms[room.RoomId] = {.room = room}; });
+    roomsModule->RoomDestroyed.Add(*this, [this](RegisteredRoom& room) { rooms.erase(room.RoomId); });
+}
+
+const char* NexaRoomName::TakeReport(const IncommingMessage& message) {
+    const auto report = message.AsString();
+    const auto colon = report.find(':');
+    const auto roomId =
+        colon == 0 || colon == std::string::npos ? std::nullopt : TextRules::ParseInt(report.substr(colon + 1));
+    if (!roomId) return "Request failed.";
+    const auto found = rooms.find(*roomId);
+    if (found == rooms.end()) return "The room doesn't exists.";
+
+    auto& data = found->second;
+    const auto reporter = report.substr(0, colon);
+    if (data.nameRemoved) return "The room's name has been removed.";
+    if (data.reportedPlayers.contains(reporter) || data.reportedPeers.contains(message.Peer->Id()))
+        return "You have already reported this room.";
+    data.reportedPlayers.insert(reporter);
+    data.reportedPeers.insert(message.Peer->Id());
+    if (data.reportedPlayers.size() >= kReportsToRemoveName) {
+        data.room->Options.Name = std::to_string(*roomId);
+        data.nameRemoved = true;
+    }
+    return "Your report has been successfully submitted.";
+}
