@@ -22,6 +22,7 @@ using ItemType = WeaponAllocateItem::ItemType;
 constexpr Vector2 kWindowSize{1120, 660};
 constexpr Vector2 kTileSize{146, 96};
 constexpr float kSideWidth = 290;
+constexpr Color kChosenTile = Color::Hex(0x4A2A18);
 
 WeaponAllocateItem& MakeItem(ui::Node button, ItemType type) {
     auto& item = button.Add<WeaponAllocateItem>();
@@ -49,19 +50,27 @@ void AddTabs(ui::Node body, Menu& menu) {
     menu.unselectedColor = ui::kWell;
 }
 
-void AddWeaponTile(ui::Node grid, Menu& menu, int index) {
-    const std::string& key = WeaponTable()[index].key;
-    const auto tile = grid.Tile(key).OnClick(menu, &Menu::ChangeWeapon, index);
+/// Returns the row in its bottom right corner.
+ui::Node ShowWeapon(ui::Node tile, const std::string& key) {
     tile.Image(art::WeaponIcon(key)).Size(128, 64).At(ui::kTop, {0, -4});
     tile.Text(key).FontSize(ui::kCaptionSize).Bold().Width(100).At(ui::kBottomLeft, {8, 6});
-    const auto price = tile.AddRow("Price", 3).At(ui::kBottomRight, {-8, 6});
-    price.Icon(ui::Icon::Weight, 13).Tint(ui::kAccent);
+    return tile.AddRow("Corner", 3).At(ui::kBottomRight, {-8, 6});
+}
 
-    WeaponAllocateItem& item = MakeItem(tile, ItemType::Weapon);
+void AddWeaponTile(ui::Node grid, Menu& menu, int index) {
+    const std::string& key = WeaponTable()[index].key;
+    const auto cell = grid.Group(key);
+    const auto button = cell.Tile("Button").Stretch().OnClick(menu, &Menu::ChangeWeapon, index);
+    const auto price = ShowWeapon(button, key);
+    price.Icon(ui::Icon::Weight, 13).Tint(ui::kAccent);
+    WeaponAllocateItem& item = MakeItem(cell, ItemType::Weapon);
     item.weaponIndex = index;
     item.weightText = price.Text("").FontSize(ui::kCaptionSize).Bold().Tint(ui::kAccent);
-    Menu::weightEvent.Add(
-        item, [&menu, tile, index] { tile.Border(index == menu.IndexInOpenTab() ? ui::kAccent : kClear, 2); });
+
+    // The chosen weapon's button is off, and uncovered it would look like one that is too heavy.
+    const auto chosen = cell.Layer("Chosen").Background(kChosenTile).Border(ui::kAccent, 2);
+    ShowWeapon(chosen, key).Icon(ui::Icon::Check, 20).Tint(ui::kAccent);
+    Menu::weightEvent.Add(item, [&menu, chosen, index] { chosen.Object().SetActive(index == menu.IndexInOpenTab()); });
 }
 
 /// Lightest first, so that what the player can afford is at the top.

@@ -21,6 +21,7 @@ void Explosion(SceneObject& effect) {
     Emit(heart, Fireball(5.2f, 0.6f, {10, {8, 22}, 80, kUp}));
     ParticleSettings core = Fireball(4, 0.35f, {4, {3, 10}, 60, kUp});
     core.blend = Blend::Additive;
+    core.color = Color::Hex(0xffa890);  // Yellow added to yellow turns green.
     Emit(heart, core);
     Emit(heart, Starburst(Color::Hex(0xffe9b0), 7, 0.12f));
     Emit(heart, Sparks(kFireOrange, 0.09f, 1.1f, {26, {10, 24}, 85, kUp}));
