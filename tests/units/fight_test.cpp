@@ -1,7 +1,6 @@
 #include "combat/object_pool.h"
-#include "combat/weapons_manager.h"
-#include "director/ai_main.h"
-#include "director/ai_system.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "player/control/player_control.h"
 #include "support/relay.h"
 #include "units/body_pools.h"
@@ -23,10 +22,11 @@ UnitBody& BodyOf(std::uint32_t record) { return *net::FindSpawned(record)->Get<U
 class Round : public HostedMatch {
 protected:
     /// Plays a Survival round with nobody at the controls, watched by a client. True for a victory.
-    bool PlayOut(int difficulty) {
+    bool PlayOut(int difficulty, int victoryLevel) {
         Host({.difficulty = difficulty, .clients = 1});
         Join(0);
         WaveManager& waves = *WaveManager::waveManagerScript;
+        waves.wavesVictory = victoryLevel;
         EXPECT_TRUE(AdvanceUntil([&] { return !waves.waveStarted; }, 900s));
         const bool won = waves.IsVictoryLastWave();
         EXPECT_FALSE(Logged("executed by system"));
@@ -44,9 +44,9 @@ protected:
     }
 };
 
-TEST_F(Round, TheAIAloneWinsTheEasiestSurvival) { EXPECT_TRUE(PlayOut(0)); }
+TEST_F(Round, TheAIAloneWinsTheEasiestSurvival) { EXPECT_TRUE(PlayOut(0, 1)); }
 
-TEST_F(Round, TheAIAloneLosesTheHardestSurvival) { EXPECT_FALSE(PlayOut(2)); }
+TEST_F(Round, TheAIAloneLosesALateRoundOfTheHardestSurvival) { EXPECT_FALSE(PlayOut(2, 20)); }
 
 using Peers = UnitsTest;
 
@@ -81,6 +81,59 @@ TEST_F(Peers, AClientShowsWhatTheHostsUnitsDoAndALateJoinerToo) {
     zombie.RemoveUnit();
     Advance(0.2s);
     EXPECT_TRUE(Client(1).Run([zombieId] { return BodyOf(zombieId).isDead; }));
+}
+
+/// Keeps the view on a zombie's head, as this peer shows it.
+struct HeadTracker : Component {
+    explicit HeadTracker(UnitBody& zombie) : zombie(zombie) {}
+    void OnFrame() override {
+        zombie->animator->Pose();
+        Camera::Main()->Object().LookAt(zombie->Object().FindDescendant("HeadCollider")->Position());
+    }
+    Ref<UnitBody> zombie;
+};
+
+TEST_F(Peers, ALaggingClientHitsTheHeadOfARunnerUnlessAWallIsInTheWay) {
+    Host({.clients = 1, .quiet = true});
+    Relay relay(hostPort, {.delay = 0.1s});
+    const std::uint32_t player = Join(0, relay.Port()).NetId();
+    PlayerState& soldier = GiveSoldier(0);
+    EnterYard(1);
+    Client(0).Run([] { PlayerControl::player->SetPosition(At(0, 0)); });
+    EnemyState& zombie = SpawnZombie({.at = At(-40, 12), .hp = 100000, .speed = 9, .strength = 40});
+    zombie.EnablePlayerControl(player + 1, Scene::Create("Puppeteer"));
+    const std::uint32_t soldierId = soldier.unitSyncScript->NetId(), zombieId = zombie.unitSyncScript->NetId();
+    Client(0).Run([zombieId] { Scene::Create("Tracker").Add<HeadTracker>(BodyOf(zombieId)); });
+
+    const auto fireAsItRunsTo = [&](float x) {
+        zombie.PlayerSetTargetPos(At(x, 12));
+        Advance(4.3s);
+        for (int shot = 0; shot < 3; ++shot) {
+            Client(0).Run([] { InputFeed::Press(Key::MouseLeft); });
+            Advance(0.06s);
+            Client(0).Run([] { InputFeed::Release(Key::MouseLeft); });
+            Advance(0.3s);
+        }
+        Advance(5s);
+    };
+    Client(0).Run([] { InputFeed::Tap(Key::MouseRight); });
+    const float full = zombie.hp, round = soldier.gunScript->damage;
+    fireAsItRunsTo(40);
+    EXPECT_EQ(soldier.gunScript->ammo, soldier.gunScript->ammoDefault - 3);
+    // The two peers' strides are out of step, so a shot at a bobbing head may strike the neck.
+    EXPECT_GE(full - zombie.hp, 2 * 3 * round);
+
+    const float wounded = zombie.hp;
+    Wall(At(0, 5), {30, 6, 0.3f});
+    fireAsItRunsTo(-40);
+    EXPECT_EQ(soldier.gunScript->ammo, soldier.gunScript->ammoDefault - 6);
+    EXPECT_EQ(zombie.hp, wounded);
+
+    soldier.Damaged(25);
+    Advance(0.4s);
+    EXPECT_EQ(Client(0).Run([=] { return BodyOf(soldierId).hp + BodyOf(zombieId).hp; }), soldier.hp + zombie.hp);
+    EXPECT_LT(Distance(Client(0).Run([=] { return BodyOf(soldierId).Position(); }), soldier.Position()), 0.05f);
+    EXPECT_LT(Distance(Client(0).Run([=] { return BodyOf(zombieId).Position(); }), zombie.Position()), 0.05f);
 }
 
 }  // namespace

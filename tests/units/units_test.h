@@ -22,16 +22,17 @@ protected:
     /// A place in the yard, measured from its middle.
     static Vector3 At(float x, float z) { return {300 + x, 0, 300 + z}; }
 
-    void Open(int clients = 0) {
-        Host({.clients = clients, .quiet = true});
+    void Open() {
+        Host({.quiet = true});
+        EnterYard(0);
+    }
+    /// Builds the yard on the host and on that many clients, which have joined.
+    void EnterYard(int clients) {
         BuildYard();
+        for (int client = 0; client < clients; ++client) Client(client).Run([] { BuildYard(); });
         RulesMenu::singleton->difficulty = 0;
         // Keeps the director from punishing soldiers whom the map's zombies cannot reach.
         Store().allowChangeRules = true;
-        for (int client = 0; client < clients; ++client) {
-            Join(client);
-            Client(client).Run([] { BuildYard(); });
-        }
     }
 
     static SceneObject& Wall(Vector3 foot, Vector3 size, int layer = Layer::kSightBlocker) {

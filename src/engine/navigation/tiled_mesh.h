@@ -41,6 +41,8 @@ public:
     /// A point of the mesh, which is only roughly at the ground's height, put on the ground itself.
     Vector3 OnGround(Vector3 point) const;
 
+    bool IsLink(dtPolyRef polygon) const { return mesh->getOffMeshConnectionByRef(polygon) != nullptr; }
+
     /// For questions that are answered at once.
     dtNavMeshQuery& Query() const { return *query; }
     /// For the one search that runs over several frames.

@@ -25,7 +25,44 @@ Walker::Walker(NavAgent& agent) : agent(agent) {
     corridor.reset(0, &kZero.x);
 }
 
-Spot Walker::Here() const { return {corridor.getFirstPoly(), ToVector(corridor.getPos())}; }
+Spot Walker::Here() const { return {corridor.getFirstPoly(), {corridor.getPos()[0], height, corridor.getPos()[2]}}; }
+
+void Walker::ForgetWay(const Spot& spot) {
+    corridor.reset(spot.polygon, &spot.point.x);
+    height = spot.point.y;
+}
+
+// On an edge or a corner it is in several polygons at once. Were it left in an early one of its way, it would be sent
+// back and forth for ever.
+void Walker::SkipPolygonsPassed(const TiledMesh& mesh) {
+    constexpr int kMostSkipped = 6;
+    constexpr float kOnTheEdge = 0.005f;
+    const Vector3 here = Here().point;
+    const std::span way(corridor.getPath(), corridor.getPathCount());
+    std::size_t latest = 0;
+    for (std::size_t i = 1; i < way.size() && i <= kMostSkipped && !mesh.IsLink(way[i]); ++i) {
+        Vector3 nearest;
+        mesh.Query().closestPointOnPolyBoundary(way[i], &here.x, &nearest.x);
+        if (Length(Flat(nearest - here)) > kOnTheEdge) continue;
+        // Seen from above, it may also be in a polygon of another storey.
+        mesh.Query().closestPointOnPoly(way[i], &here.x, &nearest.x, nullptr);
+        if (std::abs(nearest.y - here.y) < NavMesh::kWalkerHeight) latest = i;
+    }
+    if (latest == 0) return;
+    const std::vector<dtPolyRef> rest(way.begin() + static_cast<std::ptrdiff_t>(latest), way.end());
+    const Vector3 end = ToVector(corridor.getTarget());
+    corridor.setCorridor(&end.x, rest.data(), static_cast<int>(rest.size()));
+}
+
+void Walker::Slide(const TiledMesh& mesh, Vector3 towards) {
+    corridor.movePosition(&towards.x, &mesh.Query(), &mesh.openGround);
+    SkipPolygonsPassed(mesh);
+    // The corridor does not follow the height along a polygon's edge, which is where the shortest way up a stair runs.
+    const Vector3 reached = Here().point;
+    Vector3 nearest = reached;
+    mesh.Query().closestPointOnPoly(corridor.getFirstPoly(), &reached.x, &nearest.x, nullptr);
+    height = nearest.y;
+}
 
 void Walker::MoveObject(Vector3 position) {
     if (!agent.drivesPosition) return;
@@ -41,7 +78,7 @@ void Walker::Face(Vector3 direction, float elapsed) {
 
 void Walker::Place(const TiledMesh* mesh, Vector3 point) {
     const auto spot = mesh != nullptr ? mesh->Snap(point, mesh->openGround) : std::nullopt;
-    corridor.reset(spot ? spot->polygon : 0, spot ? &spot->point.x : &point.x);
+    ForgetWay(spot.value_or(Spot{0, point}));
     link.reset();
     wayIsComplete = arrived = false;
     planAge = kPlanLifetime;
@@ -58,8 +95,7 @@ void Walker::Revalidate(const TiledMesh& mesh) {
     if (!mesh.Query().isValidPolyRef(corridor.getFirstPoly(), &mesh.openGround)) {
         Place(&mesh, link ? link->end : IsOnMesh() ? Here().point : agent.Position());
     } else if (plan == Plan::Partial || !corridor.isValid(kLongestPath, &mesh.Query(), &mesh.openGround)) {
-        const Spot here = Here();
-        corridor.reset(here.polygon, &here.point.x);
+        ForgetWay(Here());
         wayIsComplete = false;
         planAge = kPlanLifetime;
         plan = destination ? Plan::Wanted : Plan::None;
@@ -71,7 +107,7 @@ bool Walker::PlanQuickly(const TiledMesh& mesh) {
     const auto goal = mesh.Snap(*destination, mesh.openGround);
     arrived = false;
     if (!goal) {
-        corridor.reset(here.polygon, &here.point.x);
+        ForgetWay(here);
         plan = Plan::None;
         return false;
     }
@@ -108,7 +144,7 @@ void Walker::Adopt(const TiledMesh& mesh, const Spot& start, const Spot& goal, s
     wayIsComplete = way.back() == goal.polygon;
     Vector3 end = goal.point;
     if (!wayIsComplete) mesh.Query().closestPointOnPoly(way.back(), &goal.point.x, &end.x, nullptr);
-    corridor.reset(from.polygon, &from.point.x);
+    ForgetWay(from);
     corridor.setCorridor(&end.x, way.data(), static_cast<int>(way.size()));
     plan = wayIsComplete ? Plan::Complete : Plan::Partial;
     plannedFrom = here.point;
@@ -116,12 +152,13 @@ void Walker::Adopt(const TiledMesh& mesh, const Spot& start, const Spot& goal, s
     planAge = 0;
     arrived = false;
     if (from.polygon == here.polygon) return;
-    corridor.movePosition(&here.point.x, &mesh.Query(), &mesh.openGround);
+    Slide(mesh, here.point);
     if (Distance(Here().point, here.point) > NavMesh::kWalkerRadius) Place(&mesh, here.point);
 }
 
 void Walker::Steer(const TiledMesh& mesh, float elapsed) {
     stride = shove = kZero;
+    cornerInStride.reset();
     planAge += elapsed;
     if (plan == Plan::Partial && planAge >= kPlanLifetime && arrived &&
         (Distance(plannedFrom, Here().point) > kDragRange ||
@@ -163,6 +200,7 @@ void Walker::Steer(const TiledMesh& mesh, float elapsed) {
         length -= Length(leg);
     }
     stride = goal - position;
+    if (count > 1 && Length(Flat(corners[0] - position)) < pace * elapsed) cornerInStride = corners[0];
 
     sinceShortcut += elapsed;
     if (count < 2 || sinceShortcut < kShortcutPeriod) return;
@@ -175,7 +213,8 @@ void Walker::Advance(const TiledMesh& mesh, float elapsed) {
     Vector3 moved = kZero;
     if (IsWalking() && Length(stride + shove) > kLeastMove) {
         const Vector3 before = Here().point, wanted = before + stride + shove;
-        corridor.movePosition(&wanted.x, &mesh.Query(), &mesh.openGround);
+        if (cornerInStride) Slide(mesh, *cornerInStride);
+        Slide(mesh, wanted);
         moved = Here().point - before;
         MoveObject(mesh.OnGround(Here().point));
         if (stride == kZero) arrived = false;
@@ -189,6 +228,7 @@ void Walker::EnterLink(const TiledMesh& mesh, dtPolyRef polygon) {
     Vector3 start, end;
     if (corridor.moveOverOffmeshConnection(polygon, joined, &start.x, &end.x, &mesh.Query())) {
         link = Crossing{agent.Position(), mesh.OnGround(end)};
+        height = end.y;
     } else {
         Place(&mesh, agent.Position());
     }

@@ -57,18 +57,25 @@ struct Walker {
     Vector3 shove{0};
 
 private:
+    void ForgetWay(const Spot& spot);
+    /// Over the mesh, as far as it allows.
+    void Slide(const TiledMesh& mesh, Vector3 towards);
+    void SkipPolygonsPassed(const TiledMesh& mesh);
     void EnterLink(const TiledMesh& mesh, dtPolyRef polygon);
     void CrossLink(const TiledMesh& mesh, float elapsed);
     void MoveObject(Vector3 position);
     void Face(Vector3 direction, float elapsed);
 
     dtPathCorridor corridor;
+    float height = 0;
     /// Where the object was last left; nothing before it is first placed.
     std::optional<Vector3> leftAt;
     /// Whether the corridor ends at the destination that it was planned for.
     bool wayIsComplete = false;
     bool arrived = false;
     float pace = 0;
+    /// The stride goes round this corner, not across it.
+    std::optional<Vector3> cornerInStride;
     /// Of the last full plan.
     Vector3 plannedFrom{0};
     Vector3 plannedFor{0};
