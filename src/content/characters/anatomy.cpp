@@ -5,6 +5,8 @@ namespace art {
 namespace {
 
 constexpr float kSmallestDistantPart = 0.27f;
+/// Keeps a body readable in the darkest corner.
+constexpr float kLeastGlow = 0.1f;
 
 /// Boots are darker than shoulders, and undersides than tops, whatever the light.
 float Grime(const Vertex& vertex, float scale) {
@@ -83,12 +85,16 @@ void Anatomy::Patch(Vector3 center, Vector2 size, float roll) {
 Figure MakeFigure(const Physique& physique, void (*model)(Anatomy&), MaterialPtr material,
                   std::shared_ptr<const AnimationGraph> graph) {
     const auto mesh = [&](float smallestPart) {
-        return Model([=](MeshBuilder& builder) {
+        return Mesh::Make([=] {
+            MeshBuilder builder;
             builder.Rescale(physique.scale);
             builder.Coarsen(smallestPart * physique.scale);
             Anatomy anatomy(builder, physique);
             model(anatomy);
             builder.Shade([&](const Vertex& vertex) { return Grime(vertex, physique.scale); });
+            MeshData data = builder.Take();
+            for (Vertex& vertex : data.vertices) vertex.glow = std::max(vertex.glow, kLeastGlow);
+            return data;
         });
     };
     return {physique, mesh(0), mesh(kSmallestDistantPart), std::move(material), std::move(graph)};

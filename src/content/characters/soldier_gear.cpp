@@ -43,6 +43,7 @@ void Head(Anatomy& body, Paint skin, Paint chin, Paint hair) {
               8, 0.35f);
     mesh.Bone(kHead).With(hair).Loft({{{0, 1.78f, -0.05f}, {0.19f, 0.15f}}, {{0, 1.93f, -0.04f}, {0.25f, 0.2f}}}, 8,
                                      0.35f);
+    mesh.With(skin).Mirrored([&] { mesh.Cone({0.11f, 1.825f, 0.01f}, {0.14f, 1.835f, -0.005f}, 0.03f, 0.035f, 4); });
     mesh.With(chin).Tint(kWhite.Shaded(0.6f));
     body.Patch({0, 1.768f, Anatomy::kFace + 0.001f}, {0.06f, 0.008f});
     mesh.Tint(kWhite).With(skin).Profile({{0.13f, 1.865f}, {0.165f, 1.805f}, {0.13f, 1.795f}}, 0.04f);
@@ -75,6 +76,12 @@ void Vest(Anatomy& body, const Uniform& uniform) {
         mesh.With(kRubber).Box({x, 1.39f, 0.19f}, {0.065f, 0.04f, 0.035f});
     }
     mesh.With(uniform.pouches).Box({-0.09f, 1.5f, 0.185f}, {0.11f, 0.08f, 0.035f});
+    mesh.Mirrored([&] {
+        // The flanks are what a player sees most of.
+        mesh.With(uniform.pouches).Taper({0.235f, 1.3f, -0.03f}, {0.07f, 0.15f, 0.12f}, {0.9f, 0.9f});
+        mesh.With(kRubber).Box({0.238f, 1.345f, -0.03f}, {0.075f, 0.022f, 0.124f});
+        mesh.With(kBuckle).Box({0.135f, 1.62f, -0.135f}, {0.05f, 0.035f, 0.02f});
+    });
 }
 
 void KneePads(Anatomy& body, Paint paint) {
@@ -100,6 +107,14 @@ void ThighRig(Anatomy& body, const Uniform& uniform) {
     mesh.Bone(kRightThigh).With(uniform.webbing);
     mesh.Loft({{{0.119f, 0.78f, 0.005f}, {0.222f, 0.244f}}, {{0.119f, 0.82f, 0.005f}, {0.228f, 0.252f}}}, 6, 0.15f);
     mesh.With(kRubber).Taper({0.245f, 0.83f, 0}, {0.05f, 0.2f, 0.07f}, {1, 1.6f});
+}
+
+void Insignia(Anatomy& body, Paint paint) {
+    const auto onSleeve = body.mesh.Place({body.physique.shoulder + 0.01f, 1.49f, 0}, {0, 118, 0});
+    body.mesh.Bone(kRightArm).With(kRubber).Box({0, 0, 0.07f}, {0.08f, 0.1f, 0.02f});
+    body.mesh.With(paint).Mirrored([&] {
+        for (const float y : {-0.016f, 0.016f}) body.Patch({0.014f, y, 0.081f}, {0.04f, 0.015f}, -35);
+    });
 }
 
 void Scarf(Anatomy& body, Paint paint) {

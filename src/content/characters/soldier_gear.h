@@ -31,6 +31,8 @@ void KneePads(Anatomy& body, Paint paint);
 void ShoulderPads(Anatomy& body, Paint paint);
 /// A cargo pocket on the left thigh and a holster on the right.
 void ThighRig(Anatomy& body, const Uniform& uniform);
+/// Chevrons on the right sleeve.
+void Insignia(Anatomy& body, Paint paint);
 void Scarf(Anatomy& body, Paint paint);
 /// A dome over the skull, tipped back so that it covers the nape. `flare` widens its rim.
 void Helmet(Anatomy& body, Paint paint, float flare);

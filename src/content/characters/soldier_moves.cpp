@@ -25,8 +25,8 @@ struct Stance {
     float ownCarry = 1;
 };
 
-const Stance kLowReady{
-    .chest{5, 24, 0}, .head{2, 2, 0}, .grip{0.25f, 1.35f, 0.27f}, .weapon{10, -12, -6}, .ownCarry = 0.4f};
+const Stance kReady{
+    .chest{5, 30, 0}, .head{2, 2, 0}, .grip{0.28f, 1.33f, 0.27f}, .weapon{-16, -2, -8}, .ownCarry = 0.4f};
 const Stance kAimed{.chest{7, 36, 0}, .head{5, 5, -7}, .grip{0.24f, 1.53f, 0.38f}, .weapon{0, 0, 0}};
 
 Stance Between(const Stance& from, const Stance& to, float share) {
@@ -50,7 +50,7 @@ void Hold(Poser& poser, const Stance& stance) {
 }
 
 void Idle(Poser& poser, float phase) {
-    Stance stance = kLowReady;
+    Stance stance = kReady;
     stance.chest.x += Sway(phase);
     stance.grip.y += 0.008f * Sway(phase, 1, 0.6f);
     Hold(poser, stance);
@@ -62,7 +62,7 @@ void Idle(Poser& poser, float phase) {
 /// A quick, level step toward `heading` on hips turned by `facing`.
 ClipMaker::Movement Advance(float heading, float facing) {
     return [=](Poser& poser, float phase) {
-        Hold(poser, kLowReady);
+        Hold(poser, kReady);
         poser.Hips({0, -0.1f - 0.022f * Sway(phase, 2, 0.15f), 0},
                    {0, facing + 2 * Sway(phase, 1, -0.25f), Sway(phase)});
         poser.Step({.heading = heading, .stride = 0.88f, .contact = 0.38f, .lift = 0.2f, .facing = facing * 1.3f},
@@ -72,10 +72,10 @@ ClipMaker::Movement Advance(float heading, float facing) {
 
 void Run(Poser& poser, float phase) {
     const float swing = Sway(phase, 1, -0.25f);
-    Hold(poser, {.chest{9, 6 - 15 * swing, 0},
+    Hold(poser, {.chest{9, 20 - 13 * swing, 0},
                  .head{-4, -5 * swing, 0},
-                 .grip{0.19f - 0.05f * swing, 1.3f, 0.28f + 0.03f * swing},
-                 .weapon{-33, -52 - 10 * swing, -12},
+                 .grip{0.27f - 0.04f * swing, 1.3f, 0.27f + 0.03f * swing},
+                 .weapon{-42, -12 - 14 * swing, -12},
                  .ownCarry = 0.25f});
     poser.Hips({0, -0.08f - 0.04f * Sway(phase, 2, 0.05f), 0.04f}, {7, 7 * swing, 2 * Sway(phase)});
     poser.Step({.stride = 1, .contact = 0.29f, .lift = 0.44f, .straddle = 0.085f}, phase);
@@ -130,7 +130,7 @@ void Strike(Poser& poser, float phase) {
     const Stance drawn{{-4, 50, 0}, {0, 8, 0}, {0.36f, 1.45f, 0.06f}, {-25, -12, -30}, {-0.05f, 1.28f, 0.28f}, -8, 0};
     const Stance landed{{20, -28, 0}, {4, -4, 0}, {0.16f, 1.5f, 0.72f}, {-18, -92, -60}, {0, 1.35f, 0.78f}, 10, 0};
     Hold(poser, phase < 0.5f ? Between(drawn, landed, Curve(phase, {{0.18f, 0}, {0.42f, 1}}))
-                             : Between(landed, kLowReady, Curve(phase, {{0.55f, 0}, {1, 0.8f}})));
+                             : Between(landed, kReady, Curve(phase, {{0.55f, 0}, {1, 0.8f}})));
 }
 
 void Throw(Poser& poser, float phase) {
@@ -151,11 +151,11 @@ void Throw(Poser& poser, float phase) {
 
 void Draw(Poser& poser, float phase) {
     const Stance stowed{{10, 34, 0}, {14, 10, 0}, {0.33f, 1.1f, 0.08f}, {62, -20, 0}, {-0.2f, 0.95f, 0.35f}, 25, 0};
-    Hold(poser, Between(stowed, kLowReady, Curve(phase, {{0.25f, 0}, {1, 1}})));
+    Hold(poser, Between(stowed, kReady, Curve(phase, {{0.25f, 0}, {1, 1}})));
 }
 
 void Brace(Poser& poser, float phase) {
-    Stance stance = kLowReady;
+    Stance stance = kReady;
     stance.chest = {14 + Sway(phase), 10, 0};
     stance.shield = {-0.08f, 1.36f, 0.56f};
     stance.shieldTilt = -4;
@@ -165,7 +165,7 @@ void Brace(Poser& poser, float phase) {
 void CheckWeapon(Poser& poser, float phase) {
     const Stance inspecting{
         {6, 8, 0}, {24, -8 + 10 * Sway(phase), 0}, {0.16f, 1.36f, 0.36f}, {-28, -48, 35 * Sway(phase)}};
-    Hold(poser, Between(kLowReady, inspecting, Curve(phase, {{0, 0}, {0.2f, 1}, {0.8f, 1}, {1, 0}})));
+    Hold(poser, Between(kReady, inspecting, Curve(phase, {{0, 0}, {0.2f, 1}, {0.8f, 1}, {1, 0}})));
 }
 
 void ScanAround(Poser& poser, float phase) {

@@ -28,6 +28,7 @@ void Medic(Anatomy& body) {
     Eyes(body, kBrownHair);
     Vest(body, uniform);
     ThighRig(body, uniform);
+    Insignia(body, kLinen);
     Helmet(body, {0x566139}, 1.16f);
     {
         const auto tipped = mesh.Place({0, 1.87f, -0.005f}, {-14, 0, 0});
@@ -46,7 +47,7 @@ void Medic(Anatomy& body) {
 /// Woodland camouflage, goggles on the helmet and a full pack.
 void Ranger(Anatomy& body) {
     constexpr Paint kWoodland = Patterned(0x8c9662);
-    const Uniform uniform{kWoodland, kWoodland, {0x4f4a35}, {0x96835a}, {0x5b4630}, kCharcoal, kTanned};
+    const Uniform uniform{kWoodland, kWoodland, {0x5c563e}, {0x96835a}, {0x5b4630}, kCharcoal, kTanned};
     MeshBuilder& mesh = body.mesh;
     Fatigues(body, uniform);
     Head(body, kTanned, {0xa9795a}, kBrownHair);
@@ -54,7 +55,8 @@ void Ranger(Anatomy& body) {
     Vest(body, uniform);
     ThighRig(body, uniform);
     KneePads(body, {0x3d3a2d});
-    Scarf(body, {0xc8672a});
+    Scarf(body, {0xb35f2c});
+    Insignia(body, {0xe0c23a});
     Helmet(body, kWoodland, 1.03f);
     {
         const auto tipped = mesh.Place({0, 1.87f, -0.005f}, {-14, 0, 0});
@@ -190,6 +192,7 @@ void Delta(Anatomy& body) {
     ThighRig(body, uniform);
     KneePads(body, {0x5d5a44});
     Scarf(body, Patterned(0xe4dfd0, 4));
+    Insignia(body, {0xe4dfd0});
     Helmet(body, {0xb59a6c}, 0.98f);
     Headset(body, {0x4c5340});
     mesh.With(kCharcoal).Box({0, 1.98f, 0.155f}, {0.06f, 0.07f, 0.06f});

@@ -1,5 +1,6 @@
 #include "content/director/director.h"
 
+#include "content/characters/characters.h"
 #include "content/combat/pools.h"
 #include "content/director/markers.h"
 #include "content/director/rules_window.h"
@@ -123,6 +124,7 @@ Template SpawnPoint() {
                                auto& spawner = point.Add<Spawner>();
                                spawner.obj = model.marker;
                                spawner.rotateObj = model.turning;
+                               spawner.bossObj = Template{"Boss", art::BuildBoss}.Make(point);
                            }});
 }
 

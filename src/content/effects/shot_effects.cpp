@@ -37,8 +37,8 @@ template <std::uint32_t kRgb>
 void Tracer(SceneObject& effect) {
     auto& line = effect.Add<LineRenderer>();
     line.useWorldSpace = false;
-    line.startWidth = 0.04f;
-    line.endWidth = 0.13f;
+    line.startWidth = 0.03f;
+    line.endWidth = 0.095f;
     line.startColor = Color::Hex(kRgb, 0);
     line.endColor = Color::Hex(kRgb);
     // Added light would bleach the colours by day.
@@ -125,7 +125,7 @@ constexpr EffectDesign kDesigns[] = {
     {"FlameMuzzle", 0.25s, FlameMuzzle},
     {"LauncherSmoke", 0.8s, LauncherSmoke},
     {"BulletShell", 0.9s, Shell},
-    {"BulletTrail", 1s, Tracer<0xffe2b0>},
+    {"BulletTrail", 1s, Tracer<0xffe69c>},
     {"TracerYellow", 1s, Tracer<0xffd21f>},
     {"TracerGreen", 1s, Tracer<0x3dff5a>},
     {"TracerBlue", 1s, Tracer<0x3d9bff>},
