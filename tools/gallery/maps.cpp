@@ -1,15 +1,18 @@
 #include "content/maps/map_picture.h"
 #include "content/maps/map_plan.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/physics/physics.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/graphics_quality.h"
 #include "gallery/gallery.h"
+#include "match/layers.h"
 
 namespace {
 
 constexpr float kEyeHeight = 2.4f;
 constexpr float kPlayersFieldOfView = 60;
 constexpr int kFinestLevel = 3;
+constexpr auto kWeatherCatchesUp = 4s;
 
 content::MapPlan Build(std::string_view name) {
     content::MapPlan plan = content::LoadMapPlan(name);
@@ -34,7 +37,12 @@ void WalkTheRoute(const content::MapPlan& plan) {
 
     std::vector<Image> pictures;
     for (int view = 0; view < kViews; ++view) {
-        const float walked = (route.Length() - kLookAhead) * view / (kViews - 1);
+        float walked = (route.Length() - kLookAhead) * view / (kViews - 1);
+        // The shortest way hugs corners, so the view waits for some room.
+        for (int step = 0; step < kLookAhead && view > 0; ++step, ++walked) {
+            const Vector3 ahead = MoveTowards(after(walked), after(walked + kLookAhead), 2) + kUp * kEyeHeight;
+            if (Physics::OverlapSphere(ahead, 1.6f, MaskOf(Layer::kSightBlocker)).empty()) break;
+        }
         const Vector3 from = after(walked), to = after(walked + kLookAhead);
         gallery::Look(from + kUp * kEyeHeight, Flat(to) + kUp * (from.y + kEyeHeight), kPlayersFieldOfView);
         const Image picture = gallery::Capture();
@@ -61,6 +69,7 @@ const gallery::Area maps([] {
             WalkTheRoute(plan);
             GraphicsQuality::Current() = GraphicsQuality::ForLevel(kFinestLevel);
             gallery::Look(plan.postcard.from, plan.postcard.to);
+            Advance(kWeatherCatchesUp);
             const Image postcard = gallery::Capture();
             gallery::Save(postcard);
             postcard.SaveJpeg(Files::Executable().parent_path() / "gallery/maps" /

@@ -203,6 +203,7 @@ void BuildMap(const MapPlan& plan) {
 
     if (scenery) {
         scenery->MoveInto(map.AddChild("Scenery"), Scenery::Use::Fixed);
+        AddWeather(map.AddChild("Weather"), layout.weather);
         map.Add<Atmosphere>(layout.atmosphere).settings.bakedRegion = LitRegion(layout.terrain);
     }
     map.SetActive(true);

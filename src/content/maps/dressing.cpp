@@ -103,7 +103,10 @@ private:
 
     bool IsDoor(const Cell& cell, int side) const {
         const Cell* next = terrain.Neighbour(cell, side);
-        return next && next->tile->IsWalkable() && (cell.isOpen || next->isOpen);
+        const auto opens = [side](const Cell& one) {
+            return one.isOpen || (one.tile->IsSloped() && one.tile->uphill % 2 == side % 2);
+        };
+        return next && next->tile->IsWalkable() && (opens(cell) || opens(*next));
     }
 
     /// The piece that `cell` builds on that side.
@@ -126,7 +129,8 @@ private:
                 PlaceWall(tile.post, cell, Frame(edge.to, kNoRotation, {1, Stretch(cell), 1}));
         }
         if (!tile.IsWalkable()) {
-            if (next && next->tile->IsWalkable()) PlaceWall(tile.rail, cell, EdgeFrame(edge, 1));
+            if (next && next->tile->IsWalkable() && !BuildsEdge(*next, side + 2))
+                PlaceWall(tile.rail, cell, EdgeFrame(edge, 1));
             return;
         }
         Line(cell, side);
@@ -196,6 +200,16 @@ private:
         return true;
     }
 
+    /// Keeps the trees of a wood from spreading over the ground beside it.
+    Vector3 AwayFromPaths(const Cell& cell) const {
+        Vector3 away(0);
+        for (int side = 0; side < 4 && cell.tile->blocked; ++side) {
+            const Cell* next = terrain.Neighbour(cell, side);
+            if (next && next->tile->IsWalkable()) away -= cell.Side(side).Outward() * (kCellSize / 2);
+        }
+        return away;
+    }
+
     void Scatter(const Cell& cell) {
         const Tile& tile = *cell.tile;
         int salt = kScatterSalt;
@@ -210,7 +224,7 @@ private:
             }
             const Vector3 chance = isRegular || tile.kind == Tile::Kind::Building ? kZero : Jitter(seed, 0);
             const float stray = piece.solid.Empty() ? 1.1f : 0.7f;
-            const Vector3 place = terrain.Grounded(cell.Center() + Flat(chance) * stray);
+            const Vector3 place = terrain.Grounded(cell.Center() + Flat(chance) * stray + AwayFromPaths(cell));
             const float yaw = isRegular ? tile.turn : chance.y * 180;
             const float scale = tile.IsSoft() || tile.IsSolid() ? 1 + 0.2f * chance.x : 1;
             Matrix4 frame = StandingFrame(terrain, piece, place, yaw, scale);

@@ -82,6 +82,8 @@ std::vector<Placement> ReadPlacements(const std::vector<DataNode>& entries, cons
 
 MapLayout::MapLayout(const DataNode& file)
     : terrain(file), atmosphere(ReadLight(file["light"])), backdrop(ReadBackdrop(file.Find("backdrop"))) {
+    if (const DataNode* named = file.Find("weather"))
+        weather = static_cast<Weather>(named->Choice({"clear", "sand", "snow", "ash", "leaves"}));
     const DataNode& things = file["things"];
     things.AllowOnly({"props", "checkpoint_obstacles", "evacuation_obstacles", "infection_props"});
     props = ReadPlacements(things.ItemsOf("props"), *this);

@@ -39,6 +39,7 @@ struct MapLayout {
 
     Terrain terrain;
     AtmosphereSettings atmosphere;
+    Weather weather = Weather::Clear;
     Backdrop backdrop;
     std::vector<Placement> props;
     std::vector<Placement> checkPointObstacles;

@@ -82,7 +82,8 @@ MapPlan LoadMapPlan(std::string_view name) {
 }
 
 MapPlan ReadMapPlan(std::string name, const DataNode& file) {
-    file.AllowOnly({"ambience", "plan", "heights", "base_height", "legend", "light", "backdrop", "markers", "things"});
+    file.AllowOnly(
+        {"ambience", "weather", "plan", "heights", "base_height", "legend", "light", "backdrop", "markers", "things"});
     file["ambience"].Choice(
         {"wind", "storm", "city", "night", "forest", "jungle", "sea", "machines", "indoors", "tunnel", "cave"});
     MapPlan plan{.name = std::move(name), .ambience = file["ambience"].Text()};

@@ -96,6 +96,9 @@ void Scenery::AddPiece(const Piece& piece, const Matrix4& frame, std::optional<C
     for (const Piece::Lamp& lamp : piece.lamps) {
         lamps.push_back({frame * Vector4(lamp.position, 1), lamp.paint.With(shown), lamp.range, lamp.intensity});
     }
+    for (const auto& [plume, position, size] : piece.sources) {
+        sources.push_back({plume, frame * Vector4(position, 1), size * Length(Vector3(frame[1]))});
+    }
     for (const Piece::Use& use : piece.uses)
         AddPiece(*use.piece, frame * use.frame, use.tint ? use.tint : tint, placement);
 }
@@ -108,6 +111,8 @@ void Scenery::MoveInto(SceneObject& parent, Use use) {
         renderer.detailRadius = batch.second;
         renderer.castShadows = batch.first->material->blend != Blend::Alpha;
     }
+    for (const auto& [plume, position, size] : std::exchange(sources, {}))
+        AddPlume(parent.AddChild("Plume", position), plume, size);
     for (const Lamp& lamp : std::exchange(lamps, {})) {
         if (use == Use::Loose) break;
         auto& light = parent.AddChild("Lamp", lamp.position).Add<Light>();

@@ -43,6 +43,7 @@ private:
 
     std::map<Batch, MeshData> meshes;
     std::vector<Lamp> lamps;
+    std::vector<Piece::Source> sources;
     /// Of the piece that is being added.
     float detailRadius = 0;
 };

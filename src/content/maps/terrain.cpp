@@ -22,6 +22,8 @@ constexpr Vector2 kCornerOffsets[] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f
 constexpr float kWaterDepth = 1.4f;
 /// Ground that is this close in height to a floor flows into it; further off, a retaining wall parts them.
 constexpr float kFlowsIntoFloor = 1.3f;
+/// The same for ground that nobody walks on, which may be steep.
+constexpr float kHeapFlowsIntoFloor = 6;
 constexpr float kGroundBumps = 0.12f;
 constexpr float kCornerStray = 0.3f;
 constexpr float kRockLean = 0.9f;
@@ -160,7 +162,10 @@ void Terrain::ShapeSoftCorner(Cell& cell, int corner) {
 
     Vector3& point = cell.corners[corner];
     point.y = *mean + kGroundBumps * Jitter(RoundToInt(point.x), RoundToInt(point.z)).y;
-    float nearest = kFlowsIntoFloor;
+    const bool isHeap = std::ranges::none_of(around, [](const Cell* other) {
+        return other && other->tile->IsSoft() && (other->tile->IsWalkable() || other->tile->water);
+    });
+    float nearest = isHeap ? kHeapFlowsIntoFloor : kFlowsIntoFloor;
     for (int known = 0; known < 4; ++known) {
         const Cell* other = around[known];
         if (!other || other->tile->IsSoft() || other->tile->IsSolid()) continue;

@@ -53,7 +53,7 @@ Image Paint(const std::vector<Stroke>& strokes) {
         for (auto stroke = strokes.rbegin(); stroke != strokes.rend(); ++stroke) {
             if (stroke->Covers(Vector2(u, v) * kCanvas)) return stroke->color;
         }
-        return kWhite;
+        return strokes.empty() ? kClear : strokes.front().color.WithAlpha(0);
     });
 }
 
@@ -62,11 +62,12 @@ Image Paint(const std::vector<Stroke>& strokes) {
 Surfaces ReadPictures(const DataNode& file) {
     Surfaces pictures;
     for (const DataNode& picture : file.Items()) {
-        picture.AllowOnly({"strokes", "glow"});
+        picture.AllowOnly({"strokes", "glow", "cutout"});
         std::vector<Stroke> strokes;
         for (ScriptLine& line : ScriptLine::All(picture["strokes"])) ReadStrokes(line, strokes);
         pictures[picture.Key()] = {
-            .material = Material::Make({.texture = Texture::Make([strokes] { return Paint(strokes); })}),
+            .material = Material::Make({.texture = Texture::Make([strokes] { return Paint(strokes); }),
+                                        .blend = picture.FlagOr("cutout", false) ? Blend::Cutout : Blend::Opaque}),
             .glow = picture.NumberOr("glow", 0)};
     }
     return pictures;

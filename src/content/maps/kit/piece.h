@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/maps/kit/surface.h"
+#include "content/maps/map_effects.h"
 #include "engine/math/bounds.h"
 
 namespace content {
@@ -54,6 +55,11 @@ struct Piece {
         float range;
         float intensity;
     };
+    struct Source {
+        Plume plume;
+        Vector3 position;
+        float size;
+    };
     struct Use {
         const Piece* piece;
         Matrix4 frame;
@@ -72,6 +78,7 @@ struct Piece {
     std::vector<Box> boxes;
     std::vector<Text> texts;
     std::vector<Lamp> lamps;
+    std::vector<Source> sources;
     std::vector<Use> uses;
 
     /// Around all faces, and around all colliders, the used pieces' included.

@@ -104,6 +104,9 @@ public:
         const std::string word = line.NextWord();
         if (word == "use") return ReadUse(line);
         if (word == "lamp") return ReadLamp(line);
+        if (word == "fire") return ReadSource(line, Plume::Fire);
+        if (word == "smoke") return ReadSource(line, Plume::Smoke);
+        if (word == "steam") return ReadSource(line, Plume::Steam);
         if (word == "block" || word == "fence") return ReadBox(line, word == "block" ? Barrier::Wall : Barrier::Fence);
         ReadShape(line, word);
     }
@@ -127,6 +130,11 @@ private:
         const float range = line.NextNumber(), intensity = line.NextNumber();
         line.AllowOnly({"repeat", "mirror", "ring"});
         for (const Matrix4& frame : Copies(line, Frame(at))) piece.lamps.push_back({paint, frame[3], range, intensity});
+    }
+
+    void ReadSource(ScriptLine& line, Plume plume) {
+        piece.sources.push_back({plume, line.NextVector(), line.NextNumber()});
+        line.AllowOnly({});
     }
 
     void ReadBox(ScriptLine& line, Barrier barrier) {
