@@ -218,9 +218,24 @@ void Walker::Advance(const TiledMesh& mesh, float elapsed) {
         moved = Here().point - before;
         MoveObject(mesh.OnGround(Here().point));
         if (stride == kZero) arrived = false;
+        WatchProgress(mesh);
     }
     velocity = stride == kZero ? kZero : Lerp(velocity, Flat(moved) / elapsed, kVelocityEase * elapsed);
     Face(stride, elapsed);
+}
+
+// A way that runs exactly along the seams of the mesh can still, rarely, lead in a circle. A step aside cures that.
+void Walker::WatchProgress(const TiledMesh& mesh) {
+    constexpr float kWatchedLength = 1.5f, kLeastProgress = 0.4f, kStepAside = 0.1f;
+    // Being held up by others is no fault of the way.
+    if (shove != kZero) walkedWhileWatched = 0;
+    if (walkedWhileWatched == 0) watchedFrom = Here().point;
+    walkedWhileWatched += Length(stride);
+    if (walkedWhileWatched < kWatchedLength) return;
+    walkedWhileWatched = 0;
+    if (Distance(watchedFrom, Here().point) >= kLeastProgress) return;
+    stepsAside = (stepsAside + 1) % 4;
+    Place(&mesh, Here().point + Euler(0, 45 + 90 * static_cast<float>(stepsAside), 0) * kForward * kStepAside);
 }
 
 void Walker::EnterLink(const TiledMesh& mesh, dtPolyRef polygon) {

@@ -61,6 +61,7 @@ private:
     /// Over the mesh, as far as it allows.
     void Slide(const TiledMesh& mesh, Vector3 towards);
     void SkipPolygonsPassed(const TiledMesh& mesh);
+    void WatchProgress(const TiledMesh& mesh);
     void EnterLink(const TiledMesh& mesh, dtPolyRef polygon);
     void CrossLink(const TiledMesh& mesh, float elapsed);
     void MoveObject(Vector3 position);
@@ -81,6 +82,9 @@ private:
     Vector3 plannedFor{0};
     float planAge = 0;
     float sinceShortcut = 0;
+    Vector3 watchedFrom{0};
+    float walkedWhileWatched = 0;
+    int stepsAside = 0;
 };
 
 }  // namespace navigation
