@@ -93,6 +93,8 @@ public:
     void AIFire(Vector3 selfPosition, Vector3 enemyPosition);
     void AIFireStop();
     void ForceStopFire();
+    /// Hides the muzzle object a moment from now.
+    Routine Firefade();
     /// Draws one pellet that the host has reported, on a client.
     void ClientFireSim(std::string_view hitTag, Vector3 hitPos, Vector3 hitNor, std::uint8_t bullet,
                        std::uint8_t tracer);
@@ -101,6 +103,10 @@ public:
     void ClientPlayerReloadCheck();
     void AIReload() { StartReload(); }
     void ForceStopReload();
+    /// An empty magazine reloads by itself, so these have nothing to do.
+    void StartAutoReload() {}
+    void StopAutoReload() {}
+    void AutoReload() {}
     void ReloadRefresh() { isReloading = false; }
 
     /// Lies on a stand from now on, offering itself under that key to soldiers within reach.

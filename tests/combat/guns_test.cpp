@@ -1,5 +1,6 @@
 #include "combat/guns.h"
 
+#include "combat/attack_boost.h"
 #include "combat/head_collider.h"
 #include "combat/melee.h"
 #include "combat/object_pool.h"
@@ -61,6 +62,21 @@ TEST_F(Shooting, HeadHeroAndPerkMultiplyTheDamage) {
     soldier->heroItem.damage = 1.75f;
     EXPECT_NEAR(DamageOfShotAt(zombie, Belly), base * 1.6f * 1.75f, 0.05f);
     EXPECT_NEAR(OwnStats().damage, Lost(zombie), 0.1f);
+}
+
+TEST_F(Shooting, AnAIsHeroRecordCountsOnlyWhereItsPerkDoes) {
+    soldier->perkFactor = 5;
+    soldier->heroItem = {.damage = 2, .downSpeed = 3};
+    const std::tuple<Class, Vector3, Vector3> cases[] = {{Class::Normal, {2, 1, 3}, {1, 1, 1}},
+                                                         {Class::Elite, {2.6f, 1, 3}, {2.6f, 1, 1}},
+                                                         {Class::Delta, {2, 1.5f, 3}, {1, 1.5f, 1}},
+                                                         {Class::SWAT, {2, 1, 4.2f}, {1, 1, 4.2f}}};
+    const auto factors = [](AttackBoost boost) { return Vector3(boost.damage, boost.knockBack, boost.stun); };
+    for (const auto& [character, ofPlayer, ofAI] : cases) {
+        soldier->characterType = character;
+        EXPECT_TRUE(Approximately(factors(AttackBoost::Of(*soldier)), ofPlayer));
+        EXPECT_TRUE(Approximately(factors(AttackBoost::OfAI(*soldier)), ofAI));
+    }
 }
 
 TEST_F(Shooting, AKillIsCreditedWithTheHealthThatWasLeft) {

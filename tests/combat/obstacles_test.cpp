@@ -1,7 +1,8 @@
 #include "combat/elevator.h"
+#include "combat/guns.h"
 #include "combat/hazards.h"
 #include "combat/obstacle_sync.h"
-#include "match/layers.h"
+#include "content/maps/map_plan.h"
 #include "support/firing_range.h"
 
 namespace {
@@ -73,6 +74,14 @@ TEST_F(Obstacles, WhatNoRoundResetClearsWearsOut) {
 
 using Hazards = FiringRange;
 
+template <class Feature>
+content::MapPlan FirstMapWith(std::vector<Feature> content::MapPlan::*features) {
+    for (const auto name : content::kMapNames) {
+        if (content::MapPlan plan = content::LoadMapPlan(name); !(plan.*features).empty()) return plan;
+    }
+    throw std::runtime_error("No map has that feature");
+}
+
 TEST_F(Hazards, PoisonGrowsWithTheDifficulty) {
     Open();
     PlayerState& soldier = SpawnSoldier({.at = Downrange(10), .kind = 2});
@@ -96,23 +105,34 @@ TEST_F(Hazards, TheKillVolumeTakesSoldiersAndZombies) {
     for (const auto& unit : units) EXPECT_TRUE(unit->isDead);
 }
 
-TEST_F(Hazards, ALiftRisesFiveSecondsAfterASoldierBoards) {
-    Open();
-    PlayerState& soldier = SpawnSoldier({.at = Downrange(10)});
-    SceneObject& lift = Scene::Create("Lift");
-    lift.SetPosition(soldier.Position());
-    lift.SetLayer(Layer::kHumanSensor);
-    lift.Add<BoxCollider>(Vector3(4)).isTrigger = true;
-    SceneObject& platform = lift.AddChild("Platform");
-    lift.Add<Elevator>().elevatorObj = platform;
+TEST_F(Hazards, AMapsLiftCarriesAPlayerToTheTop) {
+    Host({.map = FirstMapWith(&content::MapPlan::lifts).name, .quiet = true});
+    PlayerState& soldier = GiveHostSoldier();
+    const Elevator& lift = *Scene::FindComponent<Elevator>();
+    soldier.Object().SetPosition(lift.Position() + kUp * 0.5f);
 
     Advance(4.9s);
     EXPECT_TRUE(soldier.roof);
-    EXPECT_EQ(platform.LocalPosition().y, 0);
-    Advance(5.1s);
-    EXPECT_NEAR(platform.LocalPosition().y, 5, 0.1f);
-    Advance(8s);
-    EXPECT_NEAR(platform.LocalPosition().y, 10, 1e-3);
+    EXPECT_LT(soldier.Position().y, lift.Position().y + 0.5f);
+    Advance(Seconds(3 + lift.heigh / lift.speed));
+    EXPECT_NEAR(soldier.Position().y, lift.Position().y + lift.heigh, 0.5f);
+    EXPECT_FALSE(soldier.isDead);
+}
+
+TEST_F(Hazards, SlimeAndStandsOfAMapReachALateClient) {
+    const content::MapPlan plan = FirstMapWith(&content::MapPlan::slime);
+    Host({.map = plan.name, .clients = 1, .quiet = true});
+    Advance(MucusSpeedDown::kLifeTime);
+    Join(0);
+    Advance(1s);
+    Client(0).Run([puddles = plan.slime.size(), stands = plan.gunStands.size()] {
+        EXPECT_EQ(Scene::FindComponents<MucusSpeedDown>().size(), puddles);
+        EXPECT_EQ(Scene::FindComponents<Guns>().size(), stands);
+    });
+
+    PlayerState& soldier = SpawnSoldier({.at = plan.slime.front()});
+    Advance(0.6s);
+    EXPECT_FLOAT_EQ(soldier.speedCurrent, soldier.speedDefault / 5);
 }
 
 }  // namespace

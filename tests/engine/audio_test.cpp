@@ -52,6 +52,11 @@ TEST_F(AudioTest, DeactivatingStopsALoopButLetsAShotRingOut) {
     }
 }
 
+TEST_F(AudioTest, MoreSoundsThanVoicesDoNotClip) {
+    for (int i = 0; i < 100; ++i) HumAt({0, 0, 2}).Play();
+    EXPECT_THAT(Loudness().x, testing::AllOf(testing::Gt(0.5f), testing::Le(1.001f)));
+}
+
 using SilentAudioTest = EngineTest;
 
 TEST_F(SilentAudioTest, NoSamplesAreMadeWithoutADevice) {

@@ -53,8 +53,8 @@ public:
     void GraphicsLevels() {
         Prepare();
         SpawnSoldier({.at = Downrange(1), .weaponIndex = 4, .kind = 1});
-        ObstacleSync::Place(OwnHub().obstacleSync, ObstacleSync::kSentryGun, Downrange(4, -3), LookRotation(lane));
-        WeaponsManager::weaponsManagerScript->CreatGunStandard("RailGun", Downrange(3, 2.5f) + kUp);
+        ObstacleSync::Place(OwnHub().obstacleSync, ObstacleSync::kSentryGun, Downrange(6, 3.5f), LookRotation(lane));
+        WeaponsManager::weaponsManagerScript->CreatGunStandard("RailGun", Downrange(3, 2) + kUp);
         Camera::Main()->Object().Add<Antialiasing>();
         auto& effects = Camera::Main()->Object().Add<ImageEffectManager>();
         for (int level = 0; level <= 3; ++level) {

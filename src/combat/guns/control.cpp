@@ -127,6 +127,11 @@ void Guns::ForceStopFire() {
     Cancel<&Guns::ClientPlayerFireSim>();
 }
 
+Routine Guns::Firefade() {
+    co_await Wait(0.03s);
+    gunsFire->SetActive(false);
+}
+
 void Guns::WidenSpread() {
     accuracyCurrent = accuracyCurrent < accuracyMax ? accuracyCurrent + kSpreadPerShot : accuracyMax;
 }

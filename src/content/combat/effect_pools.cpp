@@ -7,7 +7,6 @@
 #include "content/combat/pools.h"
 #include "content/combat/templates.h"
 #include "content/effects/effects.h"
-#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "frontend/display/gun_fire_light_ctl.h"
 
@@ -42,7 +41,7 @@ constexpr EffectSound kSounds[] = {
 /// How many marks of a kind stay on the walls.
 constexpr int kHoles = 48, kStains = 16;
 constexpr int kCopiesAtStart = 3;
-constexpr int kLeastLevelForFlashLight = 3;
+constexpr int kLeastLevelForFlashLight = 2;
 
 bool IsStain(std::string_view name) { return name.starts_with("BloodProjector"); }
 
@@ -61,9 +60,8 @@ void BuildPooledEffect(SceneObject& effect) {
     auto& life = effect.Add<ObjectDestory>(lifeTime);
     if (effect.name == "FireBallBurst" || effect.name == "MolotovBurst")
         effect.Add<GroundFire>().fireObject = effect.Find("Fire");
-    if (const auto light = effect.name == "GunFire" ? effect.GetInChildren<Light>(Inactive::Include) : nullptr) {
-        light->Object().Add<GunFireLightCtl>().targetGraphics = kLeastLevelForFlashLight;
-    }
+    if (effect.name == "GunFire")
+        effect.Find("Light")->Add<GunFireLightCtl>().targetGraphics = kLeastLevelForFlashLight;
     if (effect.name == "TranslatingRed") effect.Find("Light")->Add<InfectionLight>();
 
     const auto* sound = std::ranges::find(kSounds, effect.name, &EffectSound::effect);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "combat/sound_effects.h"
 #include "combat/weapon_allocate_menu.h"
 #include "content/combat/combat.h"
 #include "content/combat/weapon_table.h"
@@ -194,7 +195,12 @@ void BuildLoadoutWindow() {
     AddClassSelector(footer);
     AddGrenadeSelector(footer);
     footer.Spacer();
-    footer.Button(Line::Deploy, menu, &Menu::Apply).Named("Apply").Primary().Width(kSideWidth).Hotkey(Key::Enter);
+    footer.Button(Line::Deploy, menu, &Menu::Apply)
+        .Named("Apply")
+        .Primary()
+        .Width(kSideWidth)
+        .Hotkey(Key::Enter)
+        .OnClick([] { SoundEffects::singleton->PlaySoundEffect("mainButton"); });
 }
 
 }  // namespace content

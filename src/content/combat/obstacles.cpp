@@ -1,3 +1,4 @@
+#include "combat/graphics_switches.h"
 #include "combat/guns_fireing_sound.h"
 #include "combat/object_destory.h"
 #include "combat/obstacle_sync.h"
@@ -8,6 +9,7 @@
 #include "content/combat/templates.h"
 #include "content/props/props.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "match/layers.h"
 
 namespace content {
@@ -45,6 +47,17 @@ SceneObject& AddSensor(SceneObject& obstacle, Vector3 size) {
     return sensor;
 }
 
+/// Metal shines more at each graphics level.
+void AddMaterialLevels(const SceneObject& obstacle) {
+    for (const auto& part : obstacle.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+        auto& levels = part->Object().Add<MaterialManager>().materials;
+        for (const float gloss : {0.0f, 0.15f, 0.3f, 0.45f}) {
+            levels.push_back(Material::Make(*(part->material ? part->material : Material::Plain())));
+            levels.back()->gloss = gloss;
+        }
+    }
+}
+
 void AddTurret(SceneObject& obstacle, const art::TurretModel& model, const Template& carrier) {
     auto& turret = obstacle.Add<SentryGun>();
     turret.eye = model.eye;
@@ -61,6 +74,7 @@ void AddTurret(SceneObject& obstacle, const art::TurretModel& model, const Templ
 
 void BuildObstacle(SceneObject& object, const Obstacle& obstacle, const Template& carrier) {
     const art::ObstacleModel model = art::BuildObstacle(object, obstacle.pool);
+    AddMaterialLevels(object);
     const bool trap = obstacle.role == Role::Spikes || obstacle.role == Role::Wire;
     const Vector3 solid{model.size.x, trap ? kTrapBaseHeight : model.size.y, model.size.z};
     const Vector3 centre = kUp * solid.y / 2.0f;

@@ -107,8 +107,8 @@ void BuildRounds() {
     SceneObject& root = Scene::Create("Rounds");
     BuildRulesWindow(root.Add<RulesMenu>());
     auto& waves = root.Add<WaveManager>();
-    waves.waveStartUI = BuildWaveBanner("WaveStartUI");
-    waves.waveCompleteUI = BuildWaveBanner("WaveCompleteUI");
+    waves.waveStartUI = BuildWaveBanner("WaveStartUI", "wave_start");
+    waves.waveCompleteUI = BuildWaveBanner("WaveCompleteUI", "wave_end");
     waves.recordBoard = Scene::Find("/Player")->GetInChildren<RecordBoard>(Inactive::Include);
     waves.restartMsgUI = Scene::Find("/Player")->FindDescendant("RestartMsg");
 }

@@ -3,8 +3,10 @@
 #include "content/director/markers.h"
 
 #include "content/combat/pools.h"
+#include "content/sounds/sounds.h"
 #include "content/ui/ui.h"
 #include "director/squads/ai_group.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "frontend/effects/result_ui_effect.h"
@@ -49,7 +51,7 @@ void BuildMarkerPools() {
     AddPool({"CaptainUI", [](SceneObject& object) { HealthBar(object, ui::kFriendly); }});
 }
 
-SceneObject& BuildWaveBanner(std::string name) {
+SceneObject& BuildWaveBanner(std::string name, std::string_view sound) {
     auto banner =
         ui::Node(*Scene::Find("/Player/Canvas")).Group(std::move(name)).Size(620, 84).At(ui::kCenter, {0, 170});
     banner.Background(ui::kPanel.WithAlpha(0.8f), 0).Hidden();
@@ -59,6 +61,10 @@ SceneObject& BuildWaveBanner(std::string name) {
     text.tracking = 0.08f;
     banner.Fill("Image", kWhite).Stretch();
     banner.Add<ResultUIEffect>();
+    auto& horn = banner.Add<AudioSource>();
+    horn.clip = Sound(sound);
+    horn.positional = false;
+    horn.playOnEnable = true;
     return banner.Object();
 }
 

@@ -10,6 +10,6 @@ namespace content {
 void BuildMarkerPools();
 
 /// A hidden banner on the player's canvas that unfolds when it is activated, and goes by itself.
-SceneObject& BuildWaveBanner(std::string name);
+SceneObject& BuildWaveBanner(std::string name, std::string_view sound);
 
 }  // namespace content

@@ -12,7 +12,7 @@ using namespace sounds;
 
 constexpr float kLength = 16;
 constexpr float kOverlap = 2;
-constexpr float kPeak = 0.3f;
+constexpr float kPeak = 0.22f;
 
 /// `event` at irregular times, about `gap` apart, each at its own pitch and loudness.
 Wave Scattered(const Wave& event, float gap, std::uint32_t seed) {
@@ -27,11 +27,7 @@ Wave Scattered(const Wave& event, float gap, std::uint32_t seed) {
     return wave;
 }
 
-Wave Wind() {
-    return Wave::Noise(kLength, 1)
-        .BandPass(Drift(180, 620, 0.5f, 2), 2.2f)
-        .Gain(Drift(0.35f, 1, 0.4f, 3));
-}
+Wave Wind() { return Wave::Noise(kLength, 1).BandPass(Drift(180, 620, 0.5f, 2), 2.2f).Gain(Drift(0.35f, 1, 0.4f, 3)); }
 
 Wave Gale() {
     return Wave::Noise(kLength, 4)
@@ -43,16 +39,10 @@ Wave Gale() {
 Wave Rumble() { return Wave::Noise(kLength, 8).LowPass(Drift(55, 120, 0.3f, 9), 1.5f); }
 
 Wave Hum() {
-    return Wave::Tone(kLength, 50, Shape::Saw)
-        .LowPass(260)
-        .With(Wave::Noise(kLength, 10).BandPass(700, 0.8f), 0.35f);
+    return Wave::Tone(kLength, 50, Shape::Saw).LowPass(260).With(Wave::Noise(kLength, 10).BandPass(700, 0.8f), 0.35f);
 }
 
-Wave Surf() {
-    return Wave::Noise(kLength, 11)
-        .LowPass(Swing(1100, 750, 1 / 7.0f))
-        .Gain(Swing(0.6f, 0.4f, 1 / 7.0f));
-}
+Wave Surf() { return Wave::Noise(kLength, 11).LowPass(Swing(1100, 750, 1 / 7.0f)).Gain(Swing(0.6f, 0.4f, 1 / 7.0f)); }
 
 Wave Embers() { return Wave::Crackle(kLength, 14, 12).BandPass(2000, 0.8f); }
 
@@ -68,20 +58,17 @@ Wave Birds() {
 }
 
 Wave Crows() {
-    const Wave caw =
-        Wave::Tone(0.28f, Glide(520, 380, 0.2f), Shape::Saw).BandPass(1400, 3).Faded(0.04f, 0.12f);
+    const Wave caw = Wave::Tone(0.28f, Glide(520, 380, 0.2f), Shape::Saw).BandPass(1400, 3).Faded(0.04f, 0.12f);
     return Scattered(caw.With(caw, 0.8f, 0.42f).Reverberated(0.9f, 0.4f), 5, 15);
 }
 
 Wave Crickets() {
-    return Wave::Tone(kLength, 4300)
-        .Gain(Swing(0.5f, 0.5f, 28))
-        .Gain([pulse = Swing(0, 1, 1.5f)](float time) { return std::max(pulse(time), 0.0f); });
+    return Wave::Tone(kLength, 4300).Gain(Swing(0.5f, 0.5f, 28)).Gain([pulse = Swing(0, 1, 1.5f)](float time) {
+        return std::max(pulse(time), 0.0f);
+    });
 }
 
-Wave Clanks() {
-    return Scattered(Chime(170, 0.15f).With(Chime(433, 0.1f), 0.6f).Reverberated(1.6f, 0.8f), 4.5f, 16);
-}
+Wave Clanks() { return Scattered(Chime(170, 0.15f).With(Chime(433, 0.1f), 0.6f).Reverberated(1.6f, 0.8f), 4.5f, 16); }
 
 Wave Drone() {
     return Wave::Tone(kLength, 55, Shape::Saw)
@@ -97,10 +84,11 @@ struct Layer {
 
 Clip Mix(std::string name, std::vector<Layer> layers) {
     return std::make_shared<AudioClip>(AudioClip{std::move(name), [layers = std::move(layers)] {
-        Wave wave;
-        for (const Layer& layer : layers) wave = wave.With(layer.make().Normalized(layer.level));
-        return wave.Looped(kOverlap).Normalized(kPeak);
-    }});
+                                                     Wave wave;
+                                                     for (const Layer& layer : layers)
+                                                         wave = wave.With(layer.make().Normalized(layer.level));
+                                                     return wave.Looped(kOverlap).Normalized(kPeak);
+                                                 }});
 }
 
 }  // namespace

@@ -20,9 +20,7 @@ Wave Fanfare(std::initializer_list<float> notes, float gap) {
     return wave.With(Thump(110, 45, 0.2f), 1.5f).Reverberated(1, 0.25f);
 }
 
-Wave Melee(Take take) {
-    return Thump(190, 52, 0.055f).With(Tick(950, 0.03f, take), 0.9f).Driven(2.2f);
-}
+Wave Melee(Take take) { return Thump(190, 52, 0.055f).With(Tick(950, 0.03f, take), 0.9f).Driven(2.2f); }
 
 Wave Damaged(Take take) {
     return Thump(120, 40, 0.09f)
@@ -31,16 +29,11 @@ Wave Damaged(Take take) {
 }
 
 Wave Sweep(float from, float to) {
-    return Wave::Tone(0.3f, Glide(from, to, 0.1f), Shape::Triangle)
-        .Struck(0.01f, 0.09f)
-        .Reverberated(0.3f, 0.2f);
+    return Wave::Tone(0.3f, Glide(from, to, 0.1f), Shape::Triangle).Struck(0.01f, 0.09f).Reverberated(0.3f, 0.2f);
 }
 
 Wave Captured(Take) {
-    return Chime(587, 0.2f)
-        .With(Chime(740, 0.2f), 1, 0.12f)
-        .With(Chime(880, 0.35f), 1, 0.24f)
-        .Reverberated(0.7f, 0.2f);
+    return Chime(587, 0.2f).With(Chime(740, 0.2f), 1, 0.12f).With(Chime(880, 0.35f), 1, 0.24f).Reverberated(0.7f, 0.2f);
 }
 
 Wave Siren(Take) {
@@ -62,13 +55,17 @@ constexpr Recipe kRecipes[] = {
     {"bullet", 1, 0.3f, [](Take) { return Chime(4100, 0.025f).With(Chime(5200, 0.02f), 0.6f, 0.07f); }},
     {"aim", 1, 0.3f, [](Take) { return Tick(1100, 0.025f, 1).With(Tick(2500, 0.008f, 2), 1, 0.06f); }},
     {"captured", 1, 0.55f, Captured},
-    {"mainButton", 1, 0.4f,
-     [](Take) { return Thump(260, 120, 0.03f).With(Chime(784, 0.06f), 0.5f, 0.02f); }},
+    {"mainButton", 1, 0.4f, [](Take) { return Thump(260, 120, 0.03f).With(Chime(784, 0.06f), 0.5f, 0.02f); }},
     {"normalButton", 1, 0.28f, [](Take) { return Tick(1800, 0.006f, 1).With(Chime(1046, 0.018f)); }},
     {"nuke", 1, 0.6f, Siren},
-    {"wave_start", 1, 0.55f, [](Take) { return Fanfare({110, 110, 131}, 0.28f); }},
-    {"victory", 1, 0.55f, [](Take) { return Fanfare({196, 262, 330, 392}, 0.17f); }},
-    {"defeat", 1, 0.55f, [](Take) { return Fanfare({196, 185, 156, 98}, 0.36f); }},
+    {"wave_start", 1, 0.55f,
+     [](Take) {
+         return Fanfare({110, 110, 131}, 0.28f);
+     }},
+    {"wave_end", 1, 0.55f,
+     [](Take) {
+         return Fanfare({196, 147, 196}, 0.22f);
+     }},
 };
 
 }  // namespace

@@ -11,11 +11,11 @@
 /// Weapons    pistol smg rifle burst shotgun sniper machine_gun launcher rocket plasma tesla rail
 ///            void push saw; loops: chain_gun flame
 /// World      explosion small_explosion fire_burst glass heal zap splat spit thud ricochet
-///            mine_beep pick_up gate teleport; loops: fire saw_spin void_hum helicopter
+///            mine_beep pick_up teleport; loops: fire saw_spin void_hum helicopter
 /// Units      step growl bite reload death
 /// Radio      radio_report radio_move radio_teleport radio_standby radio_wait radio_not_enough
 /// Interface  melee spawn deSpawn bullet damaged aim captured mainButton normalButton nuke
-///            wave_start victory defeat
+///            wave_start wave_end
 namespace content {
 
 Clip Sound(std::string_view name);

@@ -67,15 +67,6 @@ Wave Ricochet(Take take) {
               take == 0 ? 0.3f : 0.08f);
 }
 
-Wave Gate(Take) {
-    return Wave::Tone(1.4f, Drift(70, 110, 9, 2), Shape::Saw)
-        .BandPass(Glide(500, 900, 0.8f), 7)
-        .Faded(0.1f, 0.3f)
-        .Normalized(0.6f)
-        .With(Thump(130, 50, 0.1f).With(Chime(310, 0.15f), 0.3f), 1, 1.25f)
-        .Reverberated(0.7f, 0.2f);
-}
-
 Wave Teleport(Take) {
     return Wave::Tone(0.8f, Glide(180, 1700, 0.5f), Shape::Triangle)
         .Gain(Swing(0.6f, 0.4f, 24))
@@ -135,14 +126,10 @@ constexpr Recipe kRecipes[] = {
     {"zap", 2, 0.4f, Zap},
     {"splat", 3, 0.6f, Splat},
     {"spit", 2, 0.55f, Spit},
-    {"thud", 2, 0.55f,
-     [](Take take) { return Thump(170, 60, 0.04f).With(Tick(700, 0.02f, take), 0.6f); }},
+    {"thud", 2, 0.55f, [](Take take) { return Thump(170, 60, 0.04f).With(Tick(700, 0.02f, take), 0.6f); }},
     {"ricochet", 3, 0.25f, Ricochet},
-    {"mine_beep", 1, 0.3f,
-     [](Take) { return Chime(1760, 0.03f).With(Chime(1760, 0.03f), 1, 0.12f); }},
-    {"pick_up", 1, 0.5f,
-     [](Take) { return Tick(1400, 0.02f, 1).With(Tick(2300, 0.015f, 2), 1, 0.09f); }},
-    {"gate", 1, 0.7f, Gate},
+    {"mine_beep", 1, 0.3f, [](Take) { return Chime(1760, 0.03f).With(Chime(1760, 0.03f), 1, 0.12f); }},
+    {"pick_up", 1, 0.5f, [](Take) { return Tick(1400, 0.02f, 1).With(Tick(2300, 0.015f, 2), 1, 0.09f); }},
     {"teleport", 1, 0.45f, Teleport},
     {"fire", 1, 0.45f, Fire},
     {"saw_spin", 1, 0.35f, SawSpin},

@@ -20,8 +20,8 @@
 namespace {
 
 constexpr std::size_t kVoiceCount = 48;
-/// Room for many sounds at once before the output's limiter has to work.
-constexpr float kHeadroom = 0.6f;
+/// Room for a few sounds at once; beyond that the output's limiter turns everything down.
+constexpr float kHeadroom = 0.9f;
 /// Sounds are drawn toward the middle by this much, since one ear alone is unpleasant.
 constexpr float kFrontBias = 0.5f;
 
@@ -92,7 +92,10 @@ struct AudioDevice::Mixer {
 };
 
 AudioDevice::AudioDevice(Output output) : mixer(std::make_unique<Mixer>()) {
-    constexpr ALCint kStereoFloats[] = {ALC_FORMAT_CHANNELS_SOFT,
+    constexpr ALCint kLimited[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    constexpr ALCint kStereoFloats[] = {ALC_OUTPUT_LIMITER_SOFT,
+                                        ALC_TRUE,
+                                        ALC_FORMAT_CHANNELS_SOFT,
                                         ALC_STEREO_SOFT,
                                         ALC_FORMAT_TYPE_SOFT,
                                         ALC_FLOAT_SOFT,
@@ -102,7 +105,7 @@ AudioDevice::AudioDevice(Output output) : mixer(std::make_unique<Mixer>()) {
     const bool inMemory = output == Output::Memory;
     setenv("ALSOFT_LOGLEVEL", "0", 0);
     mixer->device.reset(inMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
-    if (mixer->device) mixer->context.reset(alcCreateContext(mixer->device.get(), inMemory ? kStereoFloats : nullptr));
+    if (mixer->device) mixer->context.reset(alcCreateContext(mixer->device.get(), inMemory ? kStereoFloats : kLimited));
     if (!mixer->context) {
         Log::Info("No sound device was found; the game runs silent");
         return;
