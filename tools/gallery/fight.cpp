@@ -48,6 +48,7 @@ public:
         Host({.quiet = true});
         for (const auto& canvas : Scene::FindComponents<Canvas>()) canvas->SetEnabled(false);
         const Vector3 here = WayPoint(0);
+        Match().freezing = true;
         std::vector<Ref<EnemyState>> zombies;
         for (int kind = 0; kind < 6; ++kind) {
             zombies.emplace_back(
@@ -65,6 +66,7 @@ public:
         }
 
         Advance(4s);
+        Match().freezing = false;
         PlayerState& victim = SpawnSoldier({.at = here, .kind = 6});
         SpawnZombie({.at = here + kRight * 1.5f, .hp = 1000000, .damage = 1, .kind = 3, .strength = 40});
         if (!AdvanceUntil([&] { return victim.isCatched; }, 20s)) Log::Error("The catcher never caught its soldier");

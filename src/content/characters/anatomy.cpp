@@ -6,7 +6,7 @@ namespace {
 
 constexpr float kSmallestDistantPart = 0.27f;
 /// Keeps a body readable in the darkest corner.
-constexpr float kLeastGlow = 0.1f;
+constexpr float kLeastGlow = 0.07f;
 
 /// Boots are darker than shoulders, and undersides than tops, whatever the light.
 float Grime(const Vertex& vertex, float scale) {

@@ -46,9 +46,9 @@ struct SegmentRow {
 std::vector<SegmentRow> SegmentRows(const Physique& physique) {
     const float girth = physique.girth;
     std::vector<SegmentRow> rows{
-        {kHips, 0.24f, -0.22f, 0.21f * girth, 3, {}, {}},
-        {kChest, 0.5f, -0.04f, 0.25f * girth, 3, {-30, -35, -25}, {55, 35, 25}},
-        {kHead, 0.34f, -0.01f, 0.17f, 1, {-45, -55, -35}, {45, 55, 35}},
+        {kHips, 0.24f, -0.22f, 0.21f * girth, 6, {}, {}},
+        {kChest, 0.5f, -0.04f, 0.25f * girth, 6, {-30, -35, -25}, {55, 35, 25}},
+        {kHead, 0.34f, -0.01f, 0.17f, 2.2f, {-45, -55, -35}, {45, 55, 35}},
     };
     const Limb leg = Physique::Leg();
     for (const Side& side : kSides) {
@@ -57,10 +57,10 @@ std::vector<SegmentRow> SegmentRows(const Physique& physique) {
         };
         const Vector2 hip = roll(15, 50);
         const Vector2 shoulder = roll(20, 80);
-        rows.push_back({side.thigh, 0, -leg.upperLength, 0.125f, 1.5f, {-100, -25, hip.x}, {35, 25, hip.y}});
-        rows.push_back({side.shin, 0.03f, -Physique::kKneeHeight, 0.1f, 1.2f, {0, 0, 0}, {125, 0, 0}});
-        rows.push_back({side.arm, 0.06f, -physique.upperArm, 0.095f, 1, {-150, -50, shoulder.x}, {55, 50, shoulder.y}});
-        rows.push_back({side.forearm, 0.02f, -physique.forearm - 0.13f, 0.085f, 0.8f, {-135, 0, 0}, {0, 0, 0}});
+        rows.push_back({side.thigh, 0, -leg.upperLength, 0.125f, 3, {-100, -25, hip.x}, {35, 25, hip.y}});
+        rows.push_back({side.shin, 0.03f, -Physique::kKneeHeight, 0.1f, 2.4f, {0, 0, 0}, {125, 0, 0}});
+        rows.push_back({side.arm, 0.06f, -physique.upperArm, 0.095f, 2, {-150, -50, shoulder.x}, {55, 50, shoulder.y}});
+        rows.push_back({side.forearm, 0.02f, -physique.forearm - 0.13f, 0.085f, 1.8f, {-135, 0, 0}, {0, 0, 0}});
     }
     return rows;
 }

@@ -13,10 +13,11 @@ namespace {
 using Arms = Bearing::Arms;
 
 /// An office worker in what is left of a shirt and tie.
+template <std::uint32_t kShirtColor, std::uint32_t kTrousersColor, std::uint32_t kSkinColor>
 void Civilian(Anatomy& body) {
-    constexpr Paint kSkin = Patterned(0x8fa67c, 1.3f);
-    constexpr Paint kShirt = Patterned(0xcfd0c6);
-    constexpr Paint kTrousers = Patterned(0x5b5a68);
+    constexpr Paint kSkin = Patterned(kSkinColor, 1.3f);
+    constexpr Paint kShirt = Patterned(kShirtColor);
+    constexpr Paint kTrousers = Patterned(kTrousersColor);
     MeshBuilder& mesh = body.mesh;
     body.Trunk({kTrousers, kShirt, {0.36f, 0.24f}, {0.32f, 0.22f}, {0.43f, 0.26f}});
     body.Legs({kTrousers, kTrousers, 0.86f});
@@ -46,6 +47,7 @@ void Civilian(Anatomy& body) {
 }
 
 /// A heavy labourer in a hard hat and a bright vest.
+template <std::uint32_t kVestColor, std::uint32_t kHatColor>
 void Worker(Anatomy& body) {
     constexpr Paint kSkin = Patterned(0x8d9a8f, 1.3f);
     constexpr Paint kJeans = Patterned(0x40597a);
@@ -58,7 +60,7 @@ void Worker(Anatomy& body) {
     body.BothSides([&](const Side& side) {
         ClawedArm(body, side, {kFlannel, side.sign > 0 ? kGore : kSkin, 0.95f}, kSkin, kGore, 0.1f);
     });
-    constexpr Paint kVest = Patterned(0xe8701c);
+    constexpr Paint kVest = Patterned(kVestColor);
     mesh.Loft({{{0, 1.17f, 0.02f}, {0.45f, 0.34f}, kChest, kVest},
                {{0, 1.29f, 0.02f}, {0.455f, 0.35f}, kChest, Paint{.rgb = 0xd8dcc8, .glow = 0.15f}},
                {{0, 1.35f, 0.018f}, {0.47f, 0.345f}, kChest, kVest},
@@ -69,7 +71,7 @@ void Worker(Anatomy& body) {
     Tatters(body, {0, 1.18f, 0.02f}, {0.46f, 0.35f}, 0.13f);
     mesh.With({0x6b4a38}).Cylinder({0.1f, 1.42f, 0.34f}, {0.15f, 1.62f, -0.42f}, 0.016f, 4);
     const auto askew = mesh.Place({0, 1.93f, 0}, {-12, 0, 9});
-    mesh.Bone(kHead).With({.rgb = 0xe8bd28, .grain = 0.06f});
+    mesh.Bone(kHead).With({.rgb = kHatColor, .grain = 0.06f});
     mesh.Loft({{{0, 0, 0.025f}, {0.32f, 0.39f}},
                {{0, 0.02f, 0}, {0.27f, 0.3f}},
                {{0, 0.09f, 0}, {0.24f, 0.27f}},
@@ -78,9 +80,10 @@ void Worker(Anatomy& body) {
 }
 
 /// Long hair, a hospital gown and bandages.
+template <std::uint32_t kGownColor, std::uint32_t kHairColor>
 void Patient(Anatomy& body) {
     constexpr Paint kSkin = Patterned(0xb4b3a8, 1.3f);
-    constexpr Paint kGown = Patterned(0x6fb0ab);
+    constexpr Paint kGown = Patterned(kGownColor);
     constexpr Paint kBandage = Patterned(0xe0dac6);
     MeshBuilder& mesh = body.mesh;
     body.Trunk({kGown, kGown, {0.37f, 0.25f}, {0.29f, 0.21f}, {0.39f, 0.27f}});
@@ -98,7 +101,7 @@ void Patient(Anatomy& body) {
         .With(kBandage)
         .Loft({{{0.115f, 0.24f, -0.01f}, {0.12f, 0.135f}}, {{0.115f, 0.38f, -0.012f}, {0.145f, 0.16f}}}, 6);
     OpenRibs(body, {0, 1.42f, -0.118f});
-    mesh.Bone(kHead).With({.rgb = 0x1f1b20, .grain = 0.25f});
+    mesh.Bone(kHead).With({.rgb = kHairColor, .grain = 0.25f});
     mesh.Loft({{{0, 1.7f, -0.075f}, {0.29f, 0.19f}},
                {{0, 1.9f, -0.045f}, {0.29f, 0.25f}},
                {{0, 1.97f, -0.005f}, {0.25f, 0.29f}},
@@ -242,7 +245,8 @@ void Crawler(Anatomy& body) {
 }
 
 struct Breed {
-    void (*model)(Anatomy&);
+    /// The common kinds come in several outfits, so that a horde is no row of twins.
+    std::array<void (*)(Anatomy&), 3> outfits;
     Physique physique;
     Bearing bearing;
 };
@@ -252,36 +256,46 @@ constexpr Bearing kBruteBearing{.arms = Arms::Spread, .hunch = 24, .crouch = 0.0
 
 /// In the order of `ZombieLook`.
 constexpr Breed kBreeds[kZombieLookCount] = {
-    {Civilian, {.shoulder = 0.25f}, {.arms = Arms::Reaching, .hunch = 12, .headTilt = 14, .limp = 0.35f}},
-    {Worker,
+    {{Civilian<0xcfd0c6, 0x5b5a68, 0x8fa67c>, Civilian<0x8fa9c9, 0x8a7a5c, 0x9aa08c>,
+      Civilian<0xc2a86a, 0x3f4a3f, 0x7f9a8c>},
+     {.shoulder = 0.25f},
+     {.arms = Arms::Reaching, .hunch = 12, .headTilt = 14, .limp = 0.35f}},
+    {{Worker<0xe8701c, 0xe8bd28>, Worker<0xbfc93a, 0xdcdcd4>, Worker<0x4a78b0, 0xd9641c>},
      {.scale = 1.02f, .shoulder = 0.29f},
      {.arms = Arms::Lopsided, .hunch = 16, .headTilt = -8, .limp = 1, .waddle = 6}},
-    {Patient,
+    {{Patient<0x6fb0ab, 0x1f1b20>, Patient<0xd4d2c8, 0x6b3520>, Patient<0xc48f9f, 0xa8935a>},
      {.scale = 0.97f, .shoulder = 0.23f},
      {.arms = Arms::Reaching, .hunch = 20, .headTilt = -24, .limp = 0.6f}},
-    {Stalker,
+    {{Stalker},
      {.shoulder = 0.25f, .upperArm = 0.36f, .forearm = 0.34f},
      {.arms = Arms::Spread, .hunch = 34, .crouch = 0.16f, .waddle = 2}},
-    {Spitter,
+    {{Spitter},
      {.scale = 1.04f, .upperArm = 0.36f, .forearm = 0.35f},
      {.arms = Arms::Lopsided, .hunch = 24, .crouch = 0.09f, .headTilt = 8}},
-    {Nightmare, kBrutePhysique, kBruteBearing},
-    {Corroded,
+    {{Nightmare}, kBrutePhysique, kBruteBearing},
+    {{Corroded},
      {.scale = 1.08f, .shoulder = 0.35f, .girth = 1.45f},
      {.arms = Arms::Spread, .hunch = 4, .headTilt = 12, .waddle = 9}},
-    {Crawler, {.shoulder = 0.25f, .upperArm = 0.38f, .forearm = 0.38f}, {.arms = Arms::Crawling}},
+    {{Crawler}, {.shoulder = 0.25f, .upperArm = 0.38f, .forearm = 0.38f}, {.arms = Arms::Crawling}},
 };
 
-const Figure& FigureOf(ZombieLook look) {
-    static const std::vector<Figure> figures = [] {
-        std::vector<Figure> made;
-        for (const Breed& breed : kBreeds) {
-            made.push_back(
-                MakeFigure(breed.physique, breed.model, Filth(), ZombieMoves(breed.physique, breed.bearing)));
-        }
-        return made;
-    }();
-    return figures.at(static_cast<std::size_t>(look));
+const std::vector<Figure>& FiguresOf(ZombieLook look) {
+    static std::array<std::vector<Figure>, kZombieLookCount> made;
+    std::vector<Figure>& figures = made.at(static_cast<std::size_t>(look));
+    if (!figures.empty()) return figures;
+    const Breed& breed = kBreeds[static_cast<std::size_t>(look)];
+    const auto moves = ZombieMoves(breed.physique, breed.bearing);
+    for (const auto outfit : breed.outfits) {
+        if (outfit != nullptr) figures.push_back(MakeFigure(breed.physique, outfit, Filth(), moves));
+    }
+    return figures;
+}
+
+/// Each outfit in turn.
+const Figure& NextFigure(ZombieLook look) {
+    static std::array<std::size_t, kZombieLookCount> dressed{};
+    const std::vector<Figure>& figures = FiguresOf(look);
+    return figures[dressed[static_cast<std::size_t>(look)]++ % figures.size()];
 }
 
 SceneObject& AddHidden(SceneObject& body, const char* name, Vector3 position, void (*build)(SceneObject&)) {
@@ -295,7 +309,7 @@ SceneObject& AddHidden(SceneObject& body, const char* name, Vector3 position, vo
 
 ZombieModel BuildZombie(SceneObject& body, ZombieLook look) {
     ZombieModel model;
-    const auto bones = Embody(body, FigureOf(look), model);
+    const auto bones = Embody(body, NextFigure(look), model);
     const bool crawls = look == ZombieLook::Crawler;
     if (crawls) model.height = 1;
     const Breed& breed = kBreeds[static_cast<std::size_t>(look)];
@@ -321,7 +335,7 @@ CharacterModel BuildBoss(SceneObject& body) {
 TexturePtr ZombiePortrait(ZombieLook look) {
     static std::map<ZombieLook, TexturePtr> portraits;
     TexturePtr& portrait = portraits[look];
-    if (!portrait) portrait = Portrait(FigureOf(look));
+    if (!portrait) portrait = Portrait(FiguresOf(look).front());
     return portrait;
 }
 

@@ -112,11 +112,11 @@ ParticleSettings Smoke(Color color, float size, float life, Spray spray) {
 }
 
 ParticleSettings Fireball(float size, float life, Spray spray) {
-    ParticleSettings fire = Smoke(Color{1.3f, 1.1f, 0.45f}, size, life, spray);
+    ParticleSettings fire = Smoke(Color{1.7f, 0.98f, 0.36f}, size, life, spray);
     fire.lit = false;
     fire.drag = 6;
     fire.fadeIn = 0;
-    fire.endColor = Color{1, 0.2f, 0.02f, 0.15f};
+    fire.endColor = Color{0.5f, 0.1f, 0.02f, 0.15f};
     fire.rotation = {0, 360};
     return fire;
 }

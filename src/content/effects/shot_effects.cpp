@@ -87,7 +87,7 @@ void Shell(SceneObject& effect) {
     });
     ParticleSettings shell = Debris(kWhite, 0.06f, {1, {2.4f, 3.4f}, 14, Normalized(Vector3{1, 0.7f, -0.2f})});
     shell.mesh = casing;
-    shell.size = 0.06f;
+    shell.size = 0.045f;
     Emit(effect, shell);
 }
 

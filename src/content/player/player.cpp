@@ -30,7 +30,7 @@ namespace content {
 namespace {
 
 /// On the rig: over the right shoulder.
-constexpr Vector3 kCameraPlace{0.72f, -0.02f, -2.5f};
+constexpr Vector3 kCameraPlace{0.88f, -0.1f, -3.1f};
 /// A little ahead, so that the camera's rearmost probe starts clear of a wall at the soldier's back.
 constexpr Vector3 kCameraTarget{0, 0, 0.1f};
 
@@ -82,9 +82,15 @@ void AddGeneralButtons(ui::Node canvas, PlayerControl& control, RecordBoard& boa
     };
 
     InGameAds& support = canvas.Get<InGameAds>();
-    support.adsButton = duringPlay(add("SupportButton", ui::Icon::Radio)).Hotkey(Input::BoundKey("Support")).OnClick(support, &InGameAds::AdsMenuOnClick);
-    control.recordboardButton = duringPlay(add("RecordboardButton", ui::Icon::Scores)).Hint(Input::BoundKey("Score")).OnClick(board, &RecordBoard::RecordBoardButtonClick);
-    add("ChatButton", ui::Icon::Chat).Hotkey(Input::BoundKey("Chat")).OnClick(canvas.Get<ChatManager>(), &ChatManager::StartTyping);
+    support.adsButton = duringPlay(add("SupportButton", ui::Icon::Radio))
+                            .Hotkey(Input::BoundKey("Support"))
+                            .OnClick(support, &InGameAds::AdsMenuOnClick);
+    control.recordboardButton = duringPlay(add("RecordboardButton", ui::Icon::Scores))
+                                    .Hint(Input::BoundKey("Score"))
+                                    .OnClick(board, &RecordBoard::RecordBoardButtonClick);
+    add("ChatButton", ui::Icon::Chat)
+        .Hotkey(Input::BoundKey("Chat"))
+        .OnClick(canvas.Get<ChatManager>(), &ChatManager::StartTyping);
     add("ExitButton", ui::Icon::Menu).Hint(Key::Escape).OnClick(control, &PlayerControl::IOSExit);
     // Under the windows, which were added first because the buttons are bound to them.
     row.Object().SetSiblingIndex(canvas["Chat"].Object().SiblingIndex());

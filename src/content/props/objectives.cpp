@@ -53,11 +53,11 @@ void LandingMesh(MeshBuilder& mesh) {
     const auto raised = mesh.Place(kUp * kAboveGround);
     mesh.With({.rgb = kRescueGreen, .glow = 0.8f});
     DashedRing(mesh, kLandingRadius, 0.22f, 32, 1);
-    mesh.With({.rgb = 0xf0f0e6, .glow = 0.3f});
-    DashedRing(mesh, 3.4f, 0.28f, 24, 0.6f);
-    mesh.Box({}, {1.6f, 0.01f, 0.5f}).Mirrored([&] { mesh.Box({1.05f, 0, 0}, {0.5f, 0.01f, 3.2f}); });
+
     for (int i = 0; i < 8; ++i) {
         const auto turned = mesh.Place({}, {0, 45.0f * static_cast<float>(i), 0});
+        mesh.With({.rgb = kRescueGreen, .glow = 0.8f});
+        mesh.Face({{0, 0, 3.3f}, {-0.6f, 0, 3.9f}, {-0.6f, 0, 4.3f}, {0, 0, 3.7f}, {0.6f, 0, 4.3f}, {0.6f, 0, 3.9f}});
         mesh.With(kDarkSteel).Cone({0, -0.15f, kLandingRadius}, {0, 0.15f, kLandingRadius}, 0.18f, 0.1f, 6);
         mesh.With({.rgb = kRescueGreen, .glow = 2})
             .Cylinder({0, 0.15f, kLandingRadius}, {0, 0.32f, kLandingRadius}, 0.08f, 6);

@@ -18,19 +18,20 @@ void Sandbags(MeshBuilder& mesh, float width, int rows) {
     RandomSource chance(7);
     for (int row = 0; row < rows; ++row) {
         const int bags = FloorToInt(width / kBag.x) - row % 2;
+        const float length = width / static_cast<float>(bags);
         for (int i = 0; i < bags; ++i) {
-            const Vector3 place{(static_cast<float>(i) - static_cast<float>(bags - 1) / 2) * kBag.x,
+            const Vector3 place{(static_cast<float>(i) - static_cast<float>(bags - 1) / 2) * length,
                                 (static_cast<float>(row) + 0.5f) * kBag.y * 0.94f, chance.Range(-0.04f, 0.04f)};
             const auto laid = mesh.Place(place, {chance.Range(-4.0f, 4.0f), chance.Range(-7.0f, 7.0f), 0});
             mesh.With({.rgb = 0xb8a273, .grain = 0.04f})
                 .Tint(kWhite.Shaded(chance.Range(0.85f, 1.05f)))
-                .Box({}, kBag * Vector3{1.1f, 1.22f, 1}, 0.09f);
+                .Box({}, {length * 1.08f, kBag.y * 1.22f, kBag.z}, 0.09f);
         }
     }
     mesh.Tint(kWhite);
 }
 
-void BarrierMesh(MeshBuilder& mesh) { Sandbags(mesh, 3.8f, 5); }
+void BarrierMesh(MeshBuilder& mesh) { Sandbags(mesh, 3.72f, 5); }
 
 /// A slab of concrete on a spread foot.
 void Slab(MeshBuilder& mesh, float x, float width, float height) {
