@@ -11,6 +11,8 @@
 namespace {
 
 constexpr std::string_view kWeightlessScene = "Cache";
+/// Radians a second, backwards and a little to one side. A body in perfect balance would only sink into a squat.
+constexpr Vector3 kToppleSpin{-0.9f, 0, 0.4f};
 
 }  // namespace
 
@@ -32,7 +34,11 @@ void RagdollController::OnWake() {
 
 void RagdollController::SetRagdoll(bool isRagdoll) {
     if (const auto group = Object().Get<ColliderGroup>()) group->SetLoose(isRagdoll);
-    for (const Bone& bone : bones) bone.body->SetKinematic(!isRagdoll);
+    for (const Bone& bone : bones) {
+        if (bone.body->IsKinematic() != isRagdoll) continue;
+        bone.body->SetKinematic(!isRagdoll);
+        if (isRagdoll) bone.body->velocity = Cross(Rotation() * kToppleSpin, bone.body->Position() - Position());
+    }
 }
 
 void RagdollController::InitializeJoint() {

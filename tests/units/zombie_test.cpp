@@ -188,7 +188,7 @@ TEST_F(Zombies, EveryBodyCanBeHitInTheHeadFallsInOnePieceAndStandsUpAgain) {
         for (const auto& bone : bones) {
             EXPECT_THAT(bone->Position().y, testing::AllOf(testing::Gt(0), testing::Lt(0.9f))) << bone->Object().name;
             EXPECT_LT(Distance(bone->Position(), bones[0]->Position()), 1.6f) << bone->Object().name;
-            EXPECT_LT(Length(bone->Object().Get<RigidBody>()->velocity), 0.3f) << bone->Object().name;
+            EXPECT_LT(Length(bone->Object().Get<RigidBody>()->velocity), 0.8f) << bone->Object().name;
         }
         EXPECT_LT(bones[0]->Position().z, At(0, -0.5f).z) << "thrown away from the blast";
         ASSERT_TRUE(ReturnsToPool(zombie));

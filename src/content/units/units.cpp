@@ -37,7 +37,7 @@ constexpr float kReach = 1.9f;
 constexpr float kBodyMass = 70;
 /// The head is this much easier to hit than it looks, and encloses the bone's own collider.
 constexpr float kHeadAllowance = 0.04f;
-constexpr float kLimbDrag = 0.3f, kLimbAngularDrag = 5;
+constexpr float kLimbDrag = 0.3f, kLimbAngularDrag = 3;
 
 /// Covers what makes a soldier swing, so that no swing at a zombie in front misses it, not even a crawler.
 constexpr Vector3 kMeleeCenter{0, 1.1f, 0.6f};
