@@ -61,6 +61,7 @@ int Run() {
         display.emplace(ConfiguredWindow());
         audio.emplace();
     }
+    Scene::loaded.Add([](const std::string& name) { Log::Info("Scene: {}", name); });
     Scene::Load(firstScene);
     FrameLoop::Run();
     return Application::ExitCode();

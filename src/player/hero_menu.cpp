@@ -28,8 +28,8 @@ void HeroMenu::RefreshCharacterIcon() {
 }
 
 std::string HeroMenu::Describe(const HeroItem& hero) {
-    if (!Languages::singleton) return "Error";
-    const auto& descriptions = Languages::singleton->GetHeroItemDesText();
+    // A match that was started without the title scene has no chosen language.
+    const auto descriptions = Languages::singleton ? Languages::singleton->GetHeroItemDesText() : Languages::ReadLanguageText("HeroItemDes/en-US");
     if (hero.desIndex < 0 || hero.desIndex >= std::ssize(descriptions)) return "Error";
     // To a hundredth, or 1.1 - 1 would read as 10.00002 percent.
     const auto percent = [](float share) { return FloatToText(std::round(share * 10'000) / 100); };

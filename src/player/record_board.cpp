@@ -90,8 +90,11 @@ void RecordBoard::RefreshRecordBoard() {
     MatchRows(std::min(ranked.size(), kMostRows));
     FillRows(ranked);
     ShowDetail();
-    for (const PlayerStats& stats : ranked)
-        if (NetworkPlayerCtrl::IsOwnId(stats.networkID)) WorkOutExp(stats.money);
+    for (const PlayerStats& stats : ranked) {
+        if (!NetworkPlayerCtrl::IsOwnId(stats.networkID)) continue;
+        WorkOutExp(stats.money);
+        Log::Info("Own score this round: {}, kills: {}", stats.money, stats.kill);
+    }
 }
 
 void RecordBoard::MatchRows(std::size_t count) {

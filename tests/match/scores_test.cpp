@@ -1,6 +1,6 @@
 #include "director/rules/rules_menu.h"
 #include "director/wave_manager.h"
-#include "match/chat_lines.h"
+#include "support/chat_lines.h"
 #include "support/hosted_match.h"
 #include "units/enemy_state.h"
 #include "units/player_state.h"

@@ -136,6 +136,7 @@ void PlayerControl::BindSoldier() {
     playerTransform->SetRotation(kNoRotation);
     cameraObj->SetRotation(kNoRotation);
     ShowSoldierUI();
+    Log::Info("Playing a soldier with {} and {}", playerState->selectGunTemp, playerState->secondaryTemp);
 }
 
 void PlayerControl::ShowSoldierUI() {

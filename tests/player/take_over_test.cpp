@@ -1,0 +1,114 @@
+#include "combat/weapon_allocate_menu.h"
+#include "director/rules/rules_menu.h"
+#include "engine/ui/label.h"
+#include "player/game_end.h"
+#include "player/hero_menu.h"
+#include "player/player_test.h"
+#include "player/radar.h"
+#include "units/enemy_state.h"
+#include "units/unit_sync.h"
+
+namespace {
+
+using TakeOver = PlayedSoldier;
+
+auto ObserverCount() {
+    return std::ranges::count(Scene::Roots(), "Observer", [](const auto& root) { return root->name; });
+}
+
+TEST_F(TakeOver, DeathLeavesOneObserverAboveTheBodyLookingLevel) {
+    TakeSoldier();
+    EXPECT_EQ(ObserverCount(), 0);
+    Tap(Key::MouseRight);
+    const Vector3 place = soldier->Position();
+    soldier->RemoveUnit();
+    Advance(0.2s);
+
+    EXPECT_EQ(ObserverCount(), 1);
+    EXPECT_LT(Distance(Camera::Main()->Position(), place + kUp * 2.f), 0.1f);
+    EXPECT_EQ(Camera::Main()->fieldOfView, 60);
+    EXPECT_FALSE(PlayerControl::player || PlayerControl::soldierControlled || Controller().playerHP->ActiveSelf());
+    EXPECT_EQ(GameEnd::endScript->deadTimes, 1);
+}
+
+TEST_F(TakeOver, ASoldierThatDiesBeforeItIsBoundIsNotBound) {
+    Open();
+    Controller().ReplaceAIUnit(Downrange(0));
+    ASSERT_TRUE(AdvanceUntil([] { return static_cast<bool>(Controller().GetUnitSync()->playerState); }, 1s));
+    ASSERT_FALSE(PlayerControl::soldierControlled);
+    Controller().GetUnitSync()->playerState->RemoveUnit();
+    Advance(3s);
+
+    EXPECT_FALSE(PlayerControl::soldierControlled || PlayerControl::player);
+    EXPECT_EQ(ObserverCount(), 1);
+}
+
+TEST_F(TakeOver, AHeroGetsTheLoadoutThatIsClicked) {
+    Open();
+    Advance(6s);
+    WeaponAllocateMenu::singleton->Apply();
+    OwnHub().isHero = true;
+    Match().heroItems = {{.desIndex = -1}, {.primaryWeapon = "M107", .secondaryWeapon = "MP7", .character = 3}};
+    HeroMenu::singleton->RefreshCharacterIcon();
+    HeroMenu::singleton->TurnOnMenu();
+    HeroMenu::singleton->TurnOnMenu();
+    StepFrame();
+    EXPECT_EQ(OnCanvas("HeroMenu/Panel/Hero0/Content/Text").Get<Label>()->text, "Error");
+    EXPECT_FALSE(OnCanvas("HeroMenu/Panel/Hero2").ActiveSelf());
+
+    Press("HeroMenu/Panel/Hero1");
+    EXPECT_EQ(Store().cursorMenus, 0);
+    const PlayerState& hero = GiveHostSoldier();
+    EXPECT_EQ(hero.selectGunTemp, "M107");
+    EXPECT_EQ(hero.characterType, PlayerState::CharacterType::Mercenary);
+    EXPECT_TRUE(PlayerControl::isSniper);
+}
+
+TEST_F(TakeOver, TheHostSeesAClientsSoldierWalkAndAim) {
+    Open(1);
+    Join(0);
+    const PlayerState& copy = GiveSoldier(0);
+    Client(0).Run([goal = Downrange(12)] { ScriptedPlayer::Start().goal = goal; });
+    EXPECT_TRUE(AdvanceUntil([&] { return copy.animator->GetBool("run"); }, 2s));
+    EXPECT_TRUE(AdvanceUntil([&] { return Distance(copy.Position(), Downrange(12)) < 2.5f; }, 10s));
+
+    const EnemyState& zombie = Dummy(20, 0, 300);
+    EXPECT_TRUE(AdvanceUntil([&] { return copy.animator->GetBool("aimming"); }, 2s));
+    EXPECT_TRUE(AdvanceUntil([&] { return zombie.isDead; }, 10s));
+}
+
+TEST_F(TakeOver, UnderInfectionAFallenClientRisesAndHuntsAsAZombie) {
+    Host({.mode = Rules::Preset::Infection, .clients = 1, .quiet = true});
+    Join(0);
+    GiveSoldier(0).Damaged(10'000);
+    ASSERT_TRUE(AdvanceUntil([&] { return Client(0).Run([] { return PlayerControl::zombieControlled; }); }, 20s));
+    EXPECT_EQ(Client(0).Run([] { return static_cast<int>(ObserverCount()); }), 0);
+
+    const Ref<EnemyState> zombie = Match().zombiePool.at(0);
+    zombie->hp = kSturdy;
+    const PlayerState& prey = GiveHostSoldier();
+    Client(0).Run([] { ScriptedPlayer::Start(); });
+    EXPECT_TRUE(AdvanceUntil([&] { return prey.hp < prey.hpDefault; }, 30s));
+
+    zombie->RemoveUnit();
+    Advance(1s);
+    EXPECT_TRUE(Client(0).Run([] { return !PlayerControl::zombieControlled && ObserverCount() == 1; }));
+}
+
+TEST_F(TakeOver, TheRadarShowsAZombieAheadAboveItsCentreAndNotThePlayer) {
+    TakeSoldier();
+    EnemyState& zombie = Dummy(20.5f);
+    Advance(2.1s);
+    const auto blips = [] { return Radar::radarScript->radar_Soldier->GetAllInChildren<RadarUnit>(); };
+    ASSERT_EQ(blips().size(), 1u);
+    const Widget& blip = *blips()[0]->Object().Get<Widget>();
+    EXPECT_NEAR(Length(blip.offset), 15, 0.01f);
+    const Vector3 onScreen = Radar::radarScript->radar_Soldier->DirectionToWorld({blip.offset, 0});
+    EXPECT_LT(Angle(onScreen, kUp), 3);
+
+    zombie.RemoveUnit();
+    Advance(2.1s);
+    EXPECT_THAT(blips(), testing::IsEmpty());
+}
+
+}  // namespace
