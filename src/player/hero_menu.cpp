@@ -29,7 +29,7 @@ void HeroMenu::RefreshCharacterIcon() {
 
 std::string HeroMenu::Describe(const HeroItem& hero) {
     // A match that was started without the title scene has no chosen language.
-    const auto descriptions = Languages::singleton ? Languages::singleton->GetHeroItemDesText() : Languages::ReadLanguageText("HeroItemDes/en-US");
+    const auto descriptions = Languages::singleton ? Languages::singleton->GetHeroItemDesText() : Languages::ReadLanguageText("HeroItemDes/HeroItemDes_en");
     if (hero.desIndex < 0 || hero.desIndex >= std::ssize(descriptions)) return "Error";
     // To a hundredth, or 1.1 - 1 would read as 10.00002 percent.
     const auto percent = [](float share) { return FloatToText(std::round(share * 10'000) / 100); };

@@ -68,7 +68,7 @@ TEST_F(TakeOver, TheHostSeesAClientsSoldierWalkAndAim) {
     Open(1);
     Join(0);
     const PlayerState& copy = GiveSoldier(0);
-    Client(0).Run([goal = Downrange(12)] { ScriptedPlayer::Start().goal = goal; });
+    Client(0).Run([](Vector3 goal) { ScriptedPlayer::Start().goal = goal; }, Downrange(12));
     EXPECT_TRUE(AdvanceUntil([&] { return copy.animator->GetBool("run"); }, 2s));
     EXPECT_TRUE(AdvanceUntil([&] { return Distance(copy.Position(), Downrange(12)) < 2.5f; }, 10s));
 

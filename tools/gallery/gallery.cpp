@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/ui/label.h"
 
 namespace gallery {
 namespace {
@@ -133,6 +134,12 @@ void Save(const Image& image, const std::string& suffix) {
     image.SavePng(file);
     const FrameStatistics drawn = Renderer::Current()->Statistics();
     fmt::print("{} ({} draw calls, {} triangles)\n", file.string(), drawn.drawCalls, drawn.triangles);
+}
+
+void SnapWindow(const std::string& suffix) {
+    Snap(suffix);
+    for (const auto& label : Scene::FindComponents<Label>())
+        if (label->IsCutOff()) Log::Error("In {}, \"{}\" does not fit {}", suffix, label->text, label->Object().Path());
 }
 
 Image Sheet(const std::vector<Image>& pictures, int columns) {

@@ -43,6 +43,8 @@ Image Capture();
 /// Writes build/gallery/NAME.png, or NAME_SUFFIX.png.
 void Save(const Image& image, const std::string& suffix = "");
 inline void Snap(const std::string& suffix = "") { Save(Capture(), suffix); }
+/// The same, and an error for each text that did not fit its place.
+void SnapWindow(const std::string& suffix);
 /// Pictures of one size side by side on a dark ground, from the top left.
 Image Sheet(const std::vector<Image>& pictures, int columns);
 

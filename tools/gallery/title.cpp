@@ -25,10 +25,7 @@ void Click(std::string_view path) { At(path).Get<Button>().Click(); }
 
 void Snap(const std::string& name) {
     Advance(0.1s);
-    gallery::Snap(name);
-    for (const auto& label : Scene::FindComponents<Label>()) {
-        if (label->IsCutOff()) Log::Error("In {}, \"{}\" does not fit {}", name, label->text, label->Object().Path());
-    }
+    gallery::SnapWindow(name);
 }
 
 void SnapAlone(SceneObject& window) {
