@@ -25,9 +25,9 @@ protected:
         Advance(0.1s);
     }
 
-    static void Place(UnitType type) {
+    static void Place(UnitType type, Vector3 at = WayPoint(0)) {
         UnitSpawnMenu::unitSpawnMenuScript->unitTypeUI->SetValue(static_cast<int>(type));
-        LookAt(WayPoint(0));
+        LookAt(at);
         Tap(Key::C);
         Advance(3s);
     }
@@ -54,7 +54,8 @@ TEST_F(Sandbox, TheHostPlacesAndDeletesEachKindOfThing) {
     Delete(Match().soldierPool[0]->Object());
     EXPECT_THAT(Match().soldierPool, testing::IsEmpty());
 
-    Dropdown& health = *UnitSpawnMenu::unitSpawnMenuScript->zombieMenu->GetAllInChildren<Dropdown>(Inactive::Include).at(2);
+    Dropdown& health =
+        *UnitSpawnMenu::unitSpawnMenuScript->zombieMenu->GetAllInChildren<Dropdown>(Inactive::Include).at(2);
     health.SetValue(3);
     Place(UnitType::Zombie);
     ASSERT_EQ(Match().zombiePool.size(), 1u);
@@ -69,7 +70,7 @@ TEST_F(Sandbox, TheHostPlacesAndDeletesEachKindOfThing) {
     EXPECT_FALSE(obstacle);
 
     AISystem::aiSystemSript->aiMain->zbTotalAmount = AISystem::aiSystemSript->aiMain->huTotalAmount = 0;
-    Place(UnitType::Spawner);
+    Place(UnitType::Spawner, WayPoint(0) + Vector3(0, 0, -2.5f));
     ASSERT_EQ(PlacedSpawnPoints().size(), 1u);
     Delete(PlacedSpawnPoints()[0]->Object());
     EXPECT_THAT(PlacedSpawnPoints(), testing::IsEmpty());

@@ -66,7 +66,6 @@ TEST_F(TakeOver, AHeroGetsTheLoadoutThatIsClicked) {
 
 TEST_F(TakeOver, TheHostSeesAClientsSoldierWalkAndAim) {
     Open(1);
-    Join(0);
     const PlayerState& copy = GiveSoldier(0);
     Client(0).Run([](Vector3 goal) { ScriptedPlayer::Start().goal = goal; }, Downrange(12));
     EXPECT_TRUE(AdvanceUntil([&] { return copy.animator->GetBool("run"); }, 2s));

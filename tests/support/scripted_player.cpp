@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr float kSightRange = 30;
+constexpr float kSightRange = 30, kStandAndFight = 18, kTooClose = 6;
+constexpr float kStaysAiming = 1.5f;
 constexpr float kArrived = 2, kCornerReached = 0.5f;
 /// It fires when the target is within this many metres of the line of sight.
 constexpr float kOnTarget = 0.5f;
@@ -33,7 +34,9 @@ constexpr float kStickPush = 60, kLongestDrag = 100;
 
 bool Desktop() { return PlayerControl::IsWinOrMac(); }
 
-Vector2 MiddleOf(std::string_view path) { return Scene::Find("/Player/Canvas")->Find(path)->Get<Widget>()->ScreenRect().Center(); }
+Vector2 MiddleOf(std::string_view path) {
+    return Scene::Find("/Player/Canvas")->Find(path)->Get<Widget>()->ScreenRect().Center();
+}
 
 void Hold(Key key, bool held) {
     if (Input::Held(key) != held) held ? InputFeed::Press(key) : InputFeed::Release(key);
@@ -48,7 +51,9 @@ Vector2 Bearing(Vector3 point) {
 
 /// The look input, times the frame's length, that turns that far. A part of it, because the camera swings round
 /// the soldier as the view turns.
-Vector2 LookInput(Vector2 bearing) { return Vector2(bearing.x / kTurnFactor, bearing.y) * 0.6f / PlayerControl::sightSpeed; }
+Vector2 LookInput(Vector2 bearing) {
+    return Vector2(bearing.x / kTurnFactor, bearing.y) * 0.6f / PlayerControl::sightSpeed;
+}
 
 std::optional<Vector3> Objective() {
     for (const auto& point : Scene::FindComponents<CheckPoint>())
@@ -61,7 +66,9 @@ std::optional<Vector3> Objective() {
 Ref<PlayerState> NearestSoldier(Vector3 from) {
     auto soldiers = Scene::FindComponents<PlayerState>();
     std::erase_if(soldiers, [](const auto& soldier) { return soldier->isDead; });
-    return soldiers.empty() ? nullptr : std::ranges::min(soldiers, {}, [&](const auto& soldier) { return Distance(soldier->Position(), from); });
+    return soldiers.empty() ? nullptr : std::ranges::min(soldiers, {}, [&](const auto& soldier) {
+        return Distance(soldier->Position(), from);
+    });
 }
 
 }  // namespace
@@ -81,9 +88,12 @@ float ScriptedPlayer::TurnTo(Vector3 point) {
 
 void ScriptedPlayer::OnLateFrame() {
     if (!PlayerControl::singleton || !InputFeed::Drained() || AnswerMenus()) return;
-    if (PlayerControl::singleton->Soldier()) PlaySoldier();
-    else if (PlayerControl::zombieControlled) PlayZombie();
-    else LetGo();
+    if (PlayerControl::singleton->Soldier())
+        PlaySoldier();
+    else if (PlayerControl::zombieControlled)
+        PlayZombie();
+    else
+        LetGo();
 }
 
 void ScriptedPlayer::OnDisable() { LetGo(); }
@@ -91,8 +101,10 @@ void ScriptedPlayer::OnDisable() { LetGo(); }
 bool ScriptedPlayer::AnswerMenus() {
     if (DataBase::dataBaseScript->cursorMenus == 0) return false;
     LetGo();
-    if (HeroMenu::singleton->menu->ActiveSelf()) Press("HeroMenu/Panel/Hero0");
-    else if (WeaponAllocateMenu::singleton->IsMenuOpened()) Press("WeaponAllocateMenu/Menu/Panel/Footer/Apply");
+    if (HeroMenu::singleton->menu->ActiveSelf())
+        Press("HeroMenu/Panel/Hero0");
+    else if (WeaponAllocateMenu::singleton->IsMenuOpened())
+        Press("WeaponAllocateMenu/Menu/Panel/Footer/Apply");
     return true;
 }
 
@@ -107,15 +119,21 @@ void ScriptedPlayer::PlaySoldier() {
     const std::optional<Vector3> step = walks ? NextStep(goal) : std::nullopt;
 
     float miss = kOnTarget;
-    if (engaged) miss = Radians(Look(target->Position())) * Distance(target->Position(), soldier.Position());
-    else if (step) Look(Camera::Main()->Position() + Normalized(Flat(*step - soldier.Position())));
+    if (engaged)
+        miss = Radians(Look(target->Position())) * Distance(target->Position(), soldier.Position());
+    else if (step)
+        Look(Camera::Main()->Position() + Normalized(Flat(*step - soldier.Position())));
     const Vector3 way = step ? soldier.Object().DirectionToLocal(Normalized(Flat(*step - soldier.Position()))) : kZero;
-    Steer({way.x, way.z});
+    const float gap = engaged && !dry ? Distance(target->Position(), soldier.Position()) : kSightRange;
+    Steer(gap < kTooClose && walks ? Vector2(0, -1) : gap < kStandAndFight ? Vector2(0) : Vector2(way.x, way.z));
 
     // It runs, and with an empty gun strikes, by not aiming.
-    const bool wantsAim = engaged && !dry, aiming = PlayerControl::singleton->IsAiming();
-    if (dry && !soldier.IsOutOfAmmo()) Use("Switch", "Controls/SwitchGun");
-    else if (aiming != wantsAim && soldier.gunScript && !soldier.gunScript->isReloading) Use("Aim", "Controls/Aim");
+    if (engaged) aimUntil = Clock::Now() + kStaysAiming;
+    const bool wantsAim = Clock::Now() < aimUntil && !dry, aiming = PlayerControl::singleton->IsAiming();
+    if (dry && !soldier.IsOutOfAmmo())
+        Use("Switch", "Controls/SwitchGun");
+    else if (aiming != wantsAim && soldier.gunScript && !soldier.gunScript->isReloading)
+        Use("Aim", "Controls/Aim");
     HoldFire(engaged && aiming == wantsAim && miss < kOnTarget);
 }
 
@@ -123,10 +141,12 @@ void ScriptedPlayer::PlayZombie() {
     constexpr float kBiteRange = 2;
     const Vector3 position = PlayerControl::singleton->zombieTrans->Position();
     const Ref<PlayerState> prey = fights ? NearestSoldier(position) : nullptr;
-    const std::optional<Vector3> step = walks && (goal || prey) ? NextStep(goal ? goal : prey->Position()) : std::nullopt;
+    const std::optional<Vector3> step =
+        walks && (goal || prey) ? NextStep(goal ? goal : prey->Position()) : std::nullopt;
     if (step) Look(Camera::Main()->Position() + Normalized(Flat(*step - position)));
     Steer({0, step ? 1 : 0});
-    if (prey && Distance(prey->Position(), position) <= kBiteRange + kCornerReached) Use("Fire1", "Controls/ZombieAttack");
+    if (prey && Distance(prey->Position(), position) <= kBiteRange + kCornerReached)
+        Use("Fire1", "Controls/ZombieAttack");
 }
 
 Ref<SceneObject> ScriptedPlayer::NearestZombieInSight() const {
@@ -134,19 +154,25 @@ Ref<SceneObject> ScriptedPlayer::NearestZombieInSight() const {
     Ref<SceneObject> nearest;
     for (const auto& collider : Physics::OverlapSphere(position, kSightRange, MaskOf(Layer::kZombie, Layer::kHead))) {
         const auto zombie = collider->Object().GetInParent<EnemyState>();
-        if (!zombie || zombie->isDead || Physics::IsLineBlocked(Camera::Main()->Position(), zombie->raycast->Position(), Layer::kWorld)) continue;
-        if (!nearest || Distance(zombie->raycast->Position(), position) < Distance(nearest->Position(), position)) nearest = zombie->raycast;
+        if (!zombie || zombie->isDead ||
+            Physics::IsLineBlocked(Camera::Main()->Position(), zombie->raycast->Position(), Layer::kWorld))
+            continue;
+        if (!nearest || Distance(zombie->raycast->Position(), position) < Distance(nearest->Position(), position))
+            nearest = zombie->raycast;
     }
     return nearest;
 }
 
 // Without a destination it makes for the objective.
 std::optional<Vector3> ScriptedPlayer::NextStep(std::optional<Vector3> destination) {
-    const Vector3 position = (PlayerControl::zombieControlled ? PlayerControl::singleton->zombieTrans : PlayerControl::player)->Position();
+    const Vector3 position =
+        (PlayerControl::zombieControlled ? PlayerControl::singleton->zombieTrans : PlayerControl::player)->Position();
     if (Clock::Now() >= nextPlan) {
         nextPlan = Clock::Now() + kPlanInterval;
         if (!destination) destination = Objective();
-        const auto found = destination && Distance(*destination, position) > kArrived ? NavMesh::FindPath(position, *destination) : std::nullopt;
+        const auto found = destination && Distance(*destination, position) > kArrived
+                               ? NavMesh::FindOpenPath(position, *destination)
+                               : std::nullopt;
         path = found ? found->corners : std::vector<Vector3>();
     }
     while (!path.empty() && Length(Flat(path.front() - position)) < kCornerReached) path.erase(path.begin());
@@ -185,16 +211,21 @@ void ScriptedPlayer::HoldFire(bool held) {
     // A reload or a change of aim lets the trigger go, so a finger has to press it anew.
     if (!Desktop() && firing && !PlayerControl::fired && Clock::Frame() % 8 == 0) held = false;
     if (std::exchange(firing, held) == held) return;
-    if (Desktop()) Hold(Input::BoundKey("Fire1"), held);
-    else if (held) InputFeed::TouchDown(kFireFinger, MiddleOf("Controls/Fire1"));
-    else InputFeed::TouchUp(kFireFinger);
+    if (Desktop())
+        Hold(Input::BoundKey("Fire1"), held);
+    else if (held)
+        InputFeed::TouchDown(kFireFinger, MiddleOf("Controls/Fire1"));
+    else
+        InputFeed::TouchUp(kFireFinger);
 }
 
 void ScriptedPlayer::Use(const char* input, const char* button) {
     if (Clock::Now() < nextUse) return;
     nextUse = Clock::Now() + kUseInterval;
-    if (Desktop()) InputFeed::Tap(Input::BoundKey(input));
-    else Press(button);
+    if (Desktop())
+        InputFeed::Tap(Input::BoundKey(input));
+    else
+        Press(button);
 }
 
 void ScriptedPlayer::LetGo() {

@@ -47,7 +47,7 @@ private:
 
     Ref<SceneObject> target;
     std::vector<Vector3> path;
-    float nextPlan = 0, nextSearch = 0, nextUse = 0;
+    float nextPlan = 0, nextSearch = 0, nextUse = 0, aimUntil = 0;
     /// Where the looking finger is, while the fingers are down.
     std::optional<Vector2> lookFinger;
     bool firing = false;

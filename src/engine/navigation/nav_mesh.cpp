@@ -35,16 +35,18 @@ namespace NavMesh {
 
 bool Exists() { return TheCrowd().Mesh() != nullptr; }
 
-std::optional<NavPath> FindPath(Vector3 from, Vector3 to) {
+namespace {
+
+std::optional<NavPath> PathOver(dtQueryFilter navigation::TiledMesh::*ground, Vector3 from, Vector3 to) {
     const auto* mesh = TheCrowd().Mesh();
     if (mesh == nullptr) return std::nullopt;
-    const auto start = mesh->Snap(from, mesh->allGround), goal = mesh->Snap(to, mesh->allGround);
+    const auto start = mesh->Snap(from, mesh->*ground), goal = mesh->Snap(to, mesh->*ground);
     if (!start || !goal) return std::nullopt;
 
     constexpr int kLongest = 4 * kLongestPath;
     std::vector<dtPolyRef> way(kLongest);
     int length = 0;
-    mesh->Query().findPath(start->polygon, goal->polygon, &start->point.x, &goal->point.x, &mesh->allGround, way.data(),
+    mesh->Query().findPath(start->polygon, goal->polygon, &start->point.x, &goal->point.x, &(mesh->*ground), way.data(),
                            &length, kLongest);
     if (length == 0) return std::nullopt;
     NavPath path{std::vector<Vector3>(static_cast<std::size_t>(length) + 2), way[length - 1] == goal->polygon};
@@ -57,6 +59,16 @@ std::optional<NavPath> FindPath(Vector3 from, Vector3 to) {
     path.corners.resize(static_cast<std::size_t>(corners));
     for (Vector3& corner : path.corners) corner = mesh->OnGround(corner);
     return path;
+}
+
+}  // namespace
+
+std::optional<NavPath> FindPath(Vector3 from, Vector3 to) {
+    return PathOver(&navigation::TiledMesh::allGround, from, to);
+}
+
+std::optional<NavPath> FindOpenPath(Vector3 from, Vector3 to) {
+    return PathOver(&navigation::TiledMesh::openGround, from, to);
 }
 
 std::optional<Vector3> Raycast(Vector3 from, Vector3 to) {

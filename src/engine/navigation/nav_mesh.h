@@ -28,6 +28,8 @@ bool Exists();
 /// Nothing when either end has no mesh within a few metres. The path follows the lie of the land: it takes links, and
 /// passes through run-time obstacles, which stop only agents.
 std::optional<NavPath> FindPath(Vector3 from, Vector3 to);
+/// The same, but round run-time obstacles, as an agent would walk.
+std::optional<NavPath> FindOpenPath(Vector3 from, Vector3 to);
 /// Walks straight from `from` towards `to`: the point at which the mesh or an obstacle's edge stops the walk, or
 /// nothing when the way is clear. A start that is off the mesh is stopped where it is.
 std::optional<Vector3> Raycast(Vector3 from, Vector3 to);

@@ -19,15 +19,15 @@
 #include "player/control/player_control.h"
 #include "player/menu_panel.h"
 #include "player/unit_spawn_menu.h"
+#include "units/enemy_state.h"
 #include "units/player_state.h"
 #include "units/unit_sync.h"
-#include "units/enemy_state.h"
 
 namespace {
 
 constexpr float kReach = 1000;
 constexpr int kOwnSoldiersPerk = 10;
-constexpr LayerMask kDeletable = MaskOf(Layer::kHuman, Layer::kZombie, Layer::kHead, Layer::kHitBox, Layer::kSpawnPoint);
+constexpr LayerMask kUnits = MaskOf(Layer::kHuman, Layer::kZombie, Layer::kHead, Layer::kHitBox);
 
 using Hub = NetworkPlayerCtrl;
 using UnitType = UnitSpawnMenu::UnitType;
@@ -39,33 +39,53 @@ const std::string& WeaponKey(int index) { return WeaponsManager::weaponsManagerS
 SoldierSquadOrder SquadOrder(const UnitSpawnMenu& menu, Vector3 point) {
     std::vector<int> buildings(WeaponsManager::weaponsManagerScript->weapons.size());
     buildings.at(menu.weapon) = 1;
-    return {.targetPos = point, .buildings = buildings, .resistance = menu.resistance, .specificity = menu.huSpecificity,
-            .secondaryTemp = WeaponKey(menu.weaponSec), .behaviour = menu.controller};
+    return {.targetPos = point,
+            .buildings = buildings,
+            .resistance = menu.resistance,
+            .specificity = menu.huSpecificity,
+            .secondaryTemp = WeaponKey(menu.weaponSec),
+            .behaviour = menu.controller};
 }
 
 ZombieSquadOrder ZombieOrder(const UnitSpawnMenu& menu, Vector3 point) {
-    return {.targetPos = point, .zombieHP = menu.zbHp, .zombieDamage = menu.zbDamage, .zombieSpeed = menu.zbSpeed,
-            .specificity = menu.zbSpecificity, .reward = menu.zbReward, .strength = menu.zbStrength,
-            .aggression = menu.zbAggression, .playerNetId = Hub::networkCtrl->NetId()};
+    return {.targetPos = point,
+            .zombieHP = menu.zbHp,
+            .zombieDamage = menu.zbDamage,
+            .zombieSpeed = menu.zbSpeed,
+            .specificity = menu.zbSpecificity,
+            .reward = menu.zbReward,
+            .strength = menu.zbStrength,
+            .aggression = menu.zbAggression,
+            .playerNetId = Hub::networkCtrl->NetId()};
+}
+
+bool IsSystemSpawner(const SceneObject& object) {
+    const auto point = object.GetInParent<Spawner>();
+    return point && *point->systemSpawner;
 }
 
 // By the parent, because the line may meet a limb before the body's own collider.
 void Delete(const SceneObject& object) {
-    if (const auto zombie = object.GetInParent<EnemyState>()) zombie->ZbUnderAttack(kZero, 0, 0, kForcedKill, EnemyState::DamageType::Default);
+    if (const auto zombie = object.GetInParent<EnemyState>())
+        zombie->ZbUnderAttack(kZero, 0, 0, kForcedKill, EnemyState::DamageType::Default);
     if (const auto soldier = object.GetInParent<PlayerState>()) soldier->Damaged(kForcedKill);
-    if (const auto point = object.GetInParent<Spawner>(); point && !*point->systemSpawner) point->Object().Destroy();
+    if (const auto point = object.GetInParent<Spawner>()) point->Object().Destroy();
 }
 
 }  // namespace
 
-bool PlayerControl::MayEdit() const { return isServerCtrl && Hub::networkCtrl && DataBase::dataBaseScript->allowChangeRules; }
+bool PlayerControl::MayEdit() const {
+    return isServerCtrl && Hub::networkCtrl && DataBase::dataBaseScript->allowChangeRules;
+}
 
 void PlayerControl::SpawnUnit() {
     if (!MayEdit()) return;
     const bool soldier = UnitSpawnMenu::unitSpawnMenuScript->unitType == UnitType::Soldier;
     if (const auto hit = UnderCrossHair(kReach, Layer::kWorld | (soldier ? MaskOf(Layer::kHuman) : 0))) {
-        if (hit->collider->Object().tag == Tag::kGround) Place(hit->point);
-        else ShowAttention(Line::NotOnGround);
+        if (hit->collider->Object().tag == Tag::kGround)
+            Place(hit->point);
+        else
+            ShowAttention(Line::NotOnGround);
     }
     SoundEffects::singleton->PlaySoundEffect("spawn");
 }
@@ -83,7 +103,9 @@ void PlayerControl::Place(Vector3 point) {
             return hub.PlayerSpawnSoldierRequest();
         case UnitType::Zombie: return hub.AICreatZbGroup(ZombieOrder(menu, point));
         case UnitType::Spawner: Spawner::Place(spawner, point, Spawner::kFromSpawnMenu); return;
-        case UnitType::Obstacle: ObstacleSync::Place(obstacleSync, menu.obstacleType, point, Euler(0, cameraObj->EulerAngles().y, 0)); return;
+        case UnitType::Obstacle:
+            ObstacleSync::Place(obstacleSync, menu.obstacleType, point, Euler(0, cameraObj->EulerAngles().y, 0));
+            return;
     }
 }
 
@@ -96,8 +118,11 @@ void PlayerControl::SpawnPlayerCtlUnit(bool allow) {
 
 void PlayerControl::SoldierControl(Vector3 spawnPos) {
     const UnitSpawnMenu& menu = *UnitSpawnMenu::unitSpawnMenuScript;
-    const SoldierLoadout loadout{.primary = WeaponKey(menu.weapon), .secondary = WeaponKey(menu.weaponSec), .resistance = menu.resistance,
-                                 .specificity = DataBase::dataBaseScript->humanSkin, .perkFactor = kOwnSoldiersPerk};
+    const SoldierLoadout loadout{.primary = WeaponKey(menu.weapon),
+                                 .secondary = WeaponKey(menu.weaponSec),
+                                 .resistance = menu.resistance,
+                                 .specificity = DataBase::dataBaseScript->humanSkin,
+                                 .perkFactor = kOwnSoldiersPerk};
     isSniper = PlayerState::IsSniper(loadout.primary);
     unitSyncScript = Hub::networkCtrl->SpawnSoldier(loadout, spawnPos, DataBase::playerName);
     unitSyncScript->SetManualSpawn();
@@ -107,9 +132,13 @@ void PlayerControl::SoldierControl(Vector3 spawnPos) {
 
 void PlayerControl::DeleteUnit() {
     if (!MayEdit() || !WaveRuns()) return;
-    if (const auto unit = UnderCrossHair(kReach, kDeletable)) {
+    auto unit = UnderCrossHair(kReach, kUnits | MaskOf(Layer::kSpawnPoint));
+    // A way point's own spawn point cannot be seen, so it must not shield what stands in it.
+    if (unit && IsSystemSpawner(unit->collider->Object())) unit = UnderCrossHair(kReach, kUnits);
+    if (unit) {
         Delete(unit->collider->Object());
-    } else if (const auto wall = UnderCrossHair(kReach, MaskOf(Layer::kSightBlocker)); wall && wall->collider->Object().tag == Tag::kObstacle) {
+    } else if (const auto wall = UnderCrossHair(kReach, MaskOf(Layer::kSightBlocker));
+               wall && wall->collider->Object().tag == Tag::kObstacle) {
         wall->collider->Object().SetActive(false);
     } else {
         ShowAttention(Line::NothingToDelete);
