@@ -1,7 +1,5 @@
 // What every map must give the game, checked on the colliders and the navigation mesh that a server builds.
 
-#include <fmt/format.h>
-
 #include <set>
 
 #include "content/maps/map_layout.h"
@@ -33,11 +31,7 @@ protected:
         StepFrame();
     }
 
-    /// As the map's file would name the place.
-    std::string Where(Vector3 place) const {
-        const Vector3 offset = (place - plan.layout->terrain.Locate({0, 0})) / content::kCellSize;
-        return fmt::format("[{:.1f}, {:.1f}] at height {:.1f}", offset.x, -offset.z, place.y);
-    }
+    std::string Where(Vector3 place) const { return plan.layout->terrain.Describe(place); }
 
     float Way(Vector3 from, Vector3 to) const {
         const auto path = NavMesh::FindPath(from, to);

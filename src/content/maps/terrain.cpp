@@ -292,6 +292,11 @@ Vector3 Terrain::Locate(Vector2 planned, float outsideHeight) const {
     return Grounded(Unwarped(planned), outsideHeight);
 }
 
+std::string Terrain::Describe(Vector3 place) const {
+    const Vector3 steps = (place - Unwarped({0, 0})) / kCellSize;
+    return fmt::format("[{:.1f}, {:.1f}] at height {:.1f}", steps.x, -steps.z, place.y);
+}
+
 Vector3 Terrain::Grounded(Vector3 place, float outsideHeight) const {
     const Cell* home = At(place);
     if (!home) return {place.x, outsideHeight, place.z};

@@ -80,6 +80,8 @@ public:
     Vector3 Locate(Vector2 planned, float outsideHeight = 0) const;
     /// The same for a place in the world.
     Vector3 Grounded(Vector3 place, float outsideHeight = 0) const;
+    /// A place in the world as the map's file would name it.
+    std::string Describe(Vector3 place) const;
     /// A corner where the plan has it, at no height.
     Vector3 Foot(const Cell& cell, int corner) const;
 
