@@ -79,7 +79,7 @@ void AddSoldierShots() {
         gallery::Stage();
         const char* weapons[] = {"UMP45", "M4A1", "Shield", "AKM", "PKM", "Scar", "Plasma Rifle"};
         for (int i = 0; i < art::kSoldierLookCount; ++i)
-            Soldier(SoldierLook(i), weapons[i], InRow(i, art::kSoldierLookCount));
+            Soldier(SoldierLook(i), weapons[i], InRow(i, art::kSoldierLookCount)).Object().Rotate({0, -40, 0});
         FrontAndBack();
     });
     gallery::Add("characters/soldier_steps", [] {
@@ -96,7 +96,7 @@ void AddSoldierShots() {
         gallery::Stage();
         gallery::Resize(300, 330);
         std::vector<Image> pictures;
-        for (const Vector3& eye : {Vector3{4.5f, 1.6f, 1}, {0.8f, 2.2f, -4}, {-2.5f, 1.6f, 3.8f}}) {
+        for (const Vector3& eye : {Vector3{4.5f, 1.6f, 1}, {1.15f, 2, -4}, {-2.5f, 1.6f, 3.8f}}) {
             gallery::Look(eye, {0, 1.15f, 0.2f}, 30);
             for (const Move& aim : {Move{"", 0s, 1},
                                     {"", 0s, -1, "M107"},

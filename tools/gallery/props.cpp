@@ -63,7 +63,7 @@ void Props() {
                                      {minedGate, 13},
                                      {art::BuildEvacuationPoint, 14},
                                      {art::BuildCapturePoint, 15},
-                                     {art::BuildSpawnMarker, 6},
+                                     {art::BuildSpawnMarker, 8},
                                      {art::BuildHelicopter, 18, 3},
 
                                      {art::BuildBoss, 14}});

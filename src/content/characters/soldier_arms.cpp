@@ -12,7 +12,7 @@ namespace {
 /// From where a rifle's grip would be.
 Vector3 CarryOffset(Carry carry) {
     switch (carry) {
-        case Carry::Pistol: return {-0.06f, 0.08f, 0.17f};
+        case Carry::Pistol: return {0.04f, 0.11f, 0.14f};
         case Carry::Hip: return {0.08f, -0.36f, -0.16f};
         default: return kZero;
     }

@@ -99,7 +99,7 @@ void GroundFire(SceneObject& fire, float radius, Seconds burn) {
 }
 
 void Ignition(SceneObject& effect) {
-    Emit(effect, Fireball(4, 0.65f, {9, {4, 14}, 88, kUp}));
+    Emit(effect.AddChild("Heart", kUp), Fireball(4, 0.65f, {9, {4, 14}, 88, kUp}));
     Emit(effect, Sparks(kFireOrange, 0.07f, 0.9f, {16, {6, 14}, 75, kUp}));
 }
 

@@ -48,7 +48,7 @@ void Blow(SceneObject& effect) {
 void Turning(SceneObject& effect) {
     constexpr Color kCrimson = Color::Hex(0xff2a1f);
     SceneObject& heart = effect.AddChild("Heart", kUp);
-    Emit(heart, Smoke(Color::Hex(0x6b0c0c, 0.85f), 2.2f, 1.3f, {7, {1, 5}}));
+    Emit(heart, Smoke(Color::Hex(0x6b0c0c, 0.85f), 2.2f, 1.3f, {7, {1, 5}, 90, kUp}));
     Emit(heart, Droplets(kBlood, 0.12f, {18, {3, 8}, 70, kUp}));
     Emit(heart, Glow(kCrimson, 4, 0.4f));
     Emit(effect.AddChild("Wave", kUp * 0.1f), Shockwave(kCrimson, 7, 0.6f));

@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::uint32_t kRescueGreen = 0x4dff7a;
 constexpr std::uint32_t kCaptureOrange = 0xff6917;
+constexpr std::uint32_t kBeaconBlue = 0x8fd0f0;
+constexpr float kBeaconRadius = 0.95f;
 constexpr float kLandingRadius = 5;
 constexpr float kCaptureRadius = 6;
 /// Keeps paint on the ground clear of it.
@@ -93,22 +95,18 @@ void CaptureRingMesh(MeshBuilder& mesh) {
 
 void CaptureCurtain(MeshBuilder& mesh) { Curtain(mesh, kCaptureRadius, 1.1f, kCaptureOrange); }
 
+// Soldiers and zombies both come from spawn points, so the marker takes no side.
 void BeaconMesh(MeshBuilder& mesh) {
-    mesh.With(kDarkSteel).Lathe({}, kUp, {{0.8f, 0}, {0.7f, 0.14f}, {0.3f, 0.2f}}, 6);
-    mesh.With(kRedLamp).Cylinder(kUp * 0.2f, kUp * 0.24f, 0.24f, 6);
+    mesh.With(kDarkSteel).Lathe({}, kUp, {{0.55f, 0}, {0.48f, 0.07f}, {0.2f, 0.09f}}, 6);
+    mesh.With({.rgb = kBeaconBlue, .glow = 1}).Cylinder(kUp * 0.09f, kUp * 0.11f, 0.16f, 6);
+    const auto raised = mesh.Place(kUp * kAboveGround);
+    DashedRing(mesh, kBeaconRadius, 0.07f, 16, 0.7f);
 }
 
-void BeaconCurtain(MeshBuilder& mesh) { Curtain(mesh, 0.9f, 2.2f, kRedLamp.rgb); }
+void BeaconCurtain(MeshBuilder& mesh) { Curtain(mesh, kBeaconRadius, 0.35f, kBeaconBlue); }
 
-void TrefoilMesh(MeshBuilder& mesh) {
-    mesh.With({.rgb = kRedLamp.rgb, .glow = 1}).Torus({}, kForward, 0.2f, 0.06f, 10);
-    for (const float roll : {0.0f, 120.0f, 240.0f}) {
-        const auto turned = mesh.Place({}, {0, 0, roll});
-        mesh.Mirrored([&] {
-            mesh.Pipe({{0, 0.06f, 0}, {0.2f, 0.14f, 0}, {0.27f, 0.34f, 0}, {0.2f, 0.52f, 0}, {0.07f, 0.6f, 0}}, 0.06f,
-                      4, 0.01f);
-        });
-    }
+void PointerMesh(MeshBuilder& mesh) {
+    mesh.With({.rgb = kBeaconBlue, .glow = 0.5f}).Lathe({}, kUp, {{0, -0.32f}, {0.17f, 0.05f}, {0, 0.18f}}, 4);
 }
 
 }  // namespace
@@ -148,8 +146,8 @@ SpawnMarkerModel BuildSpawnMarker(SceneObject& spawnPoint) {
     SceneObject& marker = spawnPoint.AddChild("Marker");
     Show<BeaconMesh>(marker);
     Show<BeaconCurtain>(marker.AddChild("Curtain"), LightCurtain()).castShadows = false;
-    SceneObject& sign = marker.AddChild("Sign", kUp * 1.5f);
-    Show<TrefoilMesh>(sign);
+    SceneObject& sign = marker.AddChild("Sign", kUp * 2.6f);
+    Show<PointerMesh>(sign);
     return {marker, sign};
 }
 
