@@ -10,9 +10,12 @@ double Mean(const std::vector<double>& values) {
 }
 
 TEST_F(Fight, HostFrame) {
-    Open(10);
+    constexpr int kClients = 10;
+    Open(kClients);
     Stage(35);
     std::vector<double> frames = Play(90s);
+    for (int client = 0; client < kClients; ++client)
+        EXPECT_GT(Match().StatsOf(HubOf(client).NetId())->damage, 0) << "an idle player";
     std::ranges::sort(frames);
     bench::Report("host_frame_ms", Mean(frames));
     bench::Report("host_frame_p99_ms", frames[frames.size() * 99 / 100]);

@@ -2,10 +2,12 @@
 
 #include "bench/bench.h"
 #include "combat/weapons_manager.h"
+#include "director/rules/rules_menu.h"
 #include "director/squads/ai_group.h"
 #include "engine/math/random.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/scene/frame_loop.h"
+#include "support/scripted_player.h"
 #include "units/player_state.h"
 
 namespace {
@@ -13,6 +15,7 @@ namespace {
 constexpr int kBattlefield = 2;
 constexpr float kSoldierSpread = 8;
 constexpr float kZombieDistance = 35;
+constexpr int kPatienceSeconds = 120;
 constexpr int kRifles[] = {0, 1, 2, 5, 7, 10};
 constexpr int kZombieKinds[] = {0, 0, 0, 0, 0, 1, 2, 3, 4, 5};
 
@@ -41,7 +44,13 @@ struct Stopwatch {
 void Fight::Open(int clients) {
     FrameLoop::EveryFrame(Phase::Draw, [] { stopwatch.lastFrame = bench::CpuTime().count() - stopwatch.begun; });
     Host({.clients = clients, .quiet = true});
-    for (int client = 0; client < clients; ++client) Join(client);
+    RulesMenu::singleton->ammo = Rules::kFreeReloads;
+    for (int client = 0; client < clients; ++client) {
+        Join(client);
+        Client(client).Run([](Vector3 post) { ScriptedPlayer::Start().goal = post; },
+                           PlaceAround(WayPoint(kBattlefield), kSoldierSpread));
+    }
+    players = clients;
     Store().gameServer = true;
     Store().sound = false;
 }
@@ -71,6 +80,12 @@ void Fight::Stage(int units) {
     soldiers = units * 2 / 7;
     zombies = units - soldiers;
     Play(20s);
+    const auto steered = [] {
+        return std::ranges::count(Match().soldierPool, false,
+                                  [](const auto& soldier) { return soldier->aiControlled; });
+    };
+    for (int second = 0; second < kPatienceSeconds && steered() < players; ++second) Play(1s);
+    ASSERT_EQ(steered(), players);
 }
 
 std::vector<double> Fight::Play(Seconds span) {

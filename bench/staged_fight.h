@@ -10,7 +10,7 @@ class Fight : public HostedMatch {
 protected:
     static constexpr Seconds kServerFrame = 1s / 30.0f;
 
-    /// Hosts a match, and has that many clients join.
+    /// Hosts a match, and has that many clients join, each of whom will take over a soldier and fight.
     void Open(int clients);
     /// Grows the fight to that many units, two in seven of them soldiers, and lets it settle.
     void Stage(int units);
@@ -20,6 +20,7 @@ protected:
 private:
     void Reinforce() const;
 
+    int players = 0;
     int soldiers = 0;
     int zombies = 0;
 };

@@ -46,6 +46,11 @@ void TriangleMesh::ForEachIn(const Bounds& bounds, const Visitor& visit) const {
 }
 
 void TriangleMesh::ForEachAlong(const Sweep& sweep, const Visitor& visit) const {
+    // Most sweeps are probes for the ground, whose small bounds are quicker to test than a ray.
+    constexpr float kShort = 2;
+    if (sweep.length <= kShort)
+        return ForEachIn(Bounds::Around(sweep.origin, sweep.origin + sweep.direction * sweep.length, sweep.radius),
+                         visit);
     Relay relay(visit);
     const Vector3 reach(sweep.radius);
     tree->performConvexcast(&relay, ToBullet(sweep.origin), ToBullet(sweep.origin + sweep.direction * sweep.length),
