@@ -82,6 +82,15 @@ void AddSoldierShots() {
             Soldier(SoldierLook(i), weapons[i], InRow(i, art::kSoldierLookCount)).Object().Rotate({0, -40, 0});
         FrontAndBack();
     });
+    gallery::Add("characters/outfits", [] {
+        constexpr int kMedics = 4;
+        constexpr int kZombies = 9;
+        gallery::Stage();
+        const auto place = [](int index) { return InRow(index, kMedics + kZombies) * 0.56f; };
+        for (int i = 0; i < kMedics; ++i) Soldier(SoldierLook::Normal, "M4A1", place(i));
+        for (int i = 0; i < kZombies; ++i) Zombie(ZombieLook(i / 3), place(kMedics + i));
+        FrontAndBack();
+    });
     gallery::Add("characters/soldier_steps", [] {
         const Move moves[] = {
             {"run", 0.6s}, {"walk", 0.58s}, {"walkLeft", 0.58s}, {"walkRight", 0.58s}, {"walkBack", 0.58s}};
@@ -158,10 +167,10 @@ const gallery::Area characters([] {
     AddZombieShots();
     gallery::Add("characters/portraits", [] {
         std::vector<Image> faces;
-        for (int i = 0; i < art::kZombieLookCount; ++i) faces.push_back(art::ZombiePortrait(ZombieLook(i))->Pixels());
+
         for (int i = 0; i < art::kSoldierLookCount; ++i)
             faces.push_back(art::SoldierPortrait(SoldierLook(i))->Pixels());
-        gallery::Save(gallery::Sheet(faces, 5));
+        gallery::Save(gallery::Sheet(faces, 4));
     });
     gallery::Add("weapons/all", [] {
         std::vector<Image> icons;

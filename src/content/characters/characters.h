@@ -83,6 +83,5 @@ CharacterModel BuildBoss(SceneObject& body);
 
 /// Head and shoulders on a transparent ground, square.
 TexturePtr SoldierPortrait(SoldierLook look);
-TexturePtr ZombiePortrait(ZombieLook look);
 
 }  // namespace art

@@ -90,6 +90,14 @@ struct Figure {
     std::shared_ptr<const AnimationGraph> graph;
 };
 
+/// The outfits of one look. The common looks have several, so that a crowd is no row of twins.
+struct Wardrobe {
+    std::vector<Figure> outfits;
+    std::size_t handedOut = 0;
+
+    const Figure& Next() { return outfits[handedOut++ % outfits.size()]; }
+};
+
 /// Gives `body` the figure's bones, skin and animator, notes them in `model`, and returns the bones.
 std::vector<Ref<SceneObject>> Embody(SceneObject& body, const Figure& figure, CharacterModel& model);
 

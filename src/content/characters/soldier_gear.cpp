@@ -124,11 +124,12 @@ void Scarf(Anatomy& body, Paint paint) {
                                             7);
 }
 
-void Helmet(Anatomy& body, Paint paint, float flare) {
+void Helmet(Anatomy& body, Paint paint, float flare, std::optional<Paint> band) {
     const auto tipped = body.mesh.Place({0, 1.87f, -0.005f}, {-14, 0, 0});
     body.mesh.Bone(kHead).With(paint).Loft({{{0, -0.005f, 0}, Vector2{0.3f, 0.335f} * flare},
-                                            {{0, 0.035f, 0}, {0.295f, 0.325f}},
-                                            {{0, 0.1f, 0}, {0.27f, 0.295f}},
+                                            {{0, 0.04f, 0}, {0.295f, 0.325f}, kHead, band},
+                                            {{0, 0.075f, 0}, {0.285f, 0.312f}, kHead, paint},
+                                            {{0, 0.115f, 0}, {0.255f, 0.28f}},
                                             {{0, 0.155f, 0}, {0.18f, 0.2f}},
                                             {{0, 0.172f, 0}, {0.07f, 0.08f}}},
                                            10, 0.12f);

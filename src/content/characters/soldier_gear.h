@@ -13,7 +13,6 @@ struct Uniform {
     Paint pouches;
     Paint boots;
     Paint gloves;
-    Paint skin;
     /// Forearms, when they are not in the shirt's sleeves.
     std::optional<Paint> forearms{};
     std::optional<Paint> upperArms{};
@@ -35,7 +34,7 @@ void ThighRig(Anatomy& body, const Uniform& uniform);
 void Insignia(Anatomy& body, Paint paint);
 void Scarf(Anatomy& body, Paint paint);
 /// A dome over the skull, tipped back so that it covers the nape. `flare` widens its rim.
-void Helmet(Anatomy& body, Paint paint, float flare);
+void Helmet(Anatomy& body, Paint paint, float flare, std::optional<Paint> band = {});
 void Headset(Anatomy& body, Paint paint);
 /// A pack of that size with a flap, straps and a pocket.
 void Rucksack(Anatomy& body, Vector3 size, Paint cloth, Paint straps);

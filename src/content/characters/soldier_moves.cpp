@@ -204,7 +204,7 @@ AnimationLayer Legs(const ClipMaker& make) {
         // A soldier leads with the left shoulder, so a step to the right is easiest taken backward.
         step("walkRight", 0.58s, Advance(90, -kSidestepTurn)),
         step("walkBack", 0.58s, Advance(180, 0)),
-        step("", 3.2s, Idle),
+        {.name = "Idle", .clips{{make.Loop(3.2s, Idle)}}, .fade = kStepFade, .staggered = true},
     }};
 }
 

@@ -16,38 +16,65 @@ constexpr Paint kCharcoal{0x26282d};
 constexpr Paint kLeather{0x4a3626};
 constexpr Paint kBrownHair{0x3f2b1c};
 
-/// Olive drab and a steel pot, with a medic's bag.
-void Medic(Anatomy& body) {
+constexpr Paint kLinen{0xe6e3d6};
+constexpr Paint kPotGreen{0x566139};
+
+/// Olive drab with a medic's bag, bareheaded.
+void Medic(Anatomy& body, Paint skin, Paint chin, bool sleevesRolled) {
     constexpr Paint kDrab{.rgb = 0x6d7a48, .grain = 0.05f};
-    constexpr Paint kLinen{0xe6e3d6};
-    const Uniform uniform{kDrab, {.rgb = 0x5f6b40, .grain = 0.05f}, {0x4a5233}, {0x8d8558}, kLeather, {0x5a4a35}, kFair,
-                          kFair};
+    constexpr Paint kCanvas{0x8d8558};
+    constexpr Paint kStraps{0x4a5233};
+    const Uniform uniform{kDrab,      {.rgb = 0x5f6b40, .grain = 0.05f}, kStraps, kCanvas, kLeather,
+                          {0x5a4a35}, sleevesRolled ? skin : kDrab};
     MeshBuilder& mesh = body.mesh;
     Fatigues(body, uniform);
-    Head(body, kFair, {0xd09f7c}, kBrownHair);
+    Head(body, skin, chin, kBrownHair);
     Eyes(body, kBrownHair);
     Vest(body, uniform);
     ThighRig(body, uniform);
     Insignia(body, kLinen);
-    Helmet(body, {0x566139}, 1.16f);
-    {
-        const auto tipped = mesh.Place({0, 1.87f, -0.005f}, {-14, 0, 0});
-        mesh.With(kLinen).Loft({{{0, 0.04f, 0}, {0.302f, 0.332f}}, {{0, 0.075f, 0}, {0.288f, 0.316f}}}, 10, 0.12f);
-    }
-    mesh.Bone(kLeftArm).Loft({{{-0.27f, 1.4f, 0}, {0.162f, 0.168f}}, {{-0.27f, 1.49f, 0}, {0.176f, 0.182f}}}, 6, 0.15f);
-    mesh.Bone(kChest).With({0x8d8558}).Box({0, kPackHeight, -0.25f}, {0.36f, 0.38f, 0.17f}, 0.035f);
-    mesh.With({0x4a5233}).Mirrored([&] { mesh.Box({0.14f, kPackHeight, -0.25f}, {0.03f, 0.39f, 0.18f}); });
+    mesh.Bone(kLeftArm).With(kLinen).Loft(
+        {{{-0.27f, 1.4f, 0}, {0.162f, 0.168f}}, {{-0.27f, 1.49f, 0}, {0.176f, 0.182f}}}, 6, 0.15f);
+    mesh.Bone(kChest).With(kCanvas).Box({0, kPackHeight, -0.25f}, {0.36f, 0.38f, 0.17f}, 0.035f);
+    mesh.With(kStraps).Mirrored([&] { mesh.Box({0.14f, kPackHeight, -0.25f}, {0.03f, 0.39f, 0.18f}); });
     mesh.With(kLinen).Disc({0, kPackHeight, -0.337f}, -kForward, 0.115f, 12);
     mesh.With({0x2f9e55});
     body.Patch({0, kPackHeight, -0.34f}, {0.15f, 0.05f});
     body.Patch({0, kPackHeight, -0.34f}, {0.05f, 0.15f});
-    mesh.With({0x566139}).Cylinder({-0.19f, 1.19f, -0.24f}, {0.19f, 1.19f, -0.24f}, 0.06f, 6);
+    mesh.With(kPotGreen).Cylinder({-0.19f, 1.19f, -0.24f}, {0.19f, 1.19f, -0.24f}, 0.06f, 6);
+}
+
+void PotHelmetMedic(Anatomy& body) {
+    Medic(body, kFair, {0xd09f7c}, true);
+    Helmet(body, kPotGreen, 1.16f, kLinen);
+}
+
+void NettedMedic(Anatomy& body) {
+    Medic(body, kTanned, kTanned, false);
+    Helmet(body, Patterned(0x7d8752, 2), 1.16f, kLeather);
+    Scarf(body, {0x8d8558});
+}
+
+void CappedMedic(Anatomy& body) {
+    Medic(body, kDark, kDark, true);
+    body.mesh.Bone(kHead).With(kPotGreen).Loft({{{0, 1.9f, -0.005f}, {0.265f, 0.295f}}, {{0, 2, 0}, {0.255f, 0.28f}}},
+                                               8, 0.3f);
+    body.mesh.Prism({{-0.11f, 0.1f}, {0.11f, 0.1f}, {0.08f, 0.24f}, {-0.08f, 0.24f}}, 1.9f, 1.915f);
+    Headset(body, kCharcoal);
+}
+
+void BoonieMedic(Anatomy& body) {
+    Medic(body, kFair, {0x6b4426}, false);
+    body.mesh.Bone(kHead).With(Patterned(0x9a9464, 2));
+    body.mesh.Loft(
+        {{{0, 1.885f, 0}, {0.42f, 0.44f}}, {{0, 1.925f, -0.003f}, {0.275f, 0.305f}}, {{0, 2.01f, 0}, {0.23f, 0.25f}}},
+        10);
 }
 
 /// Woodland camouflage, goggles on the helmet and a full pack.
 void Ranger(Anatomy& body) {
     constexpr Paint kWoodland = Patterned(0x8c9662);
-    const Uniform uniform{kWoodland, kWoodland, {0x5c563e}, {0x96835a}, {0x5b4630}, kCharcoal, kTanned};
+    const Uniform uniform{kWoodland, kWoodland, {0x5c563e}, {0x96835a}, {0x5b4630}, kCharcoal};
     MeshBuilder& mesh = body.mesh;
     Fatigues(body, uniform);
     Head(body, kTanned, {0xa9795a}, kBrownHair);
@@ -57,11 +84,10 @@ void Ranger(Anatomy& body) {
     KneePads(body, {0x3d3a2d});
     Scarf(body, {0xb35f2c});
     Insignia(body, {0xe0c23a});
-    Helmet(body, kWoodland, 1.03f);
+    Helmet(body, kWoodland, 1.03f, kCharcoal);
     {
         const auto tipped = mesh.Place({0, 1.87f, -0.005f}, {-14, 0, 0});
-        mesh.With(kCharcoal).Loft({{{0, 0.045f, 0}, {0.302f, 0.332f}}, {{0, 0.08f, 0}, {0.288f, 0.316f}}}, 10, 0.12f);
-        mesh.Box({0, 0.075f, 0.15f}, {0.2f, 0.075f, 0.05f}, 0.015f);
+        mesh.With(kCharcoal).Box({0, 0.075f, 0.15f}, {0.2f, 0.075f, 0.05f}, 0.015f);
         mesh.With({.rgb = 0xe8a13a, .glow = 0.25f}).Mirrored([&] {
             body.Patch({0.045f, 0.075f, 0.177f}, {0.07f, 0.04f});
         });
@@ -93,7 +119,7 @@ void Lettering(Anatomy& body, Vector3 center, float unit) {
 void Swat(Anatomy& body) {
     constexpr Paint kNavy{.rgb = 0x435782, .grain = 0.05f};
     constexpr Paint kPlate{0x3b3f49};
-    const Uniform uniform{kNavy, kNavy, kPlate, {0x474c57}, kCharcoal, kCharcoal, kFair};
+    const Uniform uniform{kNavy, kNavy, kPlate, {0x474c57}, kCharcoal, kCharcoal};
     MeshBuilder& mesh = body.mesh;
     Fatigues(body, uniform);
     Head(body, kFair, kCharcoal, kCharcoal);
@@ -119,8 +145,7 @@ void Swat(Anatomy& body) {
 void Mercenary(Anatomy& body) {
     constexpr Paint kBandana{0xb8302a};
     const Uniform uniform{
-        {0x8b8f8a}, {.rgb = 0x4a6584, .grain = 0.07f}, {0x5c4630}, {0x7c6544}, kLeather, kCharcoal, kTanned, kTanned,
-        kTanned};
+        {0x8b8f8a}, {.rgb = 0x4a6584, .grain = 0.07f}, {0x5c4630}, {0x7c6544}, kLeather, kCharcoal, kTanned, kTanned};
     MeshBuilder& mesh = body.mesh;
     Fatigues(body, uniform);
     Head(body, kTanned, {0x2f241c}, {0x2f241c});
@@ -153,7 +178,7 @@ void Mercenary(Anatomy& body) {
 void North(Anatomy& body) {
     constexpr Paint kSnow{0xdde2e6, 0, 0xb4bfc8, 0.35f, 0.04f};
     constexpr Paint kFur{.rgb = 0x77614c, .grain = 0.14f};
-    const Uniform uniform{kSnow, kSnow, {0x59636b}, {0x7e8a7a}, kCharcoal, kLeather, kFair};
+    const Uniform uniform{kSnow, kSnow, {0x59636b}, {0x7e8a7a}, kCharcoal, kLeather};
     MeshBuilder& mesh = body.mesh;
     Fatigues(body, uniform);
     Head(body, kFair, {0x9c2f2c}, {0xb79556});
@@ -183,7 +208,7 @@ void North(Anatomy& body) {
 /// Desert colours, a beard, night goggles and a light pack.
 void Delta(Anatomy& body) {
     constexpr Paint kDesert = Patterned(0xdcc396, 1.7f);
-    const Uniform uniform{kDesert, kDesert, {0x80694a}, {0x5d5a44}, {0x9a7c52}, {0x5d5a44}, kDark, kDark};
+    const Uniform uniform{kDesert, kDesert, {0x80694a}, {0x5d5a44}, {0x9a7c52}, {0x5d5a44}, kDark};
     MeshBuilder& mesh = body.mesh;
     Fatigues(body, uniform);
     Head(body, kDark, {0x221b17}, {0x221b17});
@@ -212,7 +237,7 @@ void Elite(Anatomy& body) {
     constexpr Paint kSuit{.rgb = 0x3a3d46, .grain = 0.06f};
     constexpr Paint kArmour{0x6b7280};
     constexpr Paint kLamp{.rgb = 0xff6917, .glow = 1};
-    const Uniform uniform{kSuit, kSuit, {0x41454e}, kArmour, {0x41454e}, kCharcoal, kCharcoal, kArmour};
+    const Uniform uniform{kSuit, kSuit, {0x41454e}, kArmour, {0x41454e}, kCharcoal, kArmour};
     MeshBuilder& mesh = body.mesh;
     Fatigues(body, uniform);
     Head(body, kCharcoal, {0x41454e}, kCharcoal);
@@ -235,23 +260,23 @@ void Elite(Anatomy& body) {
     mesh.With(kCharcoal).Mirrored([&] { mesh.Cylinder({0.17f, 1.24f, -0.21f}, {0.2f, 1.52f, -0.22f}, 0.04f, 6); });
 }
 
-const Figure& FigureOf(SoldierLook look) {
-    static const std::vector<Figure> figures = [] {
+Wardrobe& WardrobeOf(SoldierLook look) {
+    static std::vector<Wardrobe> wardrobes = [] {
         const auto moves = SoldierMoves();
-        std::vector<Figure> made;
-        for (const auto model : {Medic, Ranger, Swat, Mercenary, North, Delta, Elite}) {
-            made.push_back(MakeFigure({}, model, Camouflage(), moves));
-        }
+        const auto wearing = [&](void (*outfit)(Anatomy&)) { return MakeFigure({}, outfit, Camouflage(), moves); };
+        std::vector<Wardrobe> made{
+            {{wearing(PotHelmetMedic), wearing(CappedMedic), wearing(BoonieMedic), wearing(NettedMedic)}}};
+        for (const auto outfit : {Ranger, Swat, Mercenary, North, Delta, Elite}) made.push_back({{wearing(outfit)}});
         return made;
     }();
-    return figures.at(static_cast<std::size_t>(look));
+    return wardrobes.at(static_cast<std::size_t>(look));
 }
 
 }  // namespace
 
 SoldierModel BuildSoldier(SceneObject& body, SoldierLook look) {
     SoldierModel model;
-    auto bones = Embody(body, FigureOf(look), model);
+    auto bones = Embody(body, WardrobeOf(look).Next(), model);
     model.hand = bones[kWeaponBone]->AddChild("Hand");
     model.grip = model.hand->AddChild("HandIK");
     model.shield = bones[kShieldBone]->AddChild("ShieldMount");
@@ -265,7 +290,7 @@ SoldierModel BuildSoldier(SceneObject& body, SoldierLook look) {
 TexturePtr SoldierPortrait(SoldierLook look) {
     static std::map<SoldierLook, TexturePtr> portraits;
     TexturePtr& portrait = portraits[look];
-    if (!portrait) portrait = Portrait(FigureOf(look));
+    if (!portrait) portrait = Portrait(WardrobeOf(look).outfits.front());
     return portrait;
 }
 

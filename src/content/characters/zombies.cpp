@@ -1,4 +1,4 @@
-#include <map>
+#include <array>
 
 #include "content/characters/cloth.h"
 #include "content/characters/moves.h"
@@ -245,7 +245,6 @@ void Crawler(Anatomy& body) {
 }
 
 struct Breed {
-    /// The common kinds come in several outfits, so that a horde is no row of twins.
     std::array<void (*)(Anatomy&), 3> outfits;
     Physique physique;
     Bearing bearing;
@@ -279,23 +278,16 @@ constexpr Breed kBreeds[kZombieLookCount] = {
     {{Crawler}, {.shoulder = 0.25f, .upperArm = 0.38f, .forearm = 0.38f}, {.arms = Arms::Crawling}},
 };
 
-const std::vector<Figure>& FiguresOf(ZombieLook look) {
-    static std::array<std::vector<Figure>, kZombieLookCount> made;
-    std::vector<Figure>& figures = made.at(static_cast<std::size_t>(look));
-    if (!figures.empty()) return figures;
+Wardrobe& WardrobeOf(ZombieLook look) {
+    static std::array<Wardrobe, kZombieLookCount> wardrobes;
+    Wardrobe& wardrobe = wardrobes.at(static_cast<std::size_t>(look));
+    if (!wardrobe.outfits.empty()) return wardrobe;
     const Breed& breed = kBreeds[static_cast<std::size_t>(look)];
     const auto moves = ZombieMoves(breed.physique, breed.bearing);
     for (const auto outfit : breed.outfits) {
-        if (outfit != nullptr) figures.push_back(MakeFigure(breed.physique, outfit, Filth(), moves));
+        if (outfit != nullptr) wardrobe.outfits.push_back(MakeFigure(breed.physique, outfit, Filth(), moves));
     }
-    return figures;
-}
-
-/// Each outfit in turn.
-const Figure& NextFigure(ZombieLook look) {
-    static std::array<std::size_t, kZombieLookCount> dressed{};
-    const std::vector<Figure>& figures = FiguresOf(look);
-    return figures[dressed[static_cast<std::size_t>(look)]++ % figures.size()];
+    return wardrobe;
 }
 
 SceneObject& AddHidden(SceneObject& body, const char* name, Vector3 position, void (*build)(SceneObject&)) {
@@ -309,7 +301,7 @@ SceneObject& AddHidden(SceneObject& body, const char* name, Vector3 position, vo
 
 ZombieModel BuildZombie(SceneObject& body, ZombieLook look) {
     ZombieModel model;
-    const auto bones = Embody(body, NextFigure(look), model);
+    const auto bones = Embody(body, WardrobeOf(look).Next(), model);
     const bool crawls = look == ZombieLook::Crawler;
     if (crawls) model.height = 1;
     const Breed& breed = kBreeds[static_cast<std::size_t>(look)];
@@ -330,13 +322,6 @@ CharacterModel BuildBoss(SceneObject& body) {
     CharacterModel model;
     Embody(body, figure, model);
     return model;
-}
-
-TexturePtr ZombiePortrait(ZombieLook look) {
-    static std::map<ZombieLook, TexturePtr> portraits;
-    TexturePtr& portrait = portraits[look];
-    if (!portrait) portrait = Portrait(FiguresOf(look).front());
-    return portrait;
 }
 
 }  // namespace art

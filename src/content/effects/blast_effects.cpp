@@ -53,7 +53,7 @@ void VenomBurst(SceneObject& effect) {
     Emit(effect, Droplets(Color::Hex(0xb44df0), 0.2f, {24, {5, 13}, 90, kUp}));
     Emit(effect, Shockwave(kVoidViolet.WithAlpha(0.6f), 14, 0.45f));
     Emit(effect, Glow(kVoidViolet, 6, 0.25f));
-    AddFlash(effect, kVoidViolet, 14, 0.4s);
+    AddFlash(effect, kVoidViolet, 8, 0.3s);
 }
 
 void MedicBurst(SceneObject& effect) {

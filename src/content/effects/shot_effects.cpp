@@ -61,7 +61,7 @@ void PlainFlash(SceneObject& effect) {
 void RichFlash(SceneObject& effect) {
     PlainFlash(effect);
     Emit(effect, Smoke(Color::Hex(0xcfcac0, 0.2f), 0.5f, 0.35f, {1, {2, 4}, 12}));
-    AddLamp(effect, Color::Hex(0xffb860), 6, kZero);  // The game fades it, by the graphics level.
+    AddLamp(effect, Color::Hex(0xffb860), 4.5f, kZero);  // The game fades it, by the graphics level.
 }
 
 void EnergyFlash(SceneObject& effect, Color color) {

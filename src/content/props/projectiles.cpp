@@ -134,7 +134,7 @@ void DarkSphere(SceneObject& projectile) {
     Show<OrbMesh<0x4a1570, 26>>(projectile);
     Emit(projectile, Halo(kVoidViolet.WithAlpha(0.6f), 1.4f));
     Shed(projectile, 22, Smoke(Color::Hex(0x7030a8, 0.6f), 0.9f, 0.6f, {0, 0.5f}));
-    AddLamp(projectile, kVoidViolet, 6);
+    AddLamp(projectile, kVoidViolet, 5).intensity = 0.6f;
 }
 
 void Flame(SceneObject& projectile) { Shed(projectile, 22, Fireball(1.8f, 0.36f, {0, {0.5f, 2}})); }
