@@ -176,6 +176,11 @@ void StartMenu::LoadingChangeDifficulty(int difficulty) {
 
 void StartMenu::LoadingApplyModeAndDifficulty() { loadingDes->text = modeText + " - " + difficultyText; }
 
+void StartMenu::LoadingDescribeRoom(std::string_view scene) {
+    LoadingChangeMap(static_cast<int>(std::ranges::find(kMapScenes, scene) - kMapScenes.begin()));
+    loadingDes->text = TextOf(Line::Multiplayer);
+}
+
 void StartMenu::InventoryMenu(bool isEnable) {
     mainButton->SetActive(!isEnable);
     inventoryMenu->SetActive(isEnable);

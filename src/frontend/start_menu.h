@@ -57,6 +57,8 @@ public:
     void LoadingChangeMode(int mode);
     void LoadingChangeDifficulty(int difficulty);
     void LoadingApplyModeAndDifficulty();
+    /// For an online match, of which only the scene is known beforehand.
+    void LoadingDescribeRoom(std::string_view scene);
 
     void InventoryMenu(bool isEnable);
     void DisableMainButton();

@@ -100,7 +100,7 @@ void BuildLoadingScreen(Node canvas, StartMenu& start) {
     const Node loading = canvas.Image().Named("Loading").Stretch().Hidden();
     loading.Get<Picture>().fit = Picture::Fit::Cover;
     loading.Get<Picture>().blocksPointer = true;
-    start.loading = loading;
+    start.loading = start.onlineLoading = loading;
 
     const Node shade = loading.Fill("Shade", kClear).At(ui::kBottom).Height(320);
     shade.Widget().anchorMin.x = 0;

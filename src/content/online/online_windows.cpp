@@ -5,13 +5,13 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "framework/core/connection_to_master.h"
-#include "frontend/effects/looping_effects.h"
 #include "frontend/line.h"
 #include "frontend/online/account/auth_ui_controller.h"
 #include "frontend/online/games_list_ui.h"
 #include "frontend/online/multiplayer_connect.h"
 #include "frontend/online/regions.h"
 #include "frontend/start_menu.h"
+#include "hosting/arena_room_connector.h"
 #include "match/data_base.h"
 
 namespace content {
@@ -56,6 +56,7 @@ MultiplayerConnect& BuildOnlineWindows(Node layer, StartMenu& startMenu) {
     auto& regions = layer.Add<RegionUI>();
     regions.regions = ConfiguredRegions();
     layer.Add<PingServer>();
+    layer.Add<ArenaRoomConnector>();
     auto& connect = layer.Add<MultiplayerConnect>();
     connect.startMenu = startMenu;
 
@@ -80,7 +81,7 @@ MultiplayerConnect& BuildOnlineWindows(Node layer, StartMenu& startMenu) {
     connect.sureWin = ui::AddDimmer(layer, "ConnectingDimmer");
     const ui::Notice connecting = ui::AddUndimmedNotice(layer, "Connecting", Line::Connecting, Line::ConnectingHint);
     ui::AddSpinner(connecting.root["Panel/Header"]);
-    connect.connectingWin = startMenu.onlineLoading = connecting.Answer(Line::Cancel, connect, &MultiplayerConnect::StopConnection).root;
+    connect.connectingWin = connecting.Answer(Line::Cancel, connect, &MultiplayerConnect::StopConnection).root;
     return connect;
 }
 

@@ -39,7 +39,14 @@ std::string MultiplayerConnect::VersionMessage(std::string_view own, std::string
     return *ownParts < *serverParts ? "Please update your game" : "Server in maintenance. Please try again later.";
 }
 
-void MultiplayerConnect::OnStart() { Nexa::Client().Auth.LoggedIn.Add(*this, &MultiplayerConnect::OpenGamesList); }
+void MultiplayerConnect::OnStart() {
+    Nexa::Client().Auth.LoggedIn.Add(*this, [this] {
+        Log::Info("Logged in as {}", Nexa::Client().Auth.AccountInfo->Username);
+        OpenGamesList();
+    });
+    Nexa::Client().Rooms.AccessReceived.Add(
+        *this, [this](const Lattice::RoomAccessPacket& access) { startMenu->LoadingDescribeRoom(access.SceneName); });
+}
 
 void MultiplayerConnect::OnFrame() {
     if (!gameList->ActiveSelf() || Nexa::Connection().IsConnected()) return;

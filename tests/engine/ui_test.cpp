@@ -1,0 +1,259 @@
+#include "engine/platform/screen.h"
+#include "engine/render/overlay.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/fonts.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/pointers.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_layout.h"
+#include "engine/ui/utf8.h"
+#include "engine/ui/vector_art.h"
+#include "support/engine_test.h"
+#include "support/widget_driver.h"
+
+namespace {
+
+using testing::ElementsAre;
+using ui::Node;
+
+class Widgets : public EngineTest {
+protected:
+    Widgets() {
+        InputFeed::Reset();
+        Resize(1280, 720);
+    }
+
+    static void Resize(int width, int height) {
+        Screen::width = width;
+        Screen::height = height;
+    }
+
+    static std::array<long, 4> PixelsOf(Node node) {
+        const Rect rect = node.Widget().ScreenRect();
+        return {std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.Width()), std::lround(rect.Height())};
+    }
+
+    static void Drag(Vector2 from, Vector2 to) {
+        InputFeed::TouchDown(1, from);
+        DrainInput();
+        InputFeed::TouchMove(1, to);
+        DrainInput();
+        InputFeed::TouchUp(1);
+        DrainInput();
+    }
+
+    const Node canvas = ui::MakeCanvas(Scene::Create("Canvas"));
+    int clicks = 0;
+    const std::function<void()> count = [this] { ++clicks; };
+};
+
+std::vector<std::string> LinesOf(const TextBlock& block) {
+    std::vector<std::string> lines;
+    for (const auto& line : block.lines) {
+        std::u32string text;
+        for (auto i = line.begin; i < line.end; ++i) text += block.characters[i].code;
+        lines.push_back(Utf8::Encode(text));
+    }
+    return lines;
+}
+
+TEST_F(Widgets, AnchoredWidgetsFollowTheScreenAndStayWhereCodeMovesThem) {
+    const Node corner = canvas.Group("Corner").Size(100, 40).At(ui::kTopRight, {-20, -10});
+    EXPECT_THAT(PixelsOf(corner), ElementsAre(1160, 670, 100, 40));
+    Resize(3440, 1440);
+    EXPECT_THAT(PixelsOf(corner), ElementsAre(3200, 1340, 200, 80));
+
+    corner.Object().SetPosition({500, 300, 42});
+    EXPECT_THAT(PixelsOf(corner), ElementsAre(300, 220, 200, 80));
+}
+
+TEST_F(Widgets, FlowsShareTheirRoomAndFitTheirContent) {
+    const Node column = canvas.AddColumn("Column", 10).Pad(20).Width(440).At(ui::kBottomLeft);
+    const Node row = column.AddRow("Row", 10);
+    row.Group("Fixed").Size(80, 50);
+    const Node one = row.Group("One").Grow();
+    row.Group("Hidden").Width(500).Hidden();
+    const Node two = row.Group("Two").Grow(2);
+    const Node grid = column.AddGrid("Grid", {120, 30}, 5);
+    for (int i = 0; i < 4; ++i) grid.Group("Cell" + std::to_string(i));
+
+    EXPECT_THAT(PixelsOf(column), ElementsAre(0, 0, 440, 165));
+    EXPECT_THAT(PixelsOf(one), ElementsAre(110, 95, 100, 50));
+    EXPECT_THAT(PixelsOf(two), ElementsAre(220, 95, 200, 50));
+    EXPECT_THAT(PixelsOf(grid["Cell3"]), ElementsAre(20, 20, 130, 30));
+}
+
+TEST_F(Widgets, ThePointerReachesOnlyTheTopmostUsableControl) {
+    const Node layer = canvas.Layer("Layer").Fadable();
+    const Node button = layer.Button("Go", count).Width(200).Centered();
+    const ui::Modal window = ui::Dialog(canvas, "Window", "Title");
+    auto& group = layer.Get<CanvasGroup>();
+    const auto clickCounts = [&] {
+        const int before = clicks;
+        InputFeed::Click(CenterOf(button));
+        DrainInput();
+        return clicks == before + 1;
+    };
+    const auto blockedWhile = [&](auto& field, auto value) {
+        const auto usual = std::exchange(field, value);
+        const bool counted = clickCounts();
+        field = usual;
+        return !counted;
+    };
+
+    EXPECT_TRUE(clickCounts());
+    EXPECT_TRUE(blockedWhile(button.Get<Button>().interactable, false));
+    EXPECT_TRUE(blockedWhile(group.interactable, false));
+    EXPECT_TRUE(blockedWhile(group.alpha, 0.0f));
+    window.root.Object().SetActive(true);
+    EXPECT_FALSE(clickCounts());
+    window.root.Hidden();
+    Input::CaptureMouse(true);
+    EXPECT_FALSE(clickCounts());
+
+    clicks = 0;
+    Drag(CenterOf(button), {5, 5});
+    EXPECT_EQ(clicks, 0) << "a finger that slides off does not click";
+}
+
+TEST_F(Widgets, FingersHoldButtonsTogetherAndAHiddenButtonIsReleased) {
+    int held = 0;
+    const auto holdable = [&](Vector2 place) {
+        return canvas.RoundButton(ui::Icon::Fire, 100).At(place).OnPress([&] { ++held; }, [&] { --held; });
+    };
+    const Node left = holdable(ui::kBottomLeft);
+    InputFeed::TouchDown(1, CenterOf(left));
+    InputFeed::TouchDown(2, CenterOf(holdable(ui::kBottomRight)));
+    DrainInput();
+    EXPECT_EQ(held, 2);
+    left.Hidden();
+    DrainInput();
+    EXPECT_EQ(held, 1);
+    InputFeed::ReleaseAll();
+    DrainInput();
+    EXPECT_EQ(held, 0);
+}
+
+TEST_F(Widgets, ADropdownClampsAndNotifiesAtOnceOnlyOfAChange) {
+    std::vector<ui::Words> options;
+    for (int i = 0; i < 30; ++i) options.emplace_back(std::to_string(i));
+    const Node node = canvas.Dropdown(options).At(ui::kBottom);
+    auto& dropdown = node.Get<Dropdown>();
+    std::vector<int> heard;
+    dropdown.changed.Add([&](int index) { heard.push_back(index); });
+
+    for (const int index : {0, 2, 2, 99, 50, -4}) dropdown.SetValue(index);
+    EXPECT_THAT(heard, ElementsAre(2, 29, 0));
+
+    Choose(node, 21);
+    EXPECT_EQ(dropdown.SelectedText(), "21");
+    ClickOn(node);
+    InputFeed::Click(CenterOf(canvas.Button("Behind", count).At(ui::kTopLeft)));
+    DrainInput();
+    EXPECT_FALSE(Dropdown::Open());
+    EXPECT_EQ(clicks, 0) << "the click that closes a list does nothing else";
+    EXPECT_EQ(heard.size(), 4U);
+}
+
+TEST_F(Widgets, AnInputFieldEditsByCharactersAndKeepsItsKeysToItself) {
+    canvas.Button("Quit", count).At(ui::kTop).Hotkey(Key::Escape);
+    const Node node = canvas.Input().Centered();
+    auto& field = node.Get<InputField>();
+    field.characterLimit = 5;
+    int submissions = 0;
+    field.submitted.Add([&] { ++submissions; });
+
+    TypeInto(node, "aя\n語cdef");
+    EXPECT_EQ(field.Value(), "aя語cd");
+    for (const Key key : {Key::Left, Key::Left, Key::Backspace, Key::Home, Key::Delete, Key::Enter}) TapKey(key);
+    EXPECT_EQ(field.Value(), "яcd");
+    EXPECT_EQ(submissions, 1);
+
+    field.Focus();
+    TapKey(Key::Backspace);
+    TapKey(Key::Escape);
+    EXPECT_EQ(field.Value(), "яcd");
+    EXPECT_EQ(std::pair(submissions, clicks), std::pair(1, 0));
+    TapKey(Key::Escape);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, DraggingAnEntryScrollsItsListButDraggingASliderDoesNot) {
+    const Node list = canvas.AddColumn().Size(300, 200).Centered().Scroll("View");
+    const Node slider = list.Slider(0, 10, true);
+    const Node first = list.Button("First", count);
+    for (int i = 0; i < 20; ++i) list.Button("More", count);
+    const auto& view = canvas.Get<ScrollView>();
+
+    Drag(CenterOf(slider), CenterOf(slider) + Vector2(400, 80));
+    EXPECT_EQ(slider.Get<Slider>().Value(), 10);
+    EXPECT_EQ(view.Scrolled(), 0);
+    Drag(CenterOf(first), CenterOf(first) + Vector2(0, 150));
+    EXPECT_FLOAT_EQ(view.Scrolled(), 150);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(Pointers::At(CenterOf(first)).blocked) << "scrolled out of view";
+}
+
+TEST_F(Widgets, FilledPicturesCoverTheirShare) {
+    auto& picture = canvas.Fill("Fill", kWhite).Size(100, 100).Centered().Get<Picture>();
+    for (const auto fill : {Picture::Fill::Horizontal, Picture::Fill::Vertical, Picture::Fill::Radial}) {
+        for (const float amount : {0.0f, 0.125f, 0.5f, 0.875f, 1.0f}) {
+            picture.fill = fill;
+            picture.fillAmount = amount;
+            Overlay overlay;
+            Canvas::DrawAll(overlay);
+            float area = 0;
+            for (auto corner = overlay.Vertices().begin(); corner != overlay.Vertices().end(); corner += 3) {
+                area += Length(Cross({corner[1].position - corner->position, 0}, {corner[2].position - corner->position, 0})) / 2;
+            }
+            EXPECT_NEAR(area, amount * 10000, 2) << static_cast<int>(fill);
+        }
+    }
+}
+
+TEST_F(Widgets, TextWrapsAtBlanksAndBetweenIdeographsButNotBeforeTheirPunctuation) {
+    TextBlock latin("one two three\nfour", {});
+    latin.Wrap(4.5f);
+    EXPECT_THAT(LinesOf(latin), ElementsAre("one two ", "three", "four"));
+    TextBlock japanese("生き残れ。逃げろ", {});
+    japanese.Wrap(4);
+    EXPECT_THAT(LinesOf(japanese), ElementsAre("生き残", "れ。逃げ", "ろ"));
+}
+
+TEST_F(Widgets, MarkupIsReadOnlyWhenAskedForAndNeverFromEscapedText) {
+    const std::string hostile = "<color=#FF0000>a<<b>";
+    EXPECT_THAT(LinesOf(TextBlock(hostile, {})), ElementsAre(hostile));
+    const TextBlock line("<color=#00FF00FF>A</color>" + Label::Escape(hostile), {.markup = true});
+    EXPECT_THAT(LinesOf(line), ElementsAre("A" + hostile));
+    EXPECT_EQ(line.characters.front().color, kGreen);
+    EXPECT_EQ(line.characters.back().color, std::nullopt);
+}
+
+TEST_F(Widgets, ALongTextShrinksAndIsThenCutOffInsideItsWidget) {
+    ASSERT_TRUE(Fonts::HasGlyph(U'☣'));
+    const Node node = canvas.Text("").Size(120, 30).Centered();
+    for (const auto& [text, cut] : {std::pair{"Needs to shrink a bit", false}, {"Far too long to fit at any size at all", true}}) {
+        node.Get<Label>().text = text;
+        Overlay overlay;
+        Canvas::DrawAll(overlay);
+        ASSERT_FALSE(overlay.Vertices().empty());
+        for (const auto& vertex : overlay.Vertices()) EXPECT_NEAR(vertex.position.x, 640, 62);
+        EXPECT_EQ(node.Get<Label>().IsCutOff(), cut);
+    }
+}
+
+TEST_F(Widgets, DrawingsPaintTheirLayersInOrderAndRefuseNonsense) {
+    const auto ring = VectorArt("fill O12 12 10; cut R8 8 8 8 0").Rasterize(24);
+    EXPECT_THAT((std::array{ring[0], ring[12 * 24 + 4], ring[12 * 24 + 12]}), ElementsAre(0, 255, 0));
+    for (const char* drawing : {"paint M1 1", "fill L1 1", "line M1 1", "fill M1 1 Z 2", "fill M1"}) {
+        EXPECT_THROW(VectorArt{drawing}, std::invalid_argument) << drawing;
+    }
+    for (int icon = 0; icon < static_cast<int>(ui::Icon::Count); ++icon) EXPECT_TRUE(SpriteOf(static_cast<ui::Icon>(icon)));
+}
+
+}  // namespace
