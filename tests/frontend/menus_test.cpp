@@ -3,7 +3,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
-#include "engine/ui/picture.h"
+#include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "frontend/display/game_pause_timer.h"
 #include "frontend/display/set_resolution.h"
@@ -160,7 +160,7 @@ TEST_F(Title, TheShopChargesOnlyWhatThePlayerCanAffordAndConfirms) {
     tag.Discount(0.85f);
     EXPECT_EQ(TextIn(weapon["Words/Price"]), "1699C\n(-15%)");
     ClickOn(weapon);
-    EXPECT_THAT(TextIn(Scene::FindComponent<StoreMenu>()->damage->Object()), testing::EndsWith("x8"));
+    EXPECT_THAT(Scene::FindComponent<StoreMenu>()->damage->text, testing::EndsWith("x8"));
     WidgetAt("Panels/Store").Get<Slider>().SetValue(2);
     ClickOn("Panels/Store/Sides/Counter/Buy");
     Answer("Notices/ConfirmPurchase", 1);
@@ -169,7 +169,7 @@ TEST_F(Title, TheShopChargesOnlyWhatThePlayerCanAffordAndConfirms) {
     EXPECT_EQ(TextIn(WidgetAt("Panels/Military/Sides/Armoury/Stock/Content/SPAS12/Amount")), "x2");
 
     ClickOn(weapon);
-    EXPECT_EQ(TextIn(Scene::FindComponent<StoreMenu>()->damage->Object()), "---");
+    EXPECT_EQ(Scene::FindComponent<StoreMenu>()->damage->text, "---");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/scenes/catalog.h"
 #include "engine/platform/settings.h"
 #include "frontend/languages.h"
 #include "frontend/line.h"
@@ -11,6 +12,8 @@
 /// The real title scene without a window, worked through the input layer.
 class Title : public EngineTest {
 protected:
+    Title() { content::RegisterScenes(); }
+
     static DataBase& Store() { return *DataBase::dataBaseScript; }
     static bool Shows(std::string_view path) { return WidgetAt(path).Object().IsActive(); }
 
