@@ -1,12 +1,8 @@
-#include <deque>
-
 #include "hosting/arena_game_room.h"
 #include "net/behaviour.h"
 #include "net/session/messages.h"
 #include "net/transport.h"
-#include "support/engine_test.h"
-#include "support/online_service.h"
-#include "support/ports.h"
+#include "support/master_test.h"
 
 namespace {
 
@@ -58,48 +54,55 @@ private:
     bool dropped = false;
 };
 
-/// A room of two seats in this process, registered with the shipped master.
-class Admission : public EngineTest {
+/// A room of two seats in this process, registered with the master.
+class Admission : public MasterTest {
 protected:
     Admission() {
+        StartMaster();
         Scene::Build([this] {
             SceneObject& network = Scene::Create("Network");
             manager = network.Add<RoomManager>();
-            manager->port = port;
+            manager->port = roomPort;
             manager->playerTemplate =
                 net::Spawnable({"Player", [](SceneObject& object) { object.Add<net::Behaviour>(); }});
             room = network.Add<ArenaGameRoom>();
             room->MaxPlayers = 2;
             room->Password = "secret";
         });
-        Nexa::Connect("127.0.0.1", service.port);
+        Nexa::Connect("127.0.0.1", port);
         EXPECT_TRUE(WaitFor([] { return Nexa::Connection().IsConnected(); }));
         manager->StartHost();
         EXPECT_TRUE(WaitFor([this] { return room->IsRoomRegistered; }));
     }
 
     std::optional<Lattice::RoomAccessPacket> Ask(const std::string& password = "secret") {
-        return guests.emplace_back(service).Access(room->Controller->RoomId, password);
+        guest = &Connect();
+        guestName = guest->LogInAsGuest();
+        const auto outcome = guest->GetAccess(room->Controller->RoomId, password);
+        refusal = outcome.error;
+        return outcome.value;
     }
-    int SeatsTaken() { return guests.front().Games().at(0).OnlinePlayers; }
+    int SeatsTaken() { return guest->FindGames().at(0).OnlinePlayers; }
 
-    OnlineService service{folder / "service"};
-    const int port = FreePort();
+    const int roomPort = FreePort();
     Ref<net::Manager> manager;
     Ref<ArenaGameRoom> room;
-    std::deque<OnlineGuest> guests;
+    // Of the guest who asked last.
+    MasterPeer* guest = nullptr;
+    std::string guestName;
+    std::string refusal;
 };
 
 TEST_F(Admission, ATokenLetsOnePlayerInOnce) {
     const std::string token = Ask().value().Token;
-    std::optional<Visitor> owner(port);
+    std::optional<Visitor> owner(roomPort);
     owner->Show(token);
     owner->Show(token);
     EXPECT_TRUE(owner->GetsIn());
-    EXPECT_NE(room->GetPlayer(guests.front().calls.Auth.AccountInfo->Username), nullptr);
+    EXPECT_NE(room->GetPlayer(guestName), nullptr);
 
     ExpectError("Failed to confirm access token:");
-    Visitor thief(port);
+    Visitor thief(roomPort);
     thief.Show(token);
     EXPECT_FALSE(thief.GetsIn());
     EXPECT_EQ(room->GetPlayers().size(), 1U);
@@ -115,25 +118,25 @@ TEST_F(Admission, AWrongPasswordAFullRoomAndNoTokenAreRefused) {
     EXPECT_TRUE(Ask());
     EXPECT_TRUE(Ask());
     EXPECT_FALSE(Ask());
-    EXPECT_THAT(guests.back().refusal, testing::HasSubstr("full"));
+    EXPECT_THAT(refusal, testing::HasSubstr("full"));
 
     manager->admissionTime = 1s;
-    EXPECT_FALSE(Visitor(port).GetsIn());
+    EXPECT_FALSE(Visitor(roomPort).GetsIn());
 }
 
 TEST_F(Admission, WhoeverIsLostOnTheWayInLeavesNoGhost) {
     // One hangs up behind its token; the other's account is gone before it is looked up.
     const std::string hasty = Ask().value().Token;
     {
-        Visitor visitor(port);
+        Visitor visitor(roomPort);
         visitor.Show(hasty);
         StepFrame();
     }
     AllowError("Failed to get account info");
     AllowError("Failed to confirm access token:");
     const std::string orphaned = Ask().value().Token;
-    guests.back().socket->Disconnect();
-    Visitor visitor(port);
+    Disconnect(*guest);
+    Visitor visitor(roomPort);
     visitor.Show(orphaned);
     EXPECT_FALSE(visitor.GetsIn());
 

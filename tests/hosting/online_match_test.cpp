@@ -40,7 +40,7 @@ protected:
 
     /// From the title scene, as the games list does once it has the access.
     void Enter(int index, OnlineGuest& guest) {
-        const Lattice::RoomAccessPacket access = guest.Access(roomId).value();
+        const Lattice::RoomAccessPacket access = guest.GetAccess(roomId).value.value();
         Client(index).Run(
             [port = access.RoomPort](const std::string& ip, const std::string& token, const std::string& scene) {
                 LoadScene(kTitleScene);
@@ -59,7 +59,7 @@ protected:
 TEST_F(OnlineMatch, TwoPlayersCreateListJoinPlayAndLeave) {
     Enter(0, *creator);
     OnlineGuest second(*service);
-    const auto games = second.Games();
+    const auto games = second.FindGames();
     ASSERT_EQ(games.size(), 1U);
     EXPECT_EQ(games[0].Name, "Night shift");
     EXPECT_EQ(games[0].OnlinePlayers, 1);
@@ -71,9 +71,9 @@ TEST_F(OnlineMatch, TwoPlayersCreateListJoinPlayAndLeave) {
 
     const auto leave = [] { PlayerControl::singleton->Exit(); };
     Client(0).Run(leave);
-    EXPECT_TRUE(WaitFor([&] { return second.Games().at(0).OnlinePlayers == 1; }));
+    EXPECT_TRUE(WaitFor([&] { return second.FindGames().at(0).OnlinePlayers == 1; }));
     Client(1).Run(leave);
-    EXPECT_TRUE(WaitFor([&] { return service->GameServers().empty() && second.Games().empty(); }));
+    EXPECT_TRUE(WaitFor([&] { return service->GameServers().empty() && second.FindGames().empty(); }));
     for (const int player : {0, 1}) {
         EXPECT_TRUE(Client(player).Run([] { return AtTitle() && !ShowsLostConnection(); }));
     }
@@ -84,7 +84,7 @@ TEST_F(OnlineMatch, AKilledGameServerSendsItsPlayerToTheTitleWithANotice) {
     Enter(0, *creator);
     kill(service->GameServers().at(0), SIGKILL);
     EXPECT_TRUE(WaitFor([this] { return Client(0).Run(&ShowsLostConnection); }));
-    EXPECT_TRUE(creator->Games().empty());
+    EXPECT_TRUE(creator->FindGames().empty());
 }
 
 TEST_F(OnlineMatch, SoDoesAKilledMaster) {

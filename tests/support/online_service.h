@@ -1,10 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "framework/services/nexa_client.h"
+#include "support/master_test.h"
 #include "support/program.h"
 
 /// The shipped program as master and spawner, on ports of its own.
@@ -22,19 +21,13 @@ public:
     Program program;
 };
 
-/// A guest of the master, on a connection of its own. Each call steps frames in real time until it has its answer, and
-/// throws when none comes.
-class OnlineGuest {
+/// A player's connection to the service, logged in as a guest.
+class OnlineGuest : public MasterPeer {
 public:
-    explicit OnlineGuest(const OnlineService& service);
+    explicit OnlineGuest(const OnlineService& service) : MasterPeer(service.port), name(LogInAsGuest()) {}
 
-    /// The id of the new room.
+    /// Waits for the new game server, and returns the id of its room.
     int CreateRoom(const Lattice::StringDictionary& properties);
-    std::vector<Lattice::GameInfoPacket> Games();
-    /// Nothing when it is refused; `refusal` then says why.
-    std::optional<Lattice::RoomAccessPacket> Access(int roomId, const std::string& password = {});
 
-    std::string refusal;
-    std::unique_ptr<Lattice::IClientSocket> socket;
-    Lattice::NexaClient calls;
+    const std::string name;
 };

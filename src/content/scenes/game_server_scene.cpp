@@ -11,7 +11,6 @@ namespace content {
 
 void BuildGameServerScene() {
     if (const auto store = BuildStore()) store->gameServer = true;
-
     AddConnectionToMaster().CheckConnection = true;
     Scene::Create("Bootstrap").Add<QuickGameServerScene>();
 }
