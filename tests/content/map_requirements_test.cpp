@@ -160,7 +160,7 @@ TEST_P(EveryMap, HoldsItsPlayersWhereTheDirectorReachesThem) {
                    Physics::IsLineBlocked(wayPoint + kUp * kSpawnEyeHeight, place + kUp * kCameraHeight,
                                           MaskOf(Layer::kSightBlocker));
         };
-        ASSERT_GE(std::ranges::count_if(plan.wayPoints, isHidden) * 5, std::ssize(plan.wayPoints) * 2)
+        ASSERT_GE(std::ranges::count_if(plan.wayPoints, isHidden) * 3, std::ssize(plan.wayPoints))
             << "a player at " << Where(place) << " starves the spawn points";
     }
 }

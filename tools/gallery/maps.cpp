@@ -1,3 +1,4 @@
+#include "content/maps/map_layout.h"
 #include "content/maps/map_picture.h"
 #include "content/maps/map_plan.h"
 #include "engine/navigation/nav_mesh.h"
@@ -21,15 +22,26 @@ content::MapPlan Build(std::string_view name) {
     return plan;
 }
 
+bool IsOpenView(Vector3 from, Vector3 to) {
+    constexpr float kRoom = 6;
+    return std::ranges::none_of(std::array{-20.f, 0.f, 20.f}, [&](float turn) {
+        return Physics::Raycast(from + kUp * kEyeHeight, Euler(0, turn, 0) * Flat(to - from), kRoom,
+                                MaskOf(Layer::kSightBlocker))
+            .has_value();
+    });
+}
+
 /// The view ahead from six places along the way from the start to the evacuation point.
 void WalkTheRoute(const content::MapPlan& plan) {
     constexpr int kViews = 6;
+    constexpr int kLongestWait = 30;
     constexpr float kLookAhead = 16;
     const NavPath route = NavMesh::FindPath(plan.evacuationStart, plan.gatePlaces.back().position).value();
     const auto after = [&](float distance) {
         Vector3 place = route.corners.front();
         for (const Vector3& corner : route.corners) {
-            if (Distance(place, corner) > distance) return MoveTowards(place, corner, distance);
+            if (Distance(place, corner) > distance)
+                return plan.layout->terrain.Grounded(MoveTowards(place, corner, distance));
             distance -= Distance(std::exchange(place, corner), corner);
         }
         return place;
@@ -39,9 +51,8 @@ void WalkTheRoute(const content::MapPlan& plan) {
     for (int view = 0; view < kViews; ++view) {
         float walked = (route.Length() - kLookAhead) * view / (kViews - 1);
         // The shortest way hugs corners, so the view waits for some room.
-        for (int step = 0; step < kLookAhead && view > 0; ++step, ++walked) {
-            const Vector3 ahead = MoveTowards(after(walked), after(walked + kLookAhead), 2) + kUp * kEyeHeight;
-            if (Physics::OverlapSphere(ahead, 1.6f, MaskOf(Layer::kSightBlocker)).empty()) break;
+        for (int step = 0; step < kLongestWait && view > 0 && view + 1 < kViews; ++step, ++walked) {
+            if (IsOpenView(after(walked), after(walked + kLookAhead))) break;
         }
         const Vector3 from = after(walked), to = after(walked + kLookAhead);
         gallery::Look(from + kUp * kEyeHeight, Flat(to) + kUp * (from.y + kEyeHeight), kPlayersFieldOfView);

@@ -123,7 +123,7 @@ private:
         if (next ? next->tile->IsSolid() : !backdrop.plain) return;
         const Edge high = cell.Side(side);
         Edge low = next ? next->Facing(side) : AtHeight(high, backdrop.height);
-        if (next && next->tile->spans && !cell.tile->spans) low = Raised(low, -kFoundation);
+        if (next && next->tile->spans && !cell.tile->spans) low = AtHeight(low, terrain.Extent().min.y);
         if (cell.tile->spans && !(next && next->tile->spans)) low = Raised(high, -kDeckThickness);
         low = {AtHeight(high.from, std::min(low.from.y, high.from.y)),
                AtHeight(high.to, std::min(low.to.y, high.to.y))};
@@ -174,8 +174,7 @@ private:
                 continue;
             }
             Edge foot = next->Facing(side);
-            if (next->tile->IsSolid() || next->tile->spans)
-                foot = AtHeight(foot, std::min(top.from.y, next->height) - kFoundation);
+            if (next->tile->IsSolid() || next->tile->spans) foot = AtHeight(foot, terrain.Extent().min.y);
             for (const Polygon& band : {Between(foot, middle), Between(middle, top)}) {
                 Wall(tile.side, {band[0], band[1], band[2]},
                      0.92f + 0.16f * Roll(cell.Seed(side), RoundToInt(band[1].y)));
