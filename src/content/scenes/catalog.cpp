@@ -1,6 +1,7 @@
 #include "content/scenes/catalog.h"
 
 #include "content/frontend/title_scene.h"
+#include "content/samples/samples.h"
 #include "content/scenes/game_server_scene.h"
 #include "content/scenes/match_scene.h"
 #include "content/scenes/server_scene.h"
@@ -18,6 +19,7 @@ void RegisterScenes() {
     RegisterMatchScenes();
     Scene::Register(QuickGameServerScene::kSceneName, BuildGameServerScene);
     Scene::Register(kServerScene, BuildServerScene);
+    RegisterSampleScenes();
 }
 
 std::string FirstScene() {

@@ -41,9 +41,13 @@ struct Markup {
         const std::u32string_view tag = rest.substr(1, close - 1);
         if (tag == U"b" || tag == U"/b") {
             bold = tag == U"b";
+        } else if (tag == U"color=orange" || tag == U"color=green") {
+            constexpr Color kOrange = Color::Hex(0xFFA500), kReadableGreen = Color::Hex(0x72C650);
+            colors.push_back(tag == U"color=orange" ? kOrange : kReadableGreen);
         } else if (tag == U"/color" && !colors.empty()) {
             colors.pop_back();
-        } else if (const auto color = tag.starts_with(kColorTag) ? ReadColor(tag.substr(kColorTag.size())) : std::nullopt) {
+        } else if (const auto color =
+                       tag.starts_with(kColorTag) ? ReadColor(tag.substr(kColorTag.size())) : std::nullopt) {
             colors.push_back(*color);
         } else {
             return false;

@@ -1,0 +1,196 @@
+#include "engine/platform/settings.h"
+#include "framework/services/profiles/profiles_module.h"
+#include "support/master_test.h"
+
+using namespace Lattice;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+/// Keeps the code of the last mail.
+struct Mailbox : Mailer {
+    bool SendMail(const Mail& mail) override {
+        const auto start = mail.HtmlBody.find("<b>") + 3;
+        code = mail.HtmlBody.substr(start, mail.HtmlBody.find("</b>") - start);
+        return true;
+    }
+    std::string code;
+};
+
+class Accounts : public MasterTest {
+protected:
+    void SetUp() override {
+        Settings::Override("master.forbidden_username_words = ['admin']");
+        StartMaster([this](SceneObject& object) { Module<AuthModule>().Mailer = mailbox = object.Add<Mailbox>(); });
+        ASSERT_EQ(Connect().Register("René", "Rene@Example.org"), "");
+    }
+    std::string RequestReset(MasterPeer& peer) {
+        EXPECT_EQ(peer.Ask(NexaOpCodes::PasswordResetCodeRequest, "RENE@example.org"), "Success");
+        return mailbox->code;
+    }
+    static std::string ChangePassword(MasterPeer& peer, const std::string& code) {
+        return ErrorOf([&](auto done) { peer.client.Auth.ChangePassword({"rene@example.org", code, "fresh"}, done); });
+    }
+
+    Ref<Mailbox> mailbox;
+};
+
+TEST_F(Accounts, RegistrationRefusesBadAndTakenNames) {
+    AllowError("UNIQUE constraint failed");
+    constexpr auto kTaken = "Username or E-mail is already registered";
+    const std::array<const char*, 3> cases[] = {
+        {"RENE", "a@b.c", kTaken},
+        {"other", " rene@example.ORG", kTaken},
+        {"ab", "a@b.c", "Invalid usernanme length"},
+        {"😀😀😀😀😀😀😀", "a@b.c", "Invalid usernanme length"},
+        {"a b", "a@b.c", "Invalid Username"},
+        {"a\nbc", "a@b.c", "Invalid Username"},
+        {"gÜest-7", "a@b.c", "Invalid Username"},
+        {"TheADMIN", "a@b.c", "Forbidden word used in username"},
+        {"other", "nowhere", "Invalid Email"},
+        {"other", "a@b.c\r\nBcc: x@y.z", "Invalid Email"},
+        {"x');--", "o'@b.c", ""},
+    };
+    auto& peer = Connect();
+    for (const auto& [name, email, error] : cases) EXPECT_EQ(peer.Register(name, email), error) << name;
+}
+
+TEST_F(Accounts, ASecondLogInDropsTheFirstConnectionSoThatTheNextSucceeds) {
+    auto& first = Connect();
+    auto& second = Connect();
+    EXPECT_EQ(first.Ask(NexaOpCodes::LogIn), "Unauthorized: Insecure request");
+    EXPECT_EQ(first.LogIn("rené", "wrong"), "Invalid Credentials");
+    EXPECT_EQ(first.LogIn("rene"), "");
+    EXPECT_EQ(first.client.Auth.AccountInfo->Username, "René");
+    EXPECT_EQ(first.LogIn("rene"), "Already logged in");
+
+    EXPECT_EQ(second.LogIn("RENÉ"), "This account is already logged in");
+    ASSERT_TRUE(WaitFor([&] { return !first.socket->IsConnected() && !Module<AuthModule>().IsUserLoggedIn("René"); }));
+    EXPECT_EQ(second.LogIn("René"), "");
+    EXPECT_EQ(Connect().LogInAsGuest(), "Guest-0");
+    EXPECT_EQ(second.Request(NexaOpCodes::GetLoggedInCount).AsInt(), 2);
+}
+
+TEST_F(Accounts, AResetCodeWorksOnceAndIsVoidAfterFiveWrongTries) {
+    auto& peer = Connect();
+    const auto guessed = RequestReset(peer);
+    EXPECT_EQ(guessed.size(), 8u);
+    for (int guess = 0; guess < 5; ++guess) ChangePassword(peer, "00000000");
+    EXPECT_EQ(ChangePassword(peer, guessed), "Invalid code provided");
+
+    const auto code = RequestReset(peer);
+    for (int guess = 0; guess < 4; ++guess) ChangePassword(peer, "00000000");
+    EXPECT_EQ(ChangePassword(peer, code), "");
+    EXPECT_EQ(ChangePassword(peer, code), "Invalid code provided");
+    EXPECT_EQ(ChangePassword(peer, ""), "Invalid code provided");
+    EXPECT_EQ(peer.LogIn("René", "fresh"), "");
+}
+
+TEST_F(Accounts, ConfirmingTheAddressKeepsAPasswordThatChangedMeanwhile) {
+    auto& session = Connect();
+    ASSERT_EQ(session.LogIn("René"), "");
+    EXPECT_EQ(session.Ask(NexaOpCodes::ConfirmEmail, ""), "Error: Invalid activation code");
+    ASSERT_EQ(ChangePassword(session, RequestReset(session)), "");
+    ASSERT_EQ(session.Ask(NexaOpCodes::RequestEmailConfirmCode), "Success");
+    EXPECT_EQ(session.Ask(NexaOpCodes::ConfirmEmail, mailbox->code), "Success");
+    Disconnect(session);
+    EXPECT_EQ(Connect().LogIn("René", "fresh"), "");
+}
+
+TEST_F(Accounts, SecretsAreStoredOnlyAsDigestsInAPrivateFile) {
+    const auto store = Nexa::Server().DbAccessors.GetAccessor<IAuthDatabase>();
+    auto account = store->GetAccount("René").value();
+    EXPECT_FALSE(store->GetAccountByToken(""));
+    store->InsertToken(account, "my-token");
+    auto& peer = Connect();
+    const auto code = RequestReset(peer);
+    EXPECT_TRUE(Await<std::optional<AccountInfoPacket>>([&](auto done) {
+                    peer.client.Auth.LogIn({{"token", "my-token"}}, done);
+                }).value);
+
+    for (const auto* name : {"auth.db", "auth.db-wal"}) {
+        EXPECT_EQ(status(folder / name).permissions(), std::filesystem::perms(0600));
+        const auto content = Files::Read(folder / name).value();
+        for (const std::string& secret : {code, std::string("my-token"), std::string("secret")}) {
+            EXPECT_EQ(content.find(secret), std::string::npos) << secret;
+            EXPECT_FALSE(Logged(secret));
+        }
+    }
+}
+
+TEST_F(MasterTest, WithoutAMailHostTheRequestSaysSo) {
+    StartMaster();
+    auto& peer = Connect();
+    ASSERT_EQ(peer.Register("ada", "ada@example.org"), "");
+    EXPECT_EQ(peer.Ask(NexaOpCodes::PasswordResetCodeRequest, "ada@example.org"),
+              "Default: Couldn't send an activation code to your e-mail");
+}
+
+class Profiles : public MasterTest {
+protected:
+    static constexpr std::int16_t kCoins = 1;
+
+    void SetUp() override { Start(); }
+    void Start() {
+        StartMaster([this](SceneObject&) {
+            Module<ProfilesModule>().ProfileFactory = [](const std::string& username, Ref<IPeer>) {
+                return NewProfile(username);
+            };
+            Module<ProfilesModule>().SaveProfileInterval = 1000s;
+        });
+    }
+    static std::shared_ptr<ObservableServerProfile> NewProfile(const std::string& username) {
+        auto profile = std::make_shared<ObservableServerProfile>(username);
+        profile->Add<ObservableInt>(kCoins, 10);
+        return profile;
+    }
+    static ObservableInt& OwnCoins(MasterPeer& player) {
+        const auto profile = NewProfile("");
+        EXPECT_EQ(ErrorOf([&](auto done) { player.client.Profiles.GetProfileValues(profile, done); }), "");
+        return *profile->GetProperty<ObservableInt>(kCoins);
+    }
+    /// A game server changes the count, and the player sees it.
+    void Award(MasterPeer& player, int coins) {
+        const auto& seen = OwnCoins(player);
+        const auto profile = NewProfile(player.client.Auth.AccountInfo->Username);
+        auto& gameServer = Connect();
+        ASSERT_EQ(ErrorOf([&](auto done) { gameServer.server.Profiles.FillProfileValues(profile, done); }), "");
+        profile->GetProperty<ObservableInt>(kCoins)->Set(coins);
+        profile->Dispose();
+        ASSERT_TRUE(WaitFor([&] { return seen.Value() == coins; }));
+    }
+    MasterPeer& Ada() {
+        auto& peer = Connect();
+        EXPECT_EQ(peer.LogIn("ada"), "");
+        return peer;
+    }
+};
+
+TEST_F(Profiles, UnsavedChangesSurviveAQuickLogInAndARestart) {
+    ASSERT_EQ(Connect().Register("ada", "ada@example.org"), "");
+    auto& first = Ada();
+    Award(first, 11);
+    Disconnect(first);
+    auto& second = Ada();
+    EXPECT_EQ(OwnCoins(second).Value(), 11);
+
+    Award(second, 12);
+    StopMaster();
+    Start();
+    EXPECT_EQ(OwnCoins(Ada()).Value(), 12);
+}
+
+TEST_F(Profiles, AGuestsProfileIsNeverStoredAndIsUnloaded) {
+    auto& guest = Connect();
+    guest.LogInAsGuest();
+    Award(guest, 99);
+    Disconnect(guest);
+    Advance(21s);
+    EXPECT_EQ(Connect().Ask(NexaOpCodes::ServerProfileRequest, "Guest-0"), "Failed");
+    StopMaster();
+    EXPECT_THAT(Files::Read(folder / "profiles.db").value() + Files::Read(folder / "profiles.db-wal").value_or(""),
+                Not(HasSubstr("Guest-0")));
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+"""A client of the master that shares no code with it. Usage: independent_client.py PORT {log-in|abuse}"""
+
+import asyncio
+import base64
+import hashlib
+import os
+import random
+import struct
+import sys
+
+import websockets
+from cryptography.hazmat.primitives import padding
+from cryptography.hazmat.primitives.asymmetric import padding as rsa_padding, rsa
+from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
+
+PORT = int(sys.argv[1])
+URL = f"ws://127.0.0.1:{PORT}/w"
+SUCCESS = 1
+CHECK_CONNECTION, KEY_REQUEST, LOG_IN, REGISTER, PICK_NAME = 2, 32001, 32024, 32025, 32032
+
+
+def frame(op_code, data, ack=1):
+    return struct.pack(">Bhi", 1, op_code, len(data)) + data + struct.pack(">i", ack)
+
+
+def text(value):
+    return struct.pack(">h", len(value.encode())) + value.encode()
+
+
+async def ask(socket, op_code, data=b""):
+    await socket.send(frame(op_code, data, 7))
+    reply = await socket.recv()
+    flags, answered, length = struct.unpack(">Bhi", reply[:7])
+    ack, status = struct.unpack(">iB", reply[7 + length:])
+    assert (flags, answered, ack) == (2, op_code, 7), reply
+    return status, reply[7:7 + length]
+
+
+async def exchange_key(socket):
+    private = rsa.generate_private_key(65537, 1024)
+    numbers = private.public_key().public_numbers()
+    exponent, modulus = (base64.b64encode(n.to_bytes((n.bit_length() + 7) // 8, "big")).decode() for n in (numbers.e, numbers.n))
+    xml = ('<?xml version="1.0" encoding="utf-16"?>\n<RSAParameters xmlns:xsd="http://www.w3.org/2001/XMLSchema">\n'
+           f"  <Exponent>{exponent}</Exponent>\n  <Modulus>{modulus}</Modulus>\n</RSAParameters>")
+    status, sealed = await ask(socket, KEY_REQUEST, xml.encode())
+    assert status == SUCCESS
+    key_text = private.decrypt(sealed, rsa_padding.PKCS1v15()).decode("utf-16-le")
+    assert len(key_text) == 8, key_text
+    return hashlib.pbkdf2_hmac("sha1", key_text.encode(), b"cordonSaltV1a7", 1000, 32)
+
+
+def encrypt(key, **fields):
+    data = struct.pack(">i", len(fields)) + b"".join(text(name) + text(value) for name, value in fields.items())
+    padder = padding.PKCS7(128).padder()
+    iv = os.urandom(16)
+    encryptor = Cipher(algorithms.AES(key), modes.CBC(iv)).encryptor()
+    plain = padder.update(struct.pack(">i", len(data)) + data) + padder.finalize()
+    return struct.pack("<i", 16) + iv + encryptor.update(plain) + encryptor.finalize()
+
+
+async def log_in():
+    async with websockets.connect(URL) as socket:
+        key = await exchange_key(socket)
+        assert await ask(socket, REGISTER, encrypt(key, username="Python", password="pw", email="p@y.org")) == (SUCCESS, b"")
+        reply = await ask(socket, LOG_IN, encrypt(key, username="python", password="pw"))
+        assert reply == (SUCCESS, text("Python") + bytes(6)), reply
+
+
+async def send_garbage():
+    dice = random.Random(1)
+    async with websockets.connect(URL, max_queue=None) as socket:
+        for op_code in [*range(4), *range(32000, 32072)] * 8:
+            whole = frame(op_code, dice.choice([dice.randbytes(dice.randrange(40)), bytes(dice.randrange(40)), b"\x7f\xff\xff\xff" * 4]))
+            for message in (whole, whole[:dice.randrange(len(whole))], dice.randbytes(20)):
+                await socket.send(message)
+        await socket.send(frame(CHECK_CONNECTION, b"", -5))
+        while not (await socket.recv()).endswith(b"Success" + struct.pack(">iB", -5, 0)):
+            pass
+
+
+async def send_oversized():
+    try:
+        async with websockets.connect(URL) as socket:
+            await ask(socket, CHECK_CONNECTION, bytes(2 << 20))
+    except websockets.ConnectionClosed:
+        return
+    raise AssertionError("an oversized message was answered")
+
+
+async def never_read():
+    """Each refusal repeats the long name, so the master's queue for this connection grows fast."""
+    socket = await websockets.connect(URL, ping_interval=None)
+    await ask(socket, PICK_NAME, b"n" * 30000)
+    socket.transport.pause_reading()
+    try:
+        while True:
+            await socket.send(frame(PICK_NAME, b"again"))
+            await asyncio.sleep(0.001)
+    except websockets.ConnectionClosed:
+        pass
+
+
+async def never_shake_hands():
+    reader, writer = await asyncio.open_connection("127.0.0.1", PORT)
+    writer.write(b"GET /w HTTP/1.1\r\n")
+    assert await reader.read() == b""
+
+
+async def abuse():
+    async with websockets.connect(URL) as bystander:
+        attacks = asyncio.gather(send_garbage(), send_oversized(), never_read(), never_shake_hands())
+        while not attacks.done():
+            assert await ask(bystander, CHECK_CONNECTION) == (0, b"Success")
+        await attacks
+
+
+asyncio.run(asyncio.wait_for({"log-in": log_in, "abuse": abuse}[sys.argv[2]](), 120))
