@@ -33,7 +33,9 @@ std::string TakeDialog() {
 }
 
 TEST(Versions, AreComparedPartByPart) {
-    const auto says = [](const char* own, const char* server) { return MultiplayerConnect::VersionMessage(own, server); };
+    const auto says = [](const char* own, const char* server) {
+        return MultiplayerConnect::VersionMessage(own, server);
+    };
     EXPECT_EQ(says("1.0.9", "1.1.0"), "Please update your game");
     EXPECT_EQ(says("1.2.10", "1.3.0"), "Please update your game");
     EXPECT_THAT(says("1.10.0", "1.9.9"), testing::StartsWith("Server in maintenance"));
@@ -44,8 +46,10 @@ TEST(Versions, AreComparedPartByPart) {
 TEST_F(Title, DialogsQueueAndOneWithoutAMessageIsPassedOver) {
     Visit();
     std::vector<std::string> entered;
-    const auto prompt = DialogBoxData::CreateTextInput("Password?", [&](const std::string& text) { entered.push_back(text); });
-    for (const auto& dialog : {DialogBoxData::CreateInfo("First"), DialogBoxData(), prompt, prompt}) Nexa::ShowDialog(dialog);
+    const auto prompt =
+        DialogBoxData::CreateTextInput("Password?", [&](const std::string& text) { entered.push_back(text); });
+    for (const auto& dialog : {DialogBoxData::CreateInfo("First"), DialogBoxData(), prompt, prompt})
+        Nexa::ShowDialog(dialog);
 
     EXPECT_EQ(TakeDialog(), "First");
     ClickOn("Dialogs/Dialog/Panel/Buttons/Left");
@@ -85,13 +89,15 @@ TEST_F(Title, ARefreshedListKeepsNoOldSelectionOrMode) {
 TEST_F(Title, AnAbortIsReportedOnceAndARoomIdMustBeANumber) {
     Visit();
     auto& progress = WidgetAt(kGames).Get<CreateGameProgressUi>();
-    const auto request = std::make_shared<SpawnRequestController>(Nexa::Client().Spawners, 1, Nexa::Connection(), StringDictionary());
+    const auto request =
+        std::make_shared<SpawnRequestController>(Nexa::Client().Spawners, 1, Nexa::Connection(), StringDictionary());
     progress.Display(request);
     ExpectError("didn't include room id");
     progress.OnFinalizationDataRetrieved({{NexaDictKeys::RoomId, "seven"}});
 
     ExpectError("Game creation aborted");
-    for (const auto status : {SpawnStatus::Aborting, SpawnStatus::Aborted, SpawnStatus::Killed}) request->StatusChanged.Raise(status);
+    for (const auto status : {SpawnStatus::Aborting, SpawnStatus::Aborted, SpawnStatus::Killed})
+        request->StatusChanged.Raise(status);
     EXPECT_EQ(TakeDialog(), "Game creation aborted");
     EXPECT_FALSE(Shows("Dialogs/Dialog") || progress.Object().ActiveSelf());
 }
@@ -113,7 +119,8 @@ protected:
 
     static void OpenGamesList() {
         ClickOn("MainButtons/Choices/Multiplayer");
-        ASSERT_TRUE(WaitFor([] { return Shows(kGames) && Nexa::Client().Auth.IsLoggedIn() && !Shows("Dialogs/Busy"); }));
+        ASSERT_TRUE(
+            WaitFor([] { return Shows(kGames) && Nexa::Client().Auth.IsLoggedIn() && !Shows("Dialogs/Busy"); }));
     }
 
     static bool ChatShows(const std::string& text) {
@@ -146,16 +153,17 @@ TEST_F(TitleOnline, APlayerCreatesAGameAndEntersIt) {
 
     ASSERT_TRUE(WaitFor([] { return Scene::CurrentName() == "Isolated"; }));
     OnlineGuest watcher(service);
-    ASSERT_TRUE(WaitFor([&] { return watcher.Games().at(0).OnlinePlayers == 1; }));
-    EXPECT_EQ(watcher.Games()[0].Name, "Night shift");
-    EXPECT_EQ(watcher.Games()[0].MaxPlayers, 6);
+    ASSERT_TRUE(WaitFor([&] { return watcher.FindGames().at(0).OnlinePlayers == 1; }));
+    EXPECT_EQ(watcher.FindGames()[0].Name, "Night shift");
+    EXPECT_EQ(watcher.FindGames()[0].MaxPlayers, 6);
 }
 
 TEST_F(TitleOnline, APlayerReportsAndJoinsAListedGame) {
     Visit();
     OpenGamesList();
     OnlineGuest creator(service);
-    creator.CreateRoom({{NexaDictKeys::SceneName, "Isolated"}, {NexaDictKeys::RoomName, "Open"}, {NexaDictKeys::MaxPlayers, "4"}});
+    creator.CreateRoom(
+        {{NexaDictKeys::SceneName, "Isolated"}, {NexaDictKeys::RoomName, "Open"}, {NexaDictKeys::MaxPlayers, "4"}});
     ClickOn(kActions + "Minor/Refresh");
     const auto rows = WidgetAt(kGames).Get<GamesListUi>().LayoutGroup;
     ASSERT_TRUE(WaitFor([&] { return rows->ChildCount() == 1; }));
@@ -164,7 +172,7 @@ TEST_F(TitleOnline, APlayerReportsAndJoinsAListedGame) {
     Answer(kGames + "/ConfirmReport", 1);
     EXPECT_EQ(TakeDialog(), "Your report has been successfully submitted.");
     ClickOn(kActions + "Join");
-    EXPECT_TRUE(WaitFor([&] { return creator.Games().at(0).OnlinePlayers == 1; }));
+    EXPECT_TRUE(WaitFor([&] { return creator.FindGames().at(0).OnlinePlayers == 1; }));
 }
 
 TEST_F(TitleOnline, AnotherVersionIsTurnedAwayAndAnOldAnswerIsNotTrusted) {
@@ -216,7 +224,8 @@ TEST_F(TitleOnline, AGuestRegistersAndLogsInAndOnlyTheNameIsRemembered) {
     ClickOn(login["Submit"]);
     ASSERT_TRUE(WaitFor([] { return Shows(kGames); }));
     EXPECT_FALSE(Nexa::Client().Auth.AccountInfo->IsGuest || Shows(kAccounts + "QuickAuth"));
-    EXPECT_THAT(Files::Read(folder / "preferences.json").value(), testing::AllOf(testing::HasSubstr("mara"), testing::Not(testing::HasSubstr("raven"))));
+    EXPECT_THAT(Files::Read(folder / "preferences.json").value(),
+                testing::AllOf(testing::HasSubstr("mara"), testing::Not(testing::HasSubstr("raven"))));
 }
 
 TEST_F(TitleOnline, ChatCarriesMessagesWhispersAndCommands) {
@@ -225,7 +234,7 @@ TEST_F(TitleOnline, ChatCarriesMessagesWhispersAndCommands) {
     ASSERT_TRUE(ChatShows("You have joined a channel 'Global'"));
     const std::string me = Nexa::Client().Auth.AccountInfo->Username;
     OnlineGuest other(service);
-    const std::string them = other.calls.Auth.AccountInfo->Username;
+    const std::string them = other.client.Auth.AccountInfo->Username;
     const auto say = [](const std::string& text) {
         TapKey(Key::Enter);
         InputFeed::Type(text);
@@ -234,7 +243,7 @@ TEST_F(TitleOnline, ChatCarriesMessagesWhispersAndCommands) {
 
     say("/r hello");
     EXPECT_TRUE(ChatShows("[Error]: There's no one to reply to"));
-    other.calls.Chat.SendPrivateMessage(me, "psst", [](bool, const std::string&) {});
+    other.client.Chat.SendPrivateMessage(me, "psst", [](bool, const std::string&) {});
     EXPECT_TRUE(ChatShows("[" + them + "] whispers: psst"));
     const std::pair<std::string, std::string> exchanges[] = {
         {"/r two words", "To [" + them + "]: two words"},
