@@ -41,9 +41,9 @@ struct Stopwatch {
 
 }  // namespace
 
-void Fight::Open(int clients) {
+void Fight::Open(int clients, std::string_view map) {
     FrameLoop::EveryFrame(Phase::Draw, [] { stopwatch.lastFrame = bench::CpuTime().count() - stopwatch.begun; });
-    Host({.clients = clients, .quiet = true});
+    Host({.map = std::string(map), .clients = clients, .quiet = true});
     RulesMenu::singleton->ammo = Rules::kFreeReloads;
     for (int client = 0; client < clients; ++client) {
         Join(client);

@@ -11,7 +11,7 @@ protected:
     static constexpr Seconds kServerFrame = 1s / 30.0f;
 
     /// Hosts a match, and has that many clients join, each of whom will take over a soldier and fight.
-    void Open(int clients);
+    void Open(int clients, std::string_view map = "Isolated");
     /// Grows the fight to that many units, two in seven of them soldiers, and lets it settle.
     void Stage(int units);
     /// Plays on, and returns the processor time of each of the host's frames in milliseconds.

@@ -14,7 +14,7 @@ layout(std140) uniform Frame {
     vec4 fogColor;     // w: greatest opacity
     vec4 fogRange;     // start, 1 / length, static and moving shadow offsets in metres
     vec4 volumeOrigin; // w: how far from a surface it is read
-    vec4 volumeScale;  // w: number of lights
+    vec4 volumeScale;
     vec4 lightPosition[4]; // w: 1 / range squared
     vec4 lightColor[4];    // w: sharpness of the cone's edge
     vec4 lightAxis[4];     // w: cosine of the cone's half angle

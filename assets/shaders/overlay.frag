@@ -7,7 +7,7 @@ out vec4 pixel;
 void main() {
     vec4 color = vColor;
 #ifdef TEXTURED
-    color *= texture(albedoMap, vUv);
+    color *= max(texture(albedoMap, vUv), step(vUv.x, -500.0)); // see kNoTexture
 #endif
     pixel = vec4(color.rgb * color.a, color.a);
 }

@@ -29,7 +29,9 @@ void main() {
     float halo = 0.012 / (0.03 + away);
     float disc = clamp((0.0007 * horizon.w * horizon.w - away) * 9000.0, 0.0, 1.0);
     color += sunColor.rgb * (halo * sunColor.w + disc);
+#ifdef STARS
     color += zenith.w * Stars(direction) * up;
+#endif
 
     vec2 ceiling = direction.xz / (up + 0.14) * 0.2 + eye.w * vec2(0.0016, 0.0007);
     vec2 density = textureLod(albedoMap, ceiling, 0.0).rg;

@@ -59,18 +59,26 @@ float SunReaching(vec3 world, vec3 normal) {
     return lit;
 }
 
+vec3 LightFrom(vec4 place, vec4 color, vec4 axis, vec3 world, vec3 normal) {
+    vec3 toLight = place.xyz - world;
+    float squared = dot(toLight, toLight) + 0.01;
+    toLight *= inversesqrt(squared);
+    float reach = max(1.0 - squared * place.w, 0.0);
+    float cone = clamp((-dot(toLight, axis.xyz) - axis.w) * color.w, 0.0, 1.0);
+    float facing = max(dot(normal, toLight) * 0.75 + 0.25, 0.0);
+    return color.rgb * (reach * reach * cone * cone * facing);
+}
+
+// Written out, because a loop costs the software driver dearly even when it has nothing to do.
+#define LIGHT(i) LightFrom(lightPosition[i], lightColor[i], lightAxis[i], world, normal)
 vec3 MovingLights(vec3 world, vec3 normal) {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < int(volumeScale.w); ++i) {
-        vec3 toLight = lightPosition[i].xyz - world;
-        float squared = dot(toLight, toLight) + 0.01;
-        toLight *= inversesqrt(squared);
-        float reach = max(1.0 - squared * lightPosition[i].w, 0.0);
-        float cone =
-            clamp((-dot(toLight, lightAxis[i].xyz) - lightAxis[i].w) * lightColor[i].w, 0.0, 1.0);
-        float facing = max(dot(normal, toLight) * 0.75 + 0.25, 0.0);
-        sum += lightColor[i].rgb * (reach * reach * cone * cone * facing);
-    }
+#ifdef FIRST_LIGHTS
+    sum += LIGHT(0) + LIGHT(1);
+#endif
+#ifdef LAST_LIGHTS
+    sum += LIGHT(2) + LIGHT(3);
+#endif
     return sum;
 }
 

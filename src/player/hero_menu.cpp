@@ -23,7 +23,6 @@ void HeroMenu::RefreshCharacterIcon() {
         const HeroItem& hero = heroes[i];
         if (hero.character >= 1 && hero.character <= portraits.size()) entry.Find("Icon")->Get<Picture>()->sprite = portraits[hero.character - 1];
         entry.Find("Content/Text")->Get<Label>()->text = Describe(hero);
-        if (const auto weapons = entry.Find("Content/Weapons")) weapons->Get<Label>()->text = hero.primaryWeapon + " + " + hero.secondaryWeapon;
     }
 }
 

@@ -14,7 +14,7 @@ public:
 
     // Set by the scene
     Ref<SceneObject> menu;
-    /// Each has the picture "Icon" and the label "Content/Text", and may have the label "Content/Weapons".
+    /// Each has the picture "Icon" and the label "Content/Text".
     std::vector<Ref<SceneObject>> menuItems;
     /// Of the classes 1 (Ranger) to 6 (Elite).
     std::array<Sprite, 6> portraits;

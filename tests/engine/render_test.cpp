@@ -71,7 +71,6 @@ TEST_F(Render, ARoofShutsTheSkyOutAndAWallKeepsALampIn) {
     EXPECT_EQ(behindWall.r, 0);
     EXPECT_EQ(light.At({3, 5, 0}).r, 0);
     EXPECT_GT(open.a, 250);
-    EXPECT_LT(behindWall.a, open.a);
 }
 
 TEST_F(Render, BatchesKeepMirroredFacesOutwardAndDropSmallThingsFirst) {

@@ -42,6 +42,7 @@ void Host(Preset mode, Language language = Language::English) {
     store.gameMode = static_cast<int>(mode);
     store.gameLanguage = static_cast<int>(language);
     store.allowChangeRules = mode == Preset::Sandbox;
+    store.soloMode = mode == Preset::Survival;
     store.graphicsLevel = 2;
     store.equipment = 1;
     store.networkInfo.isServer = true;

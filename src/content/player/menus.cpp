@@ -60,8 +60,7 @@ void AddHeroWindow(ui::Node canvas) {
         const auto tile = window.body.Tile(fmt::format("Hero{}", i)).Height(124).Pad(12).Row(18).OnClick(menu, &HeroMenu::Apply, i);
         tile.Image().Named("Icon").Size(100, 100);
         const auto content = tile.AddColumn("Content", 4).Grow().Aligned(Align::Start);
-        content.Text("").Named("Weapons").FontSize(21).Bold().Tint(ui::kAccent);
-        content.Paragraph("").FontSize(17);
+        content.Paragraph("").FontSize(20);
         menu.menuItems.push_back(tile);
     }
     window.body.Button(Line::HeroGiveUp, menu, &HeroMenu::GiveUp).Named("GiveUp");

@@ -39,7 +39,7 @@ bool DrawList::Needs(Vector3 center, float radius) const {
 
 bool DrawList::Add(MeshItem item) {
     item.distance = Distance(item.center, view.eye);
-    item.inView = Shows(item.center, item.radius);
+    item.inView = !item.onlyShadow && Shows(item.center, item.radius);
     item.castsShadow &= item.material->blend == Blend::Opaque || item.material->blend == Blend::Cutout;
     if (item.inView || (item.castsShadow && Needs(item.center, item.radius))) meshes.push_back(item);
     return item.inView;

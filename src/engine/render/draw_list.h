@@ -29,6 +29,7 @@ public:
         Vector3 center;
         float radius = 0;
         bool castsShadow = false;
+        bool onlyShadow = false;
         /// A range of `bones`; empty for a rigid mesh.
         std::size_t firstBone = 0, boneCount = 0;
 

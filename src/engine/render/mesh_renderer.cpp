@@ -6,6 +6,8 @@ namespace {
 
 /// A skinned mesh smaller on screen than this is drawn with its distant mesh.
 constexpr float kDistantSize = 0.085f;
+/// A body whose bones come this near the eye would fill the picture, so only its shadow is drawn.
+constexpr float kInTheLens = 0.55f;
 /// Poses reach farther than the modelled one.
 constexpr float kPoseAllowance = 1.15f;
 
@@ -68,7 +70,8 @@ bool SkinnedMeshRenderer::Submit(DrawList& list) {
     for (std::size_t i = 0; i < count; ++i) list.bones.emplace_back(bones[i] ? bones[i]->Matrix() * bindPoses[i] : Object().Matrix());
     const bool distant = distantMesh && !list.forStudio && list.view.ApparentSize(radius, Distance(center, list.view.eye)) < kDistantSize;
     const bool inView = list.Add({.mesh = distant ? &distantMesh : &mesh, .material = OrPlain(material), .tint = tint, .center = center,
-                                  .radius = radius, .castsShadow = castShadows, .firstBone = firstBone, .boneCount = count});
+                                  .radius = radius, .castsShadow = castShadows,
+.onlyShadow = skeleton.DistanceTo(list.view.eye) < kInTheLens && list.view.perspective, .firstBone = firstBone, .boneCount = count});
 
     const Vector3 feet{center.x, Position().y, center.z};
     if (inView && castShadows && contactShadow > 0 && Distance(feet, Position()) < radius) AddContactShadow(list, feet, contactShadow);

@@ -1,5 +1,23 @@
 #include "engine/render/overlay.h"
 
+namespace {
+
+/// The uv by which overlay.frag knows a plain triangle among textured ones.
+constexpr Vector2 kNoTexture{-1000, 0};
+/// In pixels. Up to this, passing through the textured shader costs less than a draw call of its own.
+constexpr float kSmallArea = 20'000;
+
+bool IsSmall(std::span<const OverlayVertex> corners) {
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        const Vector2 a = corners[i + 1].position - corners[i].position, b = corners[i + 2].position - corners[i].position;
+        area += std::abs(a.x * b.y - a.y * b.x) / 2;
+    }
+    return area <= kSmallArea;
+}
+
+}  // namespace
+
 void Overlay::Clear() {
     vertices.clear();
     batches.clear();
@@ -7,8 +25,9 @@ void Overlay::Clear() {
 }
 
 void Overlay::AddTriangles(const TexturePtr& texture, std::span<const OverlayVertex> corners) {
-    if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip) batches.push_back({texture, clip, vertices.size()});
-    vertices.insert(vertices.end(), corners.begin(), corners.end());
+    const bool joins = !batches.empty() && batches.back().clip == clip && (batches.back().texture == texture || (!texture && IsSmall(corners)));
+    if (!joins) batches.push_back({texture, clip, vertices.size()});
+    for (const OverlayVertex& corner : corners) vertices.push_back({corner.position, texture ? corner.uv : kNoTexture, corner.color});
     batches.back().vertexCount += corners.size();
 }
 

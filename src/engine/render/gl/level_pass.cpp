@@ -1,5 +1,6 @@
 #include "engine/render/gl/level_pass.h"
 
+#include "engine/render/light.h"
 #include "engine/render/light_volume.h"
 
 namespace {
@@ -53,10 +54,10 @@ View LevelPass::SunView(Quaternion sunRotation) const {
     return {sunRotation, box};
 }
 
-void LevelPass::Draw(Device& device, const View& view, unsigned features, float smallestDetail, bool fineTextures) const {
+void LevelPass::Draw(Device& device, const View& view, unsigned features, std::span<const Light* const> lights, const GraphicsQuality& quality) const {
     glBindVertexArray(mesh.layout);
     glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces);
-    SetSampling(GL_TEXTURE_2D_ARRAY, fineTextures ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_REPEAT);
+    SetSampling(GL_TEXTURE_2D_ARRAY, quality.fineTextures ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_REPEAT);
     if (HasFastAnisotropy()) glTexParameterf(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_ANISOTROPY_EXT, kAnisotropy);
     glEnable(GL_CULL_FACE);
 
@@ -66,8 +67,10 @@ void LevelPass::Draw(Device& device, const View& view, unsigned features, float 
         if (view.Sees(chunk.bounds)) seen.emplace_back(chunk.cutout, Distance(chunk.bounds.Center(), view.eye), &chunk);
     std::ranges::sort(seen);
     for (const auto& [cutout, order, chunk] : seen) {
-        device.programs.Use(Shader::Surface, features | Feature::kBatched | (cutout ? Feature::kCutout : 0u));
-        const float leastRadius = smallestDetail / view.ApparentSize(1, chunk->bounds.DistanceTo(view.eye));
+        const bool lit = std::ranges::any_of(lights, [bounds = chunk->bounds](const Light* light) { return bounds.DistanceTo(light->Position()) < light->range; });
+        const unsigned needed = lit ? features : features & ~(Feature::kFirstLights | Feature::kLastLights);
+        device.programs.Use(Shader::Surface, needed | Feature::kBatched | (cutout ? Feature::kCutout : 0u));
+        const float leastRadius = quality.smallestDetail / view.ApparentSize(1, chunk->bounds.DistanceTo(view.eye));
         device.DrawIndexed(chunk->firstIndex, chunk->IndexCount(leastRadius));
     }
 }

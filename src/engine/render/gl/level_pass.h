@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/graphics_quality.h"
 #include "engine/render/level_geometry.h"
 
 /// The static meshes and lamps of a draw list, batched, baked and handed to the driver.
@@ -14,7 +15,8 @@ public:
     /// The sun's view of the baked region and of all that may shade it.
     View SunView(Quaternion sunRotation) const;
 
-    void Draw(Device& device, const View& view, unsigned features, float smallestDetail, bool fineTextures) const;
+    /// Chunks that none of `lights` reaches are drawn without the features for them.
+    void Draw(Device& device, const View& view, unsigned features, std::span<const Light* const> lights, const GraphicsQuality& quality) const;
     void DrawDepth(Device& device) const;
 
     /// From the world to the light volume's texture: subtract the origin, then scale.

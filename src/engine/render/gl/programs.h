@@ -24,6 +24,10 @@ enum : unsigned {
     kSoftShadows = 1 << 10,
     kHighlights = 1 << 11,
     kBloom = 1 << 12,
+    kStars = 1 << 13,
+    /// Two of the moving lights each.
+    kFirstLights = 1 << 14,
+    kLastLights = 1 << 15,
 };
 }
 

@@ -12,10 +12,25 @@ constexpr float kMovingShadowRadius = 28;
 constexpr float kMovingShadowDepth = 70;
 /// The light volume is read this many cells off a surface, clear of the cell that the surface lies in.
 constexpr float kVolumeOffset = 1.15f;
+constexpr int kMostLights = 4;
 constexpr float kMovingLightGain = 1.8f;
 
 /// Looks along the sun's rays.
 Quaternion SunRotation(const AtmosphereSettings& atmosphere) { return Euler(atmosphere.sunElevation, atmosphere.sunAzimuth + 180, 0); }
+
+std::vector<const Light*> MostTellingLights(const DrawList& list, int count) {
+    std::vector<const Light*> lights = list.lights;
+    std::ranges::sort(lights, std::greater{}, [&](const Light* light) {
+        return light->intensity * light->range / (light->range + Distance(light->Position(), list.view.eye));
+    });
+    lights.resize(std::min(lights.size(), static_cast<std::size_t>(std::clamp(count, 0, kMostLights))));
+    return lights;
+}
+
+unsigned FeaturesOf(const GraphicsQuality& quality) {
+    return (quality.highlights ? Feature::kHighlights : 0u) | (quality.softShadows ? Feature::kSoftShadows : 0u) |
+           (quality.movingLights > 0 ? Feature::kFirstLights : 0u) | (quality.movingLights > kMostLights / 2 ? Feature::kLastLights : 0u);
+}
 
 }  // namespace
 
@@ -30,13 +45,14 @@ ScenePainter::ScenePainter(Device& device) : device(device) {
 
 void ScenePainter::Paint(const DrawList& list, const GraphicsQuality& quality, GLuint framebuffer, glm::ivec2 size, float time) {
     UpdateLevel(list);
-    FrameUniforms uniforms = Describe(list, quality.movingLights);
+    const std::vector<const Light*> lights = MostTellingLights(list, quality.movingLights);
+    FrameUniforms uniforms = Describe(list, lights);
     uniforms.eye.w = time;
-    unsigned features = (quality.highlights ? Feature::kHighlights : 0u) | (quality.softShadows ? Feature::kSoftShadows : 0u);
+    unsigned features = FeaturesOf(quality);
     if (level) {
         features |= Feature::kLightVolume;
         uniforms.volumeOrigin = {level->volumeOrigin, level->volumeCellSize * kVolumeOffset};
-        uniforms.volumeScale = {level->volumeScale, uniforms.volumeScale.w};
+        uniforms.volumeScale = {level->volumeScale, 0};
     }
     const bool sunny = list.atmosphere.sunIntensity > 0;
     if (sunny && UpdateStaticShadows(SunRotation(list.atmosphere), quality.staticShadowSize)) {
@@ -55,7 +71,7 @@ void ScenePainter::Paint(const DrawList& list, const GraphicsQuality& quality, G
     Send(uniforms);
     BeginPicture(framebuffer, size);
     meshes.DrawSolid(device, list, features);
-    if (level) level->Draw(device, list.view, features, quality.smallestDetail, quality.fineTextures);
+    if (level) level->Draw(device, list.view, features, lights, quality);
     glDepthMask(GL_FALSE);
     DrawSky(device, list.view, list.atmosphere);
     glEnable(GL_BLEND);
@@ -65,7 +81,7 @@ void ScenePainter::Paint(const DrawList& list, const GraphicsQuality& quality, G
 }
 
 void ScenePainter::PaintAlone(const DrawList& list, const RenderTarget& target) {
-    Send(Describe(list, 0));
+    Send(Describe(list, {}));
     BeginPicture(target.Framebuffer(), target.size);
     meshes.DrawSolid(device, list, Feature::kHighlights);
     glDepthMask(GL_FALSE);
@@ -83,7 +99,7 @@ void ScenePainter::BeginPicture(GLuint framebuffer, glm::ivec2 size) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-ScenePainter::FrameUniforms ScenePainter::Describe(const DrawList& list, int mostLights) {
+ScenePainter::FrameUniforms ScenePainter::Describe(const DrawList& list, std::span<const Light* const> lights) {
     const AtmosphereSettings& air = list.atmosphere;
     FrameUniforms uniforms{
         .viewProjection = list.view.toClip,
@@ -96,12 +112,6 @@ ScenePainter::FrameUniforms ScenePainter::Describe(const DrawList& list, int mos
         .fogRange = {air.fogStart, 1 / std::max(air.fogEnd - air.fogStart, 0.01f), 0, 0},
     };
 
-    std::vector<const Light*> lights = list.lights;
-    std::ranges::sort(lights, std::greater{}, [&](const Light* light) {
-        return light->intensity * light->range / (light->range + Distance(light->Position(), list.view.eye));
-    });
-    lights.resize(std::min({lights.size(), static_cast<std::size_t>(mostLights), std::size(uniforms.lightColor)}));
-    uniforms.volumeScale.w = static_cast<float>(lights.size());
     for (std::size_t i = 0; i < lights.size(); ++i) {
         const Light& light = *lights[i];
         const LightCone cone(light);

@@ -23,7 +23,7 @@ private:
         Vector4 lightPosition[4], lightColor[4], lightAxis[4];
     };
 
-    static FrameUniforms Describe(const DrawList& list, int mostLights);
+    static FrameUniforms Describe(const DrawList& list, std::span<const Light* const> lights);
     void Send(const FrameUniforms& uniforms);
     void UpdateLevel(const DrawList& list);
     /// Each says whether there is such a shadow map to read.

@@ -38,7 +38,7 @@ void DrawSky(Device& device, const View& view, const AtmosphereSettings& atmosph
     const Vector4 axes[] = {
         {view.rotation * kRight * spread.x, 0}, {view.rotation * kUp * spread.y, 0}, {view.rotation * kForward, 0}};
     device.Bind(Clouds());
-    GlProgram& program = device.programs.Use(Shader::Sky);
+    GlProgram& program = device.programs.Use(Shader::Sky, atmosphere.stars > 0 ? Feature::kStars : 0u);
     program.Set("view", axes, std::size(axes));
     program.Set("zenith", With(atmosphere.zenithColor, atmosphere.stars));
     program.Set("horizon", With(atmosphere.horizonColor, atmosphere.sunSize));

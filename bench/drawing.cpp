@@ -1,0 +1,98 @@
+// A client with a window, in the thick of a fight of 50 units. Each figure is that of the map on which it is worst.
+
+#include "bench/bench.h"
+#include "bench/staged_fight.h"
+#include "combat/graphics_switches.h"
+#include "content/maps/map_plan.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics_quality.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/frame_loop.h"
+
+namespace {
+
+constexpr int kUnits = 50;
+constexpr int kFrames = 45;
+
+struct Cost {
+    /// Simulation, widgets, and gathering what is to be drawn.
+    float ownMs = 0;
+    /// From the frame's start until its picture has been read back from the driver.
+    float wallMs = 0;
+    float drawCalls = 0;
+    auto Fields() { return std::tie(ownMs, wallMs, drawCalls); }
+};
+
+// All in the client's process.
+std::optional<Display> display;
+std::chrono::duration<double, std::milli> frameBegun, simulated;
+
+void OpenWindow() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    display.emplace(Window::Options{.width = 960, .height = 540, .hidden = true});
+    FrameLoop::EveryFrame(Phase::Input, [] { frameBegun = bench::CpuTime(); });
+    FrameLoop::EveryFrame(Phase::Draw, [] { simulated = bench::CpuTime() - frameBegun; });
+}
+
+void SetLevel(int level) {
+    Store().graphicsLevel = level;
+    Camera::Main()->Object().Get<ImageEffectManager>()->ChangeEffect();
+    Scene::Find("/Player/ShadowProjector")->SetActive(level == 1);
+}
+
+Cost DrawFrame() {
+    static DrawList list;
+    const auto begun = bench::CpuTime();
+    const Overlay& overlay = display->PaintOverlay();
+    const auto painted = bench::CpuTime() - begun;
+    list.Begin({*Camera::Main(), Screen::Size().x / Screen::Size().y}, GraphicsQuality::Current().smallestDetail);
+    for (Drawable* drawable : Drawable::All()) drawable->Submit(list);
+    const auto own = simulated + bench::CpuTime() - begun;
+
+    const auto start = std::chrono::steady_clock::now();
+    Renderer::Current()->Capture(Camera::Main().Get(), Screen::width, Screen::height, &overlay);
+    const std::chrono::duration<double, std::milli> wall = simulated + painted + (std::chrono::steady_clock::now() - start);
+    return {static_cast<float>(own.count()), static_cast<float>(wall.count()), static_cast<float>(Renderer::Current()->Statistics().drawCalls)};
+}
+
+class Drawing : public Fight {
+protected:
+    /// The median of each number, which leaves out the frames that bake the level and compile shaders.
+    Cost Measure(int level) {
+        Client(0).Run(&SetLevel, level);
+        std::vector<Cost> frames;
+        while (frames.size() < kFrames) {
+            Play(kServerFrame);
+            frames.push_back(Client(0).Run(&DrawFrame));
+        }
+        const auto median = [&](float Cost::*number) {
+            std::ranges::sort(frames, {}, number);
+            return frames[kFrames / 2].*number;
+        };
+        return {median(&Cost::ownMs), median(&Cost::wallMs), median(&Cost::drawCalls)};
+    }
+};
+
+TEST_F(Drawing, BusiestMap) {
+    PrepareClients(1);
+    Client(0).Run(&OpenWindow);
+    Cost worst;
+    for (const std::string_view map : content::kMapNames) {
+        Open(1, map);
+        Stage(kUnits);
+        const Cost usual = Measure(1), lowest = Measure(0);
+        worst = {std::max(worst.ownMs, usual.ownMs), std::max(worst.wallMs, lowest.wallMs), std::max(worst.drawCalls, usual.drawCalls)};
+        Client(0).Run([] { LoadScene(Store().offlineScene); });
+        Store().gameServer = false;
+        LoadScene(Store().offlineScene);
+    }
+    Client(0).Run([] { display.reset(); });
+    bench::Report("client_cpu_ms", worst.ownMs);
+    bench::Report("draw_calls", worst.drawCalls);
+    bench::Report("software_fps", 1000 / worst.wallMs);
+}
+
+}  // namespace
