@@ -63,12 +63,12 @@ std::optional<Vector3> Objective() {
     return std::nullopt;
 }
 
-Ref<PlayerState> NearestSoldier(Vector3 from) {
-    auto soldiers = Scene::FindComponents<PlayerState>();
-    std::erase_if(soldiers, [](const auto& soldier) { return soldier->isDead; });
-    return soldiers.empty() ? nullptr : std::ranges::min(soldiers, {}, [&](const auto& soldier) {
-        return Distance(soldier->Position(), from);
-    });
+template <class Unit>
+Ref<Unit> NearestLiving(Vector3 from) {
+    auto units = Scene::FindComponents<Unit>();
+    std::erase_if(units, [](const auto& unit) { return unit->isDead; });
+    if (units.empty()) return nullptr;
+    return std::ranges::min(units, {}, [&](const auto& unit) { return Distance(unit->Position(), from); });
 }
 
 }  // namespace
@@ -140,7 +140,7 @@ void ScriptedPlayer::PlaySoldier() {
 void ScriptedPlayer::PlayZombie() {
     constexpr float kBiteRange = 2;
     const Vector3 position = PlayerControl::singleton->zombieTrans->Position();
-    const Ref<PlayerState> prey = fights ? NearestSoldier(position) : nullptr;
+    const Ref<PlayerState> prey = fights ? NearestLiving<PlayerState>(position) : nullptr;
     const std::optional<Vector3> step =
         walks && (goal || prey) ? NextStep(goal ? goal : prey->Position()) : std::nullopt;
     if (step) Look(Camera::Main()->Position() + Normalized(Flat(*step - position)));
@@ -170,6 +170,8 @@ std::optional<Vector3> ScriptedPlayer::NextStep(std::optional<Vector3> destinati
     if (Clock::Now() >= nextPlan) {
         nextPlan = Clock::Now() + kPlanInterval;
         if (!destination) destination = Objective();
+        if (const auto quarry = hunts && !destination ? NearestLiving<EnemyState>(position) : nullptr)
+            destination = quarry->Position();
         const auto found = destination && Distance(*destination, position) > kArrived
                                ? NavMesh::FindOpenPath(position, *destination)
                                : std::nullopt;

@@ -21,6 +21,8 @@ public:
     std::optional<Vector3> goal;
     bool walks = true;
     bool fights = true;
+    /// Without an objective it seeks out the nearest zombie, as one does by the radar.
+    bool hunts = false;
 
     // Single moves, for tests that steer by hand. They take effect in the next frames.
 

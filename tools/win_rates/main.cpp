@@ -38,7 +38,7 @@ public:
               .mode = static_cast<Rules::Preset>(round.mode),
               .difficulty = round.difficulty,
               .solo = round.solo});
-        ScriptedPlayer::Start();
+        ScriptedPlayer::Start().hunts = round.solo;
         const WaveManager& waves = *WaveManager::waveManagerScript;
         const bool won = AdvanceUntil([&] { return !waves.waveStarted; }, kLongestRound) && waves.IsVictoryLastWave();
         fmt::print(stderr, "{}{} {} on {}: {} after {} s with {} kills and {} soldiers left\n", kModes[round.mode],
