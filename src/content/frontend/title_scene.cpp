@@ -6,6 +6,7 @@
 #include "content/sounds/sounds.h"
 #include "content/ui/notices.h"
 #include "engine/audio/audio_source.h"
+#include "engine/platform/settings.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
@@ -154,6 +155,14 @@ void BuildCorner(Node canvas, SettingMenu& settings) {
     corner.HudText("", 13).Named("Version").Tint(ui::kMutedText).Add<GetAppVersion>();
 }
 
+void BuildDeveloperTools(Node canvas) {
+    const Node lines = canvas.Text("").Named("Log").Stretch(ui::kMargin).Aligned(Align::Start, Align::Start);
+    lines.Add<ScreenShotTool>();
+    auto& log = lines.Add<InGameLog>();
+    log.label = lines.FontSize(32).Tint(kWhite);
+    log.displayLog = Settings::Get("developer.show_log").Flag();
+}
+
 }  // namespace
 
 Node TitleScreen::TabPanel(std::string name, Line title, float height) const {
@@ -172,7 +181,6 @@ void BuildTitleScene() {
     const TitleScreen screen{canvas.Layer("MainButtons"), canvas.Layer("Panels"), canvas.Layer("Notices"), logic,
                              logic.Add<StartMenu>(), logic.Add<MainMenu>(), logic.Add<SettingMenu>()};
     screen.start.mainButton = screen.settings.mainButton = screen.mainButtons;
-    logic.Add<ScreenShotTool>();
 
     BuildSound(screen.tabs);
     BuildChoices(screen, BuildOnlineWindows(screen.panels.Layer("Online"), screen.start));
@@ -190,6 +198,7 @@ void BuildTitleScene() {
     const ui::Notice exit = ui::AddNotice(canvas, "Exit", Line::Quit, Line::QuitQuestion);
     exit.Answer(Line::Back, screen.start, &StartMenu::ExitBack).Answer(Line::Quit, screen.start, &StartMenu::Exit, true);
     screen.start.exitUI = screen.tabs.exit = exit.root;
+    BuildDeveloperTools(canvas);
     canvas.Layer("FadeIn").Background(kBlack, 0).Add<StartFadeInEffect>();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/pointers.h"
 #include "framework/core/nexa.h"
 #include "framework/core/text_rules.h"
 #include "framework/services/nexa_client.h"
@@ -48,7 +49,9 @@ void ChatUi::OnFrame() {
     if (!InputField->IsLive()) return;
     const bool focused = InputField->IsFocused();
     if (std::exchange(wasFocused, focused) != focused) OnInputFocusChange.Raise(focused);
-    if (FocusOnEnterClick && Input::Pressed(Key::Enter) && !::InputField::KeyboardTaken()) InputField->Focus();
+    if (!FocusOnEnterClick || !Input::Pressed(Key::Enter) || ::InputField::KeyboardTaken()) return;
+    const bool isCovered = Pointers::At(InputField->Position()).control != InputField.Get();
+    if (!isCovered) InputField->Focus();
 }
 
 void ChatUi::OnLoggedIn() {

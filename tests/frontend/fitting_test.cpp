@@ -1,0 +1,73 @@
+// In every language, every text of every window fits its place and the screen.
+
+#include "content/scenes/catalog.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/settings.h"
+#include "engine/render/overlay.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/fonts.h"
+#include "engine/ui/label.h"
+#include "engine/ui/painter.h"
+#include "engine/ui/scroll_view.h"
+#include "frontend/language_switch.h"
+#include "frontend/title_scene_name.h"
+#include "match/data_base.h"
+#include "support/engine_test.h"
+#include "support/ports.h"
+
+namespace {
+
+void ExpectFits(Label& label) {
+    const auto widget = label.Object().Get<Widget>();
+    Overlay overlay;
+    Painter painter(overlay);
+    painter.UseSpaceOf(label.Object());
+    label.Draw(painter, widget->LocalRect());
+    EXPECT_FALSE(label.IsCutOff()) << label.text << " at " << label.Object().Path();
+    if (label.text.empty() || label.Object().GetInParent<ScrollView>()) return;
+    const Rect drawn = painter.ToPixels(widget->LocalRect());
+    EXPECT_EQ(drawn.Intersection({{}, Screen::Size()}), drawn) << label.text << " at " << label.Object().Path();
+}
+
+/// Checks what is shown below `object`, and then each hidden part of it in turn.
+void CheckShown(SceneObject& object, Canvas& canvas) {
+    for (const auto& relabelled : object.GetAllInChildren<LanguageSwitch>()) relabelled->SwitchLanguage();
+    canvas.LayOut();
+    for (const auto& label : object.GetAllInChildren<Label>()) ExpectFits(*label);
+    for (const auto& dropdown : object.GetAllInChildren<Dropdown>()) {
+        for (const std::string& option : dropdown->options) {
+            dropdown->caption->text = option;
+            ExpectFits(*dropdown->caption);
+        }
+    }
+    for (const auto& widget : object.GetAllInChildren<Widget>(Inactive::Include)) {
+        SceneObject& part = widget->Object();
+        if (&part == &object || part.ActiveSelf() || !part.Parent()->IsActive()) continue;
+        part.SetActive(true);
+        CheckShown(part, canvas);
+        part.SetActive(false);
+    }
+}
+
+class Fitting : public EngineTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Fitting, EveryTextInEveryLanguage) {
+    Settings::Override(fmt::format("platform.kind = '{}'\nnetwork.port = {}\nnetwork.discovery_port = {}", GetParam(), FreePort(), FreePort()));
+    content::RegisterScenes();
+    for (const auto& [scene, path] : {std::pair{kTitleScene, "/Canvas"}, {"Isolated", "/Player/Canvas"}}) {
+        LoadScene(scene);
+        DataBase::dataBaseScript->networkInfo.isServer = true;
+        Advance(0.2s);
+        for (int language = 1; language <= static_cast<int>(Languages::Language::Portuguese); ++language) {
+            Languages::singleton->language = static_cast<Languages::Language>(language);
+            Languages::singleton->LoadLanguage();
+            ASSERT_TRUE(Fonts::HasGlyph(U'A'));
+            CheckShown(*Scene::Find(path), *Scene::Find<Canvas>(path));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, Fitting, testing::Values("desktop", "android"));
+
+}  // namespace
