@@ -3,7 +3,6 @@
 #include "engine/platform/files.h"
 #include "engine/platform/window.h"
 #include "engine/ui/fonts.h"
-#include "frontend/line.h"
 #include "match/data_base.h"
 
 namespace {
@@ -36,13 +35,7 @@ constexpr Tables kTables[] = {
 };
 
 const std::vector<std::string>& EnglishText() {
-    static const auto english = [] {
-        auto lines = Languages::ReadLanguageText(kTables[0].lines);
-#define LINE(name, text) lines.emplace_back(text);
-#include "frontend/lines/all.inc"
-#undef LINE
-        return lines;
-    }();
+    static const auto english = Languages::ReadLanguageText(kTables[0].lines);
     return english;
 }
 

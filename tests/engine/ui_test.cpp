@@ -11,7 +11,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_layout.h"
-#include "engine/ui/utf8.h"
+#include "engine/platform/utf8.h"
 #include "engine/ui/vector_art.h"
 #include "support/engine_test.h"
 #include "support/widget_driver.h"

@@ -44,9 +44,14 @@ void CheckShown(SceneObject& object, Canvas& canvas) {
     for (const auto& widget : object.GetAllInChildren<Widget>(Inactive::Include)) {
         SceneObject& part = widget->Object();
         if (&part == &object || part.ActiveSelf() || !part.Parent()->IsActive()) continue;
-        part.SetActive(true);
-        CheckShown(part, canvas);
-        part.SetActive(false);
+        // A hidden column is a page, which is shown in place of its neighbours.
+        auto replaced = part.Parent()->Children();
+        std::erase_if(replaced, [&](auto other) { return widget->flow != Widget::Flow::Column || !other->ActiveSelf(); });
+        for (const bool shown : {true, false}) {
+            for (const auto& other : replaced) other->SetActive(!shown);
+            part.SetActive(shown);
+            if (shown) CheckShown(part, canvas);
+        }
     }
 }
 

@@ -2,7 +2,7 @@
 #include <set>
 
 #include "engine/ui/fonts.h"
-#include "engine/ui/utf8.h"
+#include "engine/platform/utf8.h"
 #include "frontend/title_test.h"
 
 namespace {
@@ -31,6 +31,7 @@ TEST_F(Title, AllTablesHaveTheSameLinesAndPlaceholdersAndTheFontsHaveEveryGlyph)
     Languages& languages = *Languages::singleton;
     const auto english = Languages::ReadLanguageText("Lang/en-US");
     const auto heroes = Languages::ReadLanguageText("HeroItemDes/HeroItemDes_en");
+    EXPECT_EQ(std::ssize(english), static_cast<int>(Line::Count));
     EXPECT_EQ(heroes.size(), 21U);
     for (int i = 0; i < std::ssize(kTables); ++i) {
         SCOPED_TRACE(kTables[i]);

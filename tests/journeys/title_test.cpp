@@ -80,11 +80,11 @@ TEST_F(TitleWindow, MultiplayerLeadsToAMatchOnASpawnedGameServer) {
 
     OnlineGuest watcher(service);
     ASSERT_TRUE(WaitFor([&] {
-        const auto listed = watcher.Games();
+        const auto listed = watcher.FindGames();
         return !listed.empty() && listed[0].OnlinePlayers == 1;
     }, kPatience));
     EXPECT_TRUE(game->WaitForOutput("Scene: Isolated"));
-    EXPECT_EQ(watcher.Games().at(0).MaxPlayers, 6);
+    EXPECT_EQ(watcher.FindGames().at(0).MaxPlayers, 6);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/text_layout.h"
-#include "engine/ui/utf8.h"
+#include "engine/platform/utf8.h"
 
 namespace {
 

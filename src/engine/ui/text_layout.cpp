@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/ui/fonts.h"
-#include "engine/ui/utf8.h"
+#include "engine/platform/utf8.h"
 
 namespace {
 

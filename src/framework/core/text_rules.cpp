@@ -3,38 +3,19 @@
 #include <utf8proc.h>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <memory>
 
+#include "engine/platform/utf8.h"
 #include "framework/core/serialization/endian_binary_writer.h"
 
 namespace Lattice::TextRules {
 namespace {
 
-using CodePoints = std::vector<utf8proc_int32_t>;
+using Utf8::Decode;
+using Utf8::Encode;
 
-constexpr utf8proc_int32_t kLastSingleUnit = 0xFFFF;
-
-CodePoints Decode(std::string_view text) {
-    CodePoints points;
-    for (auto rest = BytesOf(text); !rest.empty();) {
-        utf8proc_int32_t point = 0;
-        const auto width = utf8proc_iterate(rest.data(), std::ssize(rest), &point);
-        points.push_back(width > 0 ? point : '?');
-        rest = rest.subspan(width > 0 ? static_cast<std::size_t>(width) : 1);
-    }
-    return points;
-}
-
-std::string Encode(std::span<const utf8proc_int32_t> points) {
-    std::string text;
-    for (const auto point : points) {
-        std::array<utf8proc_uint8_t, 4> bytes{};
-        text.append(bytes.begin(), bytes.begin() + utf8proc_encode_char(point, bytes.data()));
-    }
-    return text;
-}
+constexpr char32_t kLastSingleUnit = 0xFFFF;
 
 bool IsWhiteSpace(utf8proc_int32_t point) {
     const auto category = utf8proc_category(point);
@@ -45,9 +26,9 @@ bool IsWhiteSpace(utf8proc_int32_t point) {
 
 std::string Trim(std::string_view text) {
     const auto points = Decode(text);
-    std::span rest(points);
-    while (!rest.empty() && IsWhiteSpace(rest.front())) rest = rest.subspan(1);
-    while (!rest.empty() && IsWhiteSpace(rest.back())) rest = rest.first(rest.size() - 1);
+    std::u32string_view rest(points);
+    while (!rest.empty() && IsWhiteSpace(rest.front())) rest.remove_prefix(1);
+    while (!rest.empty() && IsWhiteSpace(rest.back())) rest.remove_suffix(1);
     return Encode(rest);
 }
 

@@ -1,4 +1,4 @@
-#include "engine/ui/utf8.h"
+#include "engine/platform/utf8.h"
 
 #include <utf8proc.h>
 
