@@ -14,11 +14,10 @@ using namespace std::chrono_literals;
 
 constexpr std::uint8_t kChannel = 0;
 constexpr std::size_t kChannels = 1;
-/// A silent peer is given up between these two times.
-constexpr std::chrono::milliseconds kMinSilence = 8s;
-constexpr std::chrono::milliseconds kMaxSilence = 10s;
-/// Longer than any caller waits for a first answer.
-constexpr std::chrono::milliseconds kConnectTime = 40s;
+/// A peer that has acknowledged nothing for this long is given up.
+constexpr std::chrono::milliseconds kLongestSilence = 10s;
+/// How long the library goes on resending: longer than that, and than any caller waits for a first answer.
+constexpr std::chrono::milliseconds kPatience = 40s;
 /// What one peer can make the other hold in memory.
 constexpr std::size_t kMaxPacketBytes = 256UL * 1024;
 constexpr std::size_t kMaxWaitingBytes = 4UL * 1024 * 1024;
@@ -37,16 +36,17 @@ Host OpenHost(const ENetAddress* address, int maxPeers) {
     return host;
 }
 
-void SetSilenceLimits(ENetPeer* peer, std::chrono::milliseconds least, std::chrono::milliseconds most) {
-    enet_peer_timeout(peer, 0, static_cast<enet_uint32>(least.count()), static_cast<enet_uint32>(most.count()));
-}
-
 std::chrono::milliseconds clockReading{};
 
 /// The library's own clock runs on between two calls, so it is put right before each.
 void SyncClock() {
     // It takes a time of 0 for "never".
     enet_time_set(static_cast<enet_uint32>(clockReading.count()) + 1);
+}
+
+void SetPatience(ENetPeer* peer) {
+    const auto patience = static_cast<enet_uint32>(kPatience.count());
+    enet_peer_timeout(peer, 0, patience, patience);
 }
 
 bool IsPort(int port) { return port >= 0 && port <= kHighestPort; }
@@ -63,9 +63,10 @@ public:
     std::optional<Event> Poll() override {
         SyncClock();
         ENetEvent event;
-        if (enet_host_service(host.get(), &event, 0) <= 0) return std::nullopt;
+        if (enet_host_service(host.get(), &event, 0) <= 0) return DropASilentPeer();
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
-            SetSilenceLimits(event.peer, kMinSilence, kMaxSilence);
+            SetPatience(event.peer);
+            event.peer->lastReceiveTime = host->serviceTime;
             peers[++lastId] = event.peer;
             return Event{Event::Kind::Connected, lastId, {}};
         }
@@ -101,6 +102,18 @@ public:
     std::uint64_t BytesReceived() const override { return host->totalReceivedData; }
 
 private:
+    /// The library looks at its time-outs only when it resends, which it does ever more rarely.
+    std::optional<Event> DropASilentPeer() {
+        for (const auto& [id, peer] : peers) {
+            const auto silence = static_cast<std::int32_t>(host->serviceTime - peer->lastReceiveTime);
+            if (silence < kLongestSilence.count()) continue;
+            const Event lost{Event::Kind::Disconnected, id, {}};
+            Drop(lost.peer);
+            return lost;
+        }
+        return std::nullopt;
+    }
+
     PeerId IdOf(const ENetPeer* wanted) const {
         for (const auto& [id, peer] : peers) {
             if (peer == wanted) return id;
@@ -130,7 +143,7 @@ std::unique_ptr<Transport> Transport::Connect(const std::string& address, int po
     }
     ENetPeer* peer = enet_host_connect(host.get(), &target, kChannels, 0);
     if (peer == nullptr) return nullptr;
-    SetSilenceLimits(peer, kConnectTime, kConnectTime);
+    SetPatience(peer);
     return std::make_unique<EnetTransport>(std::move(host));
 }
 

@@ -1,3 +1,4 @@
+#include "engine/platform/application.h"
 #include "hosting/arena_game_room.h"
 #include "net/behaviour.h"
 #include "net/session/messages.h"
@@ -143,6 +144,11 @@ TEST_F(Admission, WhoeverIsLostOnTheWayInLeavesNoGhost) {
     EXPECT_TRUE(WaitFor([this] { return Ask().has_value(); }));
     EXPECT_TRUE(Ask());
     EXPECT_TRUE(room->GetPlayers().empty());
+}
+
+TEST_F(Admission, TheGameServerQuitsWithItsMaster) {
+    master->Object().Destroy();
+    EXPECT_TRUE(WaitFor(Application::IsQuitting));
 }
 
 }  // namespace

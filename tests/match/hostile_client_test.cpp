@@ -83,6 +83,8 @@ protected:
         for (; span > 0s; span -= kTestFrame) {
             Client(kVillain).Run([] { SendSome(4); });
             StepFrame();
+            hadSoldier = hadSoldier || std::ranges::count(Match().soldierPool, false, &PlayerState::aiControlled) > 0;
+            hadZombie = hadZombie || std::ranges::any_of(Match().zombiePool, &EnemyState::controlledByPlayer);
             for (const auto& soldier : Match().soldierPool) ASSERT_TRUE(IsFinite(soldier->Position()));
             for (const auto& zombie : Match().zombiePool)
                 ASSERT_TRUE(IsFinite(zombie->Position()) && zombie->hp > -1e9f);
@@ -99,6 +101,9 @@ protected:
             EXPECT_GE(std::ssize(Scene::FindComponents<UnitBody>()), units - 2);
         });
     }
+
+    bool hadSoldier = false;
+    bool hadZombie = false;
 };
 
 TEST_F(HostileClient, EveryCommandOfTheHubIsTried) {
@@ -130,7 +135,7 @@ TEST_F(HostileClient, ExtremeValuesInEveryStateLeaveTheMatchRunning) {
         Match().ResetAdItemTypes();
         Abuse(1.5s);
     }
-    EXPECT_TRUE(hub.Owner().IsOpen());
+    EXPECT_TRUE(hub.Owner().IsOpen() && hadSoldier && hadZombie) << "Not all of the abuse reached a unit";
 
     OwnHub().ToAll<&Hub::RpcSyncWaveCompleteUI>(WaveManager::kVictory);
     Abuse(3s);

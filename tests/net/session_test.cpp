@@ -171,7 +171,7 @@ TEST_F(Session, ALeaverAndACrashedClientLoseTheirPlayerObjects) {
     anna->Run([] { Network().StopClient(); });
     EXPECT_TRUE(AdvanceUntil([&] { return ben->Run(&Avatars) == 2; }, 1s));
     ben->Kill();
-    EXPECT_TRUE(AdvanceUntil([] { return Avatars() == 1; }, 30s));
+    EXPECT_TRUE(AdvanceUntil([] { return Avatars() == 1; }, 11s));
 }
 
 TEST_F(Session, TheGateHoldsBackEverythingButCustomMessages) {
