@@ -94,6 +94,47 @@ TEST_F(TakeOver, UnderInfectionAFallenClientRisesAndHuntsAsAZombie) {
     EXPECT_TRUE(Client(0).Run([] { return !PlayerControl::zombieControlled && ObserverCount() == 1; }));
 }
 
+TEST_F(TakeOver, AClientAsksForAZombieAndSpitsWhereItLooks) {
+    Host({.mode = Rules::Preset::Infection, .clients = 1, .quiet = true});
+    Join(0);
+    Advance(6s);
+    SpawnZombie({.at = WayPoint(0), .speed = 4, .kind = static_cast<int>(EnemyState::EnemyType::Mucus)});
+    Client(0).Run([] { WeaponAllocateMenu::singleton->Apply(); });
+    Advance(0.1s);
+    Client(0).Run([] { InputFeed::Tap(Input::BoundKey("Zombie")); });
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Client(0).Run([] { return Controller().zombieSpitUI->ActiveSelf(); }); }, 10s));
+
+    Client(0).Run([] { ScriptedPlayer::TurnTo(Camera::Main()->Position() + Vector3(0, -1, 3)); });
+    Advance(0.1s);
+    Client(0).Run([] { InputFeed::Tap(Input::BoundKey("Aim")); });
+    EXPECT_TRUE(AdvanceUntil([] { return InUse("DarkSphere") > 0; }, 3s));
+}
+
+TEST_F(TakeOver, AClientSeesTheHostsNameWhileFacingItAndItsShots) {
+    Open(1);
+    soldier = GiveHostSoldier();
+    soldier->Object().SetPose(Downrange(8), LookRotation(lane));
+    const auto nameSeenFacing = [&](Vector3 point) {
+        for (int frame = 0; frame < 30; ++frame) {
+            Client(0).Run([](Vector3 at) { ScriptedPlayer::TurnTo(at); }, point);
+            StepFrame();
+        }
+        return Client(0).Run([] {
+            const Label& name = *OnCanvas("PlayerNames").GetInChildren<Label>();
+            return name.Enabled() ? name.text : "";
+        });
+    };
+    Client(0).Run([] { WeaponAllocateMenu::singleton->Apply(); });
+    EXPECT_EQ(nameSeenFacing(Downrange(-500)), "");
+    EXPECT_EQ(nameSeenFacing(Downrange(8)), DataBase::playerName);
+
+    Tap(Key::MouseRight);
+    LookAt(Downrange(20));
+    InputFeed::Press(Key::MouseLeft);
+    EXPECT_TRUE(AdvanceUntil([&] { return Client(0).Run([] { return InUse("GunFireLow") > 0; }); }, 2s));
+}
+
 TEST_F(TakeOver, TheRadarShowsAZombieAheadAboveItsCentreAndNotThePlayer) {
     TakeSoldier();
     EnemyState& zombie = Dummy(20.5f);
