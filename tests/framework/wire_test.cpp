@@ -91,6 +91,8 @@ TEST_F(Wire, OnlyAWellFormedHashMatchesItsPassword) {
     EXPECT_FALSE(NexaSecurity::ValidatePassword("Secret", hash));
     // The second test vector of RFC 6070.
     EXPECT_TRUE(NexaSecurity::ValidatePassword("password", "2:c2FsdA==:6mwBTcctb4zNHtkqzh1B8NjeiVc="));
+    // Longer than one block of the hash, as Python's hashlib derives it.
+    EXPECT_TRUE(NexaSecurity::ValidatePassword(std::string(65, 'x'), "1000:c2FsdA==:KC7BQ56/BAyoppi7SjC//1OQiuoFKXne"));
     for (const char* broken : {"", "1000:c2FsdA==:", "1000::", "0:c2FsdA==:AA==", "x:y:z", "1:2"}) {
         EXPECT_FALSE(NexaSecurity::ValidatePassword("anything", broken)) << broken;
     }

@@ -60,11 +60,20 @@ void Island(const char* scene) {
     gallery::Snap();
 }
 
+void LogWindow() {
+    LoadScene(kTestServerScene);
+    Log::Info("An ordinary line, with <b>markup</b> shown as it is");
+    Log::Warning("A warning");
+    Advance(0.1s);
+    gallery::Snap();
+}
+
 const gallery::Area samples([] {
+    gallery::Add("samples/log", LogWindow);
     gallery::Add("samples/lobby", LobbyWindows);
     gallery::Add("samples/mini_game", [] { Island(kMiniGameScene); });
     gallery::Add("samples/zone", [] { Island(kSecondaryZoneScene); });
-    for (const char* scene : {kBasicsScene, kDemoScene, kDemoMasterAndSpawnerScene, kWorldScene, kTestClientScene}) {
+    for (const char* scene : {kBasicsScene, kDemoScene, kDemoMasterAndSpawnerScene, kWorldScene}) {
         gallery::Add(fmt::format("samples/{}", scene), [scene] {
             LoadScene(scene);
             Advance(0.1s);

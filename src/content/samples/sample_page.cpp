@@ -15,11 +15,13 @@ using Lattice::GUIConsole;
 using ui::Node;
 
 constexpr float kConsoleMargin = 20;
+/// Escape already closes the other windows.
+constexpr Key kLogKey = Key::F1;
 
 Node BuildBackdrop() {
     const Node canvas = ui::MakeCanvas(Scene::Create("Canvas"));
     canvas.Fill("Backdrop", Color::Hex(0x2C3743)).Stretch().Get<Picture>().gradient = {Color::Hex(0x12161B)};
-    canvas.KeyHint(Key::Escape, "Log").At(ui::kBottomLeft, {ui::kMargin, ui::kMargin});
+    canvas.KeyHint(kLogKey, "Log").At(ui::kBottomLeft, {ui::kMargin, ui::kMargin});
     return canvas;
 }
 
@@ -28,6 +30,7 @@ GUIConsole& BuildConsole(Node canvas) {
     const Node window = ui::Panel(canvas, "Console").Tint(ui::kPanel.WithAlpha(1)).Stretch(kConsoleMargin).Column();
     window.Add<Lattice::Draggable>();
     console.Window = window;
+    console.toggleKey = kLogKey;
     console.TitleText = window.Text("").Bold();
     console.EntriesText = window.Scroll("Entries").Paragraph("").FontSize(ui::kCaptionSize);
     console.EntriesText->markup = true;

@@ -91,7 +91,7 @@ void BuildBasics() {
 }
 
 void BuildDemoChoice() {
-    const SamplePage page("Lobby demo", "Start the server in one process, and a client in each further one.");
+    const SamplePage page("Lobby demo", "Run one server, and a client for each player.");
     auto& choice = page.canvas.Add<DemoSelectScene>();
     choice.MasterAndSpawnerScene = {kDemoMasterAndSpawnerScene};
     choice.SpawnerScene = {kDemoSpawnerScene};
@@ -142,12 +142,13 @@ void BuildDemoMasterAndSpawner() {
     page.Finish();
 }
 
-/// The connection and the account windows. `menu` is shown once the user is logged in.
-AuthUiController& AddLogIn(const SamplePage& page, Node menu) {
+/// The connection and the account windows. The page is shown once the user is logged in.
+AuthUiController& AddLogIn(const SamplePage& page) {
     if (!ConnectionToMaster::Instance()) AddConnectionToMaster();
     BuildStatusBadge(page.header);
-    page.canvas.Add<DemoMainScene>().EnableObjectsOnLogIn = {menu.Hidden()};
+    page.canvas.Add<DemoMainScene>().EnableObjectsOnLogIn = {page.body.Hidden()};
     auto& accounts = BuildAccountWindows(page.canvas);
+    BuildStatusBadge(Node(accounts.QuickAuthWindow->Object())["Panel/Header"]);
     // Waking logs the user out, which one who comes back from a game must not be.
     accounts.QuickAuthWindow->Object().SetActive(!Nexa::Client().Auth.IsLoggedIn());
     return accounts;
@@ -157,7 +158,7 @@ void BuildDemoClient() {
     const SamplePage page("Lobby demo",
                           "Gather in a lobby and collect coins together. A registered account keeps its coins.", 560);
     page.canvas.Add<ArenaRoomConnector>();
-    AddLogIn(page, page.body);
+    AddLogIn(page);
 
     auto& games = BuildGamesList(page.canvas);
     Node(games.Object())["Panel/Header"]
@@ -190,9 +191,8 @@ void BuildWorldEntrance() {
                           "Each zone is a game server of its own, and a portal leads from one to the other.");
     auto& entrance = page.canvas.Add<WorldDemoMainScene>();
     entrance.LoadingScene = {kWorldLoadingScene};
-    const Node enter =
-        page.body.Button("Enter the world", entrance, &WorldDemoMainScene::OnEnterWorldClick).Named("Enter").Primary();
-    entrance.AccountWindows = AddLogIn(page, enter).Object();
+    page.body.Button("Enter the world", entrance, &WorldDemoMainScene::OnEnterWorldClick).Named("Enter").Primary();
+    entrance.AccountWindows = AddLogIn(page).Object();
 
     if (Nexa::Args().StartMaster) {
         auto& master = AddMasterServer().Object();

@@ -21,6 +21,7 @@ std::string TimeOfDay(std::chrono::system_clock::time_point time) {
 }  // namespace
 
 void GUIConsole::OnEnable() {
+    Window->SetActive(Show);
     TitleText->text = fmt::format("{}  (Hit '{}' to hide/show)", Title, Input::KeyLabel(toggleKey));
     listener.emplace([this](Log::Level type, std::string_view message) {
         const std::scoped_lock guard(lock);

@@ -113,14 +113,6 @@ bool SecretsEqual(std::string_view first, std::string_view second) {
     return first.size() == second.size() && CRYPTO_memcmp(first.data(), second.data(), first.size()) == 0;
 }
 
-Bytes DeriveKey(std::string_view secret, ByteView salt, int iterations, std::size_t length) {
-    Bytes key(length);
-    Require(PKCS5_PBKDF2_HMAC_SHA1(secret.data(), Length(BytesOf(secret)), salt.data(), Length(salt), iterations,
-                                   Length(key), key.data()) == 1,
-            "The key derivation failed");
-    return key;
-}
-
 Bytes AesCbc::Encrypt(ByteView plain) const { return RunAes(*this, plain, true); }
 
 Bytes AesCbc::Decrypt(ByteView cipher) const { return RunAes(*this, cipher, false); }

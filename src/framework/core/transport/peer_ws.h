@@ -8,8 +8,8 @@ namespace Lattice::Networking {
 constexpr auto kServicePath = "/w";
 /// How long a new connection holds back what is sent on it, in real time.
 constexpr std::chrono::milliseconds kDelayedSendTime{200};
-/// The most that one socket works in a frame.
-constexpr std::chrono::milliseconds kPollBudget{30};
+/// The most that one socket works in a frame. A little over the master's frame time, so that it does not sleep on work.
+constexpr std::chrono::milliseconds kPollBudget{35};
 
 /// A peer over a WebSocket, on either side. What it sends waits until `SendDelayedMessages`.
 class PeerWs final : public BasePeer {
