@@ -9,7 +9,7 @@ pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET sdl2 epoxy bullet openal freet
 find_path(RECAST_HEADERS Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(engine_libraries INTERFACE)
 target_include_directories(engine_libraries SYSTEM INTERFACE ${RECAST_HEADERS})
-target_link_libraries(engine_libraries INTERFACE PkgConfig::ENGINE DetourCrowd DetourTileCache Detour Recast)
+target_link_libraries(engine_libraries INTERFACE PkgConfig::ENGINE DetourCrowd Detour Recast)
 
 pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 add_library(net_libraries INTERFACE)

@@ -1,7 +1,10 @@
 #include "combat/object_pool.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/label.h"
+#include "net/manager.h"
 #include "player/control/player_control.h"
+#include "player/player_name_ui.h"
 #include "support/relay.h"
 #include "units/body_pools.h"
 #include "units/units_test.h"
@@ -48,7 +51,53 @@ TEST_F(Round, TheAIAloneWinsTheEasiestSurvival) { EXPECT_TRUE(PlayOut(0, 1)); }
 
 TEST_F(Round, TheAIAloneLosesALateRoundOfTheHardestSurvival) { EXPECT_FALSE(PlayOut(2, 20)); }
 
+TEST_F(EngineTest, AUnitsRecordSendsOnlyItsChangedFieldsInTheOrderOfTheirBits) {
+    UnitSync record(UnitSync::UnitTypy::Zombie);
+    record.specificity = 3;
+    record.hpSync = 42;
+    record.mutantType = "Normal1";
+    net::Writer writer;
+    record.WriteChangeState(writer);
+    net::Reader reader(writer.View());
+    EXPECT_EQ(reader.Read<std::uint64_t>(), 1u << 5 | 1u << 30);
+    EXPECT_EQ(reader.Read<float>(), 42);
+    EXPECT_EQ(reader.Read<std::uint8_t>(), 3);
+}
+
 using Peers = UnitsTest;
+
+TEST_F(Peers, AnotherPlayersNameShowsItsHealthAndGoesWithItsSoldier) {
+    Host({.clients = 1, .quiet = true});
+    Join(0);
+    PlayerState& soldier = GiveSoldier(0);
+    soldier.CancelAllTimers();
+    const auto tag = soldier.unitSyncScript->playerNameScript;
+    EXPECT_EQ(tag->playerName->text, "Client 0");
+    for (const auto& [hp, color] :
+         {std::pair{60.0f, tag->whiteColor}, {59.9f, tag->yellowColor}, {29.9f, tag->redColor}}) {
+        soldier.hp = hp;
+        StepFrame();
+        EXPECT_EQ(tag->playerName->color, color) << hp;
+    }
+
+    soldier.RemoveUnit();
+    StepFrame();
+    EXPECT_FALSE(tag->Object().IsActive());
+}
+
+TEST_F(Peers, AnAISoldierWithTheSameWeaponsTakesALeaversPlace) {
+    Host({.clients = 1, .quiet = true});
+    Join(0);
+    const PlayerState& soldier = GiveSoldier(0);
+    const auto weapons = std::pair(soldier.selectGunTemp, soldier.secondaryTemp);
+    const Vector3 post = soldier.Position();
+    Client(0).Run([] { net::Manager::singleton->StopClient(); });
+    ASSERT_TRUE(AdvanceUntil([&] { return soldier.isDead && !Match().soldierPool.empty(); }, 5s));
+    const PlayerState& standIn = *Match().soldierPool.front();
+    EXPECT_TRUE(standIn.aiControlled);
+    EXPECT_EQ(std::pair(standIn.selectGunTemp, standIn.secondaryTemp), weapons);
+    EXPECT_LT(Distance(standIn.Position(), post), 1);
+}
 
 TEST_F(Peers, AClientShowsWhatTheHostsUnitsDoAndALateJoinerToo) {
     Host({.clients = 2, .quiet = true});

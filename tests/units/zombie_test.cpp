@@ -196,6 +196,25 @@ TEST_F(Zombies, EveryBodyCanBeHitInTheHeadFallsInOnePieceAndStandsUpAgain) {
     }
 }
 
+TEST_F(Zombies, ARunnerGrowsFasterWithVictoriesAndFlanksOnlyUnderFire) {
+    Open();
+    RulesMenu::singleton->difficulty = 0.001f;
+    RulesMenu::singleton->advancedZombieAI = true;
+    WaveManager::waveManagerScript->wavesVictory = 7;
+    Dummy(At(0, -10));
+    EnemyState& runner = SpawnZombie({.at = At(0, 38), .speed = 12, .strength = 10});
+    EXPECT_FLOAT_EQ(runner.nav->speed, 10.4f);
+    runner.ChangeRunSpeed(3);
+    EXPECT_FLOAT_EQ(runner.nav->speed, 13.4f);
+    Advance(1.6s);
+    EXPECT_FLOAT_EQ(runner.nav->speed, 10.4f);
+    EXPECT_NEAR(runner.Position().x, At(0, 0).x, 0.01f);
+
+    runner.DownSpeed(3);
+    Advance(2.5s);
+    EXPECT_GT(std::abs(runner.Position().x - At(0, 0).x), 0.1f);
+}
+
 TEST_F(Zombies, APlayersOrdersReplaceItsOwnWill) {
     Open();
     const PlayerState& soldier = Dummy(At(0, 0));

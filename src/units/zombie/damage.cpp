@@ -77,7 +77,8 @@ float EnemyState::PlanGlide(Vector3 source, float distance) {
     reaction.lastKnockbackRange = distance;
     reaction.knockBackOrigin = source;
     reaction.glideEnd = position + Normalized(Flat(position - source)) * distance;
-    if (const auto wall = Physics::Linecast(position + kUp, reaction.glideEnd + kUp, Layer::kWorld))
+    if (const auto wall =
+            Physics::Linecast(position + kUp, reaction.glideEnd + kUp, Layer::kWorld | MaskOf(Layer::kFence)))
         reaction.glideEnd = wall->point + wall->normal * kWallClearance;
     const float glided = Distance(position, reaction.glideEnd);
     reaction.glideTime = std::max(kGlideTimePerMetre * glided, kLeastGlideTime);
