@@ -84,7 +84,7 @@ Node ChoiceColumn(Node parent, std::string name) {
 }
 
 Node Choice(Node column, std::string name, Icon icon, Line line) {
-    const Node button = column.Tile(std::move(name)).Tint(ui::kPanel.WithAlpha(0.72f)).Border(ui::kEdge).Height(54).Pad(16, 0).Row(14);
+    const Node button = column.Tile(std::move(name)).Tint(ui::kPanel.WithAlpha(0.88f)).Border(ui::kEdge).Height(54).Pad(16, 0).Row(14);
     button.Icon(icon, 26).Tint(ui::kAccent);
     button.Heading(line).FontSize(19).Grow();
     return button;
@@ -129,7 +129,7 @@ void BuildTabs(const TitleScreen& screen) {
 
 /// Returns the label of the player's credits.
 Node BuildProfile(Node parent) {
-    const Node card = ui::Panel(parent, "Profile").Tint(ui::kPanel.WithAlpha(0.72f)).Pad(14).Width(kColumnWidth).At(ui::kBottomLeft, {kColumnLeft, ui::kMargin}).Column(8);
+    const Node card = ui::Panel(parent, "Profile").Tint(ui::kPanel.WithAlpha(0.88f)).Pad(14).Width(kColumnWidth).At(ui::kBottomLeft, {kColumnLeft, ui::kMargin}).Column(8);
     card.Add<NotchFit>();
     const Node nameRow = card.AddRow("NameRow").Height(38);
     nameRow.Icon(Icon::Person, 26).Tint(ui::kMutedText);
