@@ -47,6 +47,7 @@ std::vector<Deed> SoldierDeeds() {
             {Icon::Flashlight, Line::Flashlight, bound("FlashLight")},
             {Icon::Scores, Line::ScoreBoard, bound("Score")},
             {Icon::Chat, Line::Chat, bound("Chat")},
+            {Icon::Radio, Line::Support, bound("Support")},
             {Icon::Menu, Line::Menu, {Key::Escape}},
             {Icon::Claw, Line::Bite, bound("Fire1")},
             {Icon::Spit, Line::Spit, bound("Aim")}};
@@ -101,8 +102,10 @@ void BuildHelpWindow(const TitleScreen& screen) {
         return page;
     };
     ListTopics(introduce(addPage("About", Line::HelpGame, menu.about), Line::HelpGameText), kModes);
-    ListDeeds(introduce(addPage("Mercenary", Line::HelpSoldier, menu.mercenary), Line::HelpSoldierText), SoldierDeeds());
-    ListDeeds(introduce(addPage("Commander", Line::HelpSandbox, menu.commander), Line::HelpSandboxText), SandboxDeeds());
+    ListDeeds(introduce(addPage("Mercenary", Line::HelpSoldier, menu.mercenary), Line::HelpSoldierText),
+              SoldierDeeds());
+    ListDeeds(introduce(addPage("Commander", Line::HelpSandbox, menu.commander), Line::HelpSandboxText),
+              SandboxDeeds());
     ListTopics(addPage("MainMenu", Line::HelpMenus, menu.mainMenu), kMenus);
     menu.ShowPage(tabs["About"]);
 }

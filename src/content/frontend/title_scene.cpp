@@ -72,19 +72,25 @@ void BuildLogo(Node canvas) {
     logo.Text("CORDON").FontSize(68).Bold().Height(74).Get<Label>().tracking = 0.07f;
     const Node tape = logo.Fill("Tape", ui::kAccent).Height(9).Clipped();
     for (float x = 10; x < kColumnWidth; x += 24) {
-        tape.Fill("Stripe", Color::Hex(0x14110F)).Size(8, 26).At(ui::kMidLeft, {x, 0}).Object().SetLocalEulerAngles({0, 0, -45});
+        tape.Fill("Stripe", Color::Hex(0x14110F))
+            .Size(8, 36)
+            .At(ui::kMidLeft, {x, 0})
+            .Object()
+            .SetLocalEulerAngles({0, 0, -45});
     }
     logo.Text(Line::Tagline).FontSize(17).Tint(ui::kText.WithAlpha(0.8f));
 }
 
 Node ChoiceColumn(Node parent, std::string name) {
-    const Node column = parent.AddColumn(std::move(name), 8).At(ui::kTopLeft, {kColumnLeft, -kChoicesTop}).Width(kColumnWidth);
+    const Node column =
+        parent.AddColumn(std::move(name), 8).At(ui::kTopLeft, {kColumnLeft, -kChoicesTop}).Width(kColumnWidth);
     column.Add<NotchFit>();
     return column;
 }
 
 Node Choice(Node column, std::string name, Icon icon, Line line) {
-    const Node button = column.Tile(std::move(name)).Tint(ui::kPanel.WithAlpha(0.88f)).Border(ui::kEdge).Height(54).Pad(16, 0).Row(14);
+    const Node button =
+        column.Tile(std::move(name)).Tint(ui::kPanel.WithAlpha(0.88f)).Border(ui::kEdge).Height(54).Pad(16, 0).Row(14);
     button.Icon(icon, 26).Tint(ui::kAccent);
     button.Heading(line).FontSize(19).Grow();
     return button;
@@ -120,7 +126,12 @@ void BuildTabs(const TitleScreen& screen) {
                 {"Store", Icon::Cart, Line::Store, &MainMenu::Store},
                 {"Settings", Icon::Settings, Line::Settings, &MainMenu::Settings},
                 {"Help", Icon::Help, Line::Help, &MainMenu::Help}};
-    const Node row = screen.mainButtons.AddRow("Tabs", 4).Background(ui::kPanel.WithAlpha(0.8f)).Border(ui::kEdge).Pad(4).At(ui::kTopRight, Vector2(-ui::kMargin)).Width(kTabPanelWidth);
+    const Node row = screen.mainButtons.AddRow("Tabs", 4)
+                         .Background(ui::kPanel.WithAlpha(0.8f))
+                         .Border(ui::kEdge)
+                         .Pad(4)
+                         .At(ui::kTopRight, Vector2(-ui::kMargin))
+                         .Width(kTabPanelWidth);
     for (const auto& tab : tabs) {
         const Node button = row.Tab(tab.line).Named(tab.name).WithIcon(tab.icon).Height(42).Grow();
         button.OnClick(screen.tabs, tab.open, button);
@@ -129,7 +140,12 @@ void BuildTabs(const TitleScreen& screen) {
 
 /// Returns the label of the player's credits.
 Node BuildProfile(Node parent) {
-    const Node card = ui::Panel(parent, "Profile").Tint(ui::kPanel.WithAlpha(0.88f)).Pad(14).Width(kColumnWidth).At(ui::kBottomLeft, {kColumnLeft, ui::kMargin}).Column(8);
+    const Node card = ui::Panel(parent, "Profile")
+                          .Tint(ui::kPanel.WithAlpha(0.88f))
+                          .Pad(14)
+                          .Width(kColumnWidth)
+                          .At(ui::kBottomLeft, {kColumnLeft, ui::kMargin})
+                          .Column(8);
     card.Add<NotchFit>();
     const Node nameRow = card.AddRow("NameRow").Height(38);
     nameRow.Icon(Icon::Person, 26).Tint(ui::kMutedText);
@@ -166,7 +182,11 @@ void BuildDeveloperTools(Node canvas) {
 }  // namespace
 
 Node TitleScreen::TabPanel(std::string name, Line title, float height) const {
-    const Node panel = ui::Panel(panels, std::move(name)).Hidden().Size(kTabPanelWidth, height).At(ui::kTopRight, {-ui::kMargin, -kTabPanelTop}).Column(14);
+    const Node panel = ui::Panel(panels, std::move(name))
+                           .Hidden()
+                           .Size(kTabPanelWidth, height)
+                           .At(ui::kTopRight, {-ui::kMargin, -kTabPanelTop})
+                           .Column(14);
     panel.Header(title);
     return panel;
 }
@@ -179,7 +199,7 @@ void BuildTitleScene() {
     const Node canvas = ui::MakeCanvas(Scene::Create("Canvas"));
     BuildLogo(canvas);
     const TitleScreen screen{canvas.Layer("MainButtons"), canvas.Layer("Panels"), canvas.Layer("Notices"), logic,
-                             logic.Add<StartMenu>(), logic.Add<MainMenu>(), logic.Add<SettingMenu>()};
+                             logic.Add<StartMenu>(),      logic.Add<MainMenu>(),  logic.Add<SettingMenu>()};
     screen.start.mainButton = screen.settings.mainButton = screen.mainButtons;
 
     BuildSound(screen.tabs);
@@ -196,7 +216,8 @@ void BuildTitleScene() {
     BuildLoadingScreen(canvas, screen.start);
 
     const ui::Notice exit = ui::AddNotice(canvas, "Exit", Line::Quit, Line::QuitQuestion);
-    exit.Answer(Line::Back, screen.start, &StartMenu::ExitBack).Answer(Line::Quit, screen.start, &StartMenu::Exit, true);
+    exit.Answer(Line::Back, screen.start, &StartMenu::ExitBack)
+        .Answer(Line::Quit, screen.start, &StartMenu::Exit, true);
     screen.start.exitUI = screen.tabs.exit = exit.root;
     BuildDeveloperTools(canvas);
     canvas.Layer("FadeIn").Background(kBlack, 0).Add<StartFadeInEffect>();
