@@ -5,6 +5,7 @@
 #include "content/maps/map_layout.h"
 #include "content/maps/map_picture.h"
 #include "content/maps/map_plan.h"
+#include "content/props/props.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
@@ -88,7 +89,9 @@ TEST_P(EveryMap, HasItsMarkersOnTheGroundAndInRouteOrder) {
     for (const auto& gate : plan.gatePlaces) markers.push_back(gate.position + gate.Rotation() * kForward);
     for (const auto* places : {&plan.wayPoints, &plan.capturePlaces})
         markers.insert(markers.end(), places->begin(), places->end());
-    markers.insert(markers.end(), {plan.evacuationStart, plan.observerStart});
+    markers.push_back(plan.evacuationStart);
+    EXPECT_TRUE(Physics::OverlapSphere(plan.observerStart + kUp * 2.f, 0.6f, Layer::kWorld).empty())
+        << "no room for the observer";
     for (const Vector3& stand : plan.gunStands) markers.push_back(stand + kDown);
     for (const Vector3& marker : markers) {
         const auto ground = Physics::Raycast(marker + kUp * kSpawnEyeHeight, kDown, 3, Layer::kWorld);
@@ -178,6 +181,17 @@ TEST_P(EveryMap, StaysPassableWithEitherObstacleSet) {
         ExpectAmong(standing, goals);
         ExpectAmong(standing, plan.wayPoints);
         for (const auto& obstacle : obstacles) obstacle->SetActive(false);
+    }
+}
+
+TEST_P(EveryMap, HasNoWayRoundAGate) {
+    SceneObject& gate = Scene::Create("Gate");
+    gate.SetLayer(Layer::kSightBlocker);
+    gate.Add<BoxCollider>(art::kGateSize, kUp * art::kGateSize.y / 2.f);
+    for (std::size_t i = 0; i + 1 < plan.gatePlaces.size(); ++i) {
+        gate.SetPose(plan.gatePlaces[i].position, plan.gatePlaces[i].Rotation());
+        const auto isAtNext = [&](Vector3 place) { return Distance(place, plan.gatePlaces[i + 1].position) < 1.5f; };
+        EXPECT_TRUE(std::ranges::none_of(StandingPlaces(), isAtNext)) << Where(gate.Position());
     }
 }
 

@@ -170,7 +170,7 @@ protected:
     LiftOnMap() : OnMap(GetParam()) {}
 };
 
-TEST_P(LiftOnMap, CarriesAPlayerUpAndLetsHimOff) {
+TEST_P(LiftOnMap, CarriesAPlayerUpToItsLanding) {
     Host({.map = plan.name, .quiet = true});
     PlayerState& soldier = GiveHostSoldier();
     const content::MapLift& lift = plan.lifts.at(0);

@@ -18,7 +18,7 @@ constexpr auto kWeatherCatchesUp = 4s;
 content::MapPlan Build(std::string_view name) {
     content::MapPlan plan = content::LoadMapPlan(name);
     Scene::Build([&] { content::BuildMap(plan); });
-    StepFrame();
+    Advance(kWeatherCatchesUp);
     return plan;
 }
 

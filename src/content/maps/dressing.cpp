@@ -249,9 +249,12 @@ private:
             const Vector3 chance = Jitter(i, backdrop.count);
             const Vector3 way = Euler(0, 360 * (i + 0.25f * chance.x) / backdrop.count, 0) * kForward;
             const float toEdge = 1 / std::max(std::abs(way.x) / half.x, std::abs(way.z) / half.z);
-            const float distance = toEdge + backdrop.distance * (1.25f + 0.25f * chance.z);
+            const Piece* piece = PickWeighted(backdrop.ring, i);
+            if (!piece) continue;
+            const Vector3 reach = glm::max(-piece->seen.min, piece->seen.max);
+            const float distance = toEdge + std::max(reach.x, reach.z) + backdrop.distance * (1.4f + 0.4f * chance.z);
             const Vector3 scale(1, 1 + 0.3f * chance.y, 1);
-            Place(PickWeighted(backdrop.ring, i), Frame(center + way * distance, Euler(0, 90 * (i % 4), 0), scale));
+            Place(piece, Frame(center + way * distance, Euler(0, 90 * (i % 4), 0), scale));
         }
     }
 

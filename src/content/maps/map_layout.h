@@ -29,7 +29,7 @@ struct Backdrop {
     float height = 0;
     Sprinkles ring;
     int count = 0;
-    /// From the edge of the plan.
+    /// Between the edge of the plan and the foot of the ring.
     float distance = 0;
 };
 

@@ -9,6 +9,7 @@ namespace content {
 namespace {
 
 constexpr float kFloatingHeight = 1;
+constexpr float kOverTheSoldiersHeads = 1.3f;
 constexpr float kLiftSpeed = 2.5f;
 constexpr float kKillVolumeGap = 6;
 constexpr float kKillVolumeDepth = 20;
@@ -64,7 +65,7 @@ void ReadMarkers(const DataNode& markers, MapPlan& plan) {
     plan.capturePlaces = reader.Places("capture_places", 1);
     for (const DataNode& gate : reader.AtLeast(1, "gates")) plan.gatePlaces.push_back(reader.Pose(gate));
     plan.evacuationStart = reader.Place(markers["evacuation_start"]);
-    plan.observerStart = reader.Place(markers["observer"]);
+    plan.observerStart = reader.Place(markers["observer"]) + kUp * kOverTheSoldiersHeads;
     if (const DataNode* place = markers.Find("helicopter")) plan.helicopter = reader.InTheAir(*place);
     for (const DataNode& lift : markers.ItemsOf("lifts")) {
         plan.lifts.push_back({reader.Pose(lift, 4), lift.Items()[3].Number(), kLiftSpeed});

@@ -60,7 +60,7 @@ struct MapPlan {
     /// In the order in which they are held, facing along the route. The last is the evacuation point.
     std::vector<MapPose> gatePlaces;
     Vector3 evacuationStart;
-    /// The observer appears 2 m above this, looking along +Z.
+    /// Above the ground. The observer appears 2 m higher still, looking along +Z.
     Vector3 observerStart;
     /// The helicopter controller's place, at flying height. Maps with no sky over the route have none.
     std::optional<Vector3> helicopter;

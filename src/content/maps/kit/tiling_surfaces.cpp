@@ -96,11 +96,6 @@ Color Rust(float u, float v) {
     return Lerp(Grey(0.95f), Color{0.85f, 0.62f, 0.48f, 1}, eaten).Shaded(1 + 0.12f * Grain(u, v, 64));
 }
 
-Color Sandbags(float u, float v) {
-    const Block bag = Bond(u, v, 3, 8, 0.5f);
-    return Grey((1 - 0.14f * bag.roll) * (0.5f + 0.5f * std::sqrt(Clamp01(bag.inset * 26))));
-}
-
 Color ChainLink(float u, float v) {
     const bool wire = Fraction((u + v) * 4) < 0.17f || Fraction((u - v) * 4) < 0.17f;
     return kWhite.WithAlpha(wire ? 1 : 0);
@@ -150,7 +145,6 @@ const Tiling kTilings[] = {
     {"grass", 6, Grass},
     {"dirt", 6, Dirt},
     {"rust", 3, Rust},
-    {"sandbags", 2.2f, Sandbags},
     {"brick", 3,
      [](float u, float v) { return Laid(Bond(u, v, 6, 14, 0.5f), 0.22f, 0.007f, 0.62f, 0.1f * Mottle(u, v, 4)); }},
     {"masonry", 4,
