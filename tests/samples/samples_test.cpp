@@ -5,6 +5,7 @@
 #include "engine/platform/settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "framework/services/profiles/observable_profile.h"
 #include "frontend/online/lobby/lobby_chat_ui.h"
@@ -130,6 +131,14 @@ TEST_F(Samples, TheLobbyWindowFollowsItsMembersAndShowsChatAsTyped) {
     EXPECT_EQ(line->text, "[Guest-1]: <color=#FF0000>look</color>");
     EXPECT_FALSE(line->markup);
     EXPECT_EQ(window.PlayerCount->text, "2 Players (2 Max)");
+
+    InputFeed::Tap(Key::Enter);
+    ASSERT_TRUE(WaitFor([&] { return window.Chat->InputField->IsFocused(); }, 5s))
+        << "and not the chat behind the window";
+    InputFeed::Type("hello");
+    StepFrame();
+    InputFeed::Tap(Key::Enter);
+    EXPECT_TRUE(WaitFor([&] { return window.Chat->MessagesList->ChildCount() == 2; }));
 
     other.socket->Disconnect();
     EXPECT_TRUE(WaitFor([&] { return window.PlayerCount->text == "1 Players (2 Max)"; }));

@@ -66,6 +66,7 @@ LobbyChatUi& BuildChat(Node parent) {
 
 LobbyUi& BuildLobbyWindow(Node layer) {
     const ui::Modal window = ui::Dialog(layer, "Lobby", "", 1080, 660);
+    window.body.Tint(ui::kPanel.WithAlpha(1));
     auto& lobby = window.root.Add<LobbyUi>();
     lobby.LobbyName = window.header["Title"];
     lobby.LobbyType = window.header.Text("").Tint(ui::kAccent).Bold();
