@@ -110,6 +110,9 @@ void SnapWindows() {
 void SnapSandbox() {
     Advance(7s);
     Snap("Observer");
+    Controller().FreezeButtonOnClick();
+    Snap("Frozen");
+    Controller().FreezeButtonOnClick();
     Controller().UnitSpawnMenuOnClick();
     Snap("Soldier");
     UnitSpawnMenu::unitSpawnMenuScript->unitTypeUI->SetValue(static_cast<int>(UnitSpawnMenu::UnitType::Zombie));

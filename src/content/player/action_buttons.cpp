@@ -55,7 +55,10 @@ ui::Node ThumbButton(ui::Node parent, const Action& action) {
 ui::Node Chip(ui::Node row, const char* name, Icon icon, Line caption, Key key) {
     const bool phone = Application::IsPhone();
     const auto chip = row.RoundButton(icon, phone ? 58 : kChipSide).Named(name).Hint(key).Hidden();
-    chip.HudText(caption, 13).Size(kChipPitch - 4, 18).At(ui::kBottom, {0, phone ? -20 : -30}).Aligned(Align::Center).Get<Label>().minFontSize = 9;
+    const auto text = chip.HudText(caption, 12).Size(kChipPitch - 6, 34).At(ui::kBottom, {0, phone ? -36 : -46});
+    Label& label = text.Aligned(Align::Center, Align::Start).Get<Label>();
+    label.wraps = true;
+    label.minFontSize = 9;
     return chip;
 }
 
@@ -104,7 +107,7 @@ void AddStick(ui::Node layer, PlayerControl& control) {
 /// Returns the button with which the host gives up its unit.
 ui::Node AddEditingButtons(ui::Node layer, PlayerControl& control, ui::Node flashlight) {
     const auto bar = Application::IsPhone() ? layer.AddRow("Editing", 32).At(ui::kTopRight, {-110, -140})
-                                            : layer.AddColumn("Editing", 42).At(ui::kMidRight, {-48, 20});
+                                            : layer.AddColumn("Editing", 50).At(ui::kMidRight, {-48, 20});
     const auto menu = Chip(bar, "SpawnMenu", Icon::Sliders, Line::SpawnMenu, Key::Digit2).OnClick(control, &PlayerControl::UnitSpawnMenuOnClick);
     const auto place = Chip(bar, "Place", Icon::Plus, Line::PlaceUnit, Key::C).OnClick(control, &PlayerControl::SpawnUnit);
     const auto remove = Chip(bar, "Delete", Icon::Trash, Line::DeleteUnit, Key::X).OnClick(control, &PlayerControl::DeleteUnit);

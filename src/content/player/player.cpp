@@ -56,7 +56,7 @@ CameraCollider& AddCamera(PlayerControl& control) {
     auto& flashlight = camera.Add<Light>();
     flashlight.type = Light::Type::Spot;
     flashlight.color = Color::Hex(0xFFF4DC);
-    flashlight.intensity = 1.1f;
+    flashlight.intensity = 0.8f;
     flashlight.range = 38;
     flashlight.spotAngle = 48;
     flashlight.SetEnabled(false);

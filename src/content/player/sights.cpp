@@ -13,11 +13,10 @@ constexpr Color kRim{0, 0, 0, 0.55f};
 /// 0 in the middle of the screen, and 1 at the middle of its edges.
 float FromMiddle(float u, float v) { return 2 * Length(Vector2(u, v) - 0.5f); }
 
-TexturePtr Wound() {
-    static const TexturePtr texture = Texture::Make([] {
-        return Image::Paint(128, 72, [](float u, float v) { return Color{0.72f, 0.02f, 0.02f, 0.72f * SmoothStep(InverseLerp(0.6f, 1.4f, FromMiddle(u, v)))}; });
+TexturePtr Vignette(Color edge) {
+    return Texture::Make([edge] {
+        return Image::Paint(128, 72, [edge](float u, float v) { return edge.WithAlpha(edge.a * SmoothStep(InverseLerp(0.7f, 1.4f, FromMiddle(u, v)))); });
     }, kFlatTexture);
-    return texture;
 }
 
 TexturePtr Slime() {
@@ -74,8 +73,11 @@ ui::Node AddScope(ui::Node canvas) {
 
 void AddSights(ui::Node canvas, PlayerControl& control, CameraCollider& camera) {
     camera.sniperAimUI = AddScope(canvas);
-    control.mucusedUI = Cover(canvas, "Mucused", Slime()).Hidden();
-    control.damagedUI = Cover(canvas, "Damaged", Wound()).Hidden();
+    const auto mucused = canvas.Layer("Mucused").Hidden();
+    Cover(mucused, "Slime", Slime());
+    Cover(mucused, "Frost", Vignette(Color::Hex(0xBFE6FF, 0.6f)));
+    control.mucusedUI = mucused;
+    control.damagedUI = Cover(canvas, "Damaged", Vignette({0.72f, 0.02f, 0.02f, 0.72f})).Hidden();
 
     const auto middle = canvas.Group("Reticle").Size(60, 60).Centered();
     middle.Fill("Dot", {1, 1, 1, 0.6f}, 3).Size(5, 5).Centered().Border(kRim);

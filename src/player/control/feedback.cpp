@@ -109,6 +109,11 @@ void PlayerControl::MucusUIDisable() {
     ShowMucus();
 }
 
-void PlayerControl::ShowMucus() { mucusedUI->SetActive(slimed || DataTemp::dataTemp->freezing); }
+void PlayerControl::ShowMucus() {
+    const bool freezing = DataTemp::dataTemp->freezing;
+    mucusedUI->SetActive(slimed || freezing);
+    mucusedUI->Find("Slime")->SetActive(slimed);
+    mucusedUI->Find("Frost")->SetActive(freezing);
+}
 
 void PlayerControl::EnableNukeEffectUI() { nukeEffectUI->SetActive(true); }

@@ -57,9 +57,9 @@ public:
     std::vector<Ref<SceneObject>> soldierButtons, observerButtons;
     Ref<SceneObject> fire2, mvpObstacleUI, replaceWeaponUI, controlZombieUI, zombieAtkUI, zombieSpitUI;
     Ref<SceneObject> moveUI, moveLimitUI;
-    /// `playerHP` has the label "PlayerHP" as a child.
+    /// `playerHP` holds the label "PlayerHP".
     Ref<SceneObject> crossHair, playerHP;
-    /// `mucusedUI` is also the sign that the units are frozen.
+    /// `mucusedUI` shows its child "Slime", and "Frost" while the units are frozen.
     Ref<SceneObject> damagedUI, mucusedUI, nukeEffectUI;
     Ref<SceneObject> exit, unitSpawnMenu, rulesMenu;
     Ref<Label> attention, humanAmountUI, zombieAmountUI;
