@@ -14,7 +14,7 @@ public:
 
     // Set by the scene
     Ref<SceneObject> menu;
-    /// Each has the picture "Icon" and the label "Content/Text".
+    /// Each has the picture "Icon" and the labels "Content/Weapons" and "Content/Text".
     std::vector<Ref<SceneObject>> menuItems;
     /// Of the classes 1 (Ranger) to 6 (Elite).
     std::array<Sprite, 6> portraits;

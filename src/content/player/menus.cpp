@@ -52,15 +52,18 @@ void AddSupportWindow(ui::Node canvas, RecordBoard& board) {
 
 void AddHeroWindow(ui::Node canvas) {
     auto& menu = canvas.Add<HeroMenu>();
-    for (std::size_t i = 0; i < menu.portraits.size(); ++i) menu.portraits[i] = art::SoldierPortrait(static_cast<art::SoldierLook>(i + 1));
+    for (std::size_t i = 0; i < menu.portraits.size(); ++i)
+        menu.portraits[i] = art::SoldierPortrait(static_cast<art::SoldierLook>(i + 1));
 
     const auto window = ui::Dialog(canvas, "HeroMenu", Line::HeroTitle, 820);
     menu.menu = window.root;
     for (int i = 0; i < kHeroesOffered; ++i) {
-        const auto tile = window.body.Tile(fmt::format("Hero{}", i)).Height(124).Pad(12).Row(18).OnClick(menu, &HeroMenu::Apply, i);
+        const auto tile =
+            window.body.Tile(fmt::format("Hero{}", i)).Height(124).Pad(12).Row(18).OnClick(menu, &HeroMenu::Apply, i);
         tile.Image().Named("Icon").Size(100, 100);
         const auto content = tile.AddColumn("Content", 4).Grow().Aligned(Align::Start);
-        content.Paragraph("").FontSize(20);
+        content.Text("").Named("Weapons").FontSize(21).Bold().Tint(ui::kAccent);
+        content.Paragraph("");
         menu.menuItems.push_back(tile);
     }
     window.body.Button(Line::HeroGiveUp, menu, &HeroMenu::GiveUp).Named("GiveUp");
