@@ -128,7 +128,7 @@ protected:
         if (GetParam().mode != Mode::Survival && GetParam().mode != Mode::Infection) return;
         if (player.goal && Distance(lastPlace, *player.goal) < kAtWayPoint) ++wayPointsReached;
         player.goal = plan.wayPoints[wayPointsReached % plan.wayPoints.size()];
-        EXPECT_FALSE(progress.HasStalled(lastPlace, false, kLongestHalt))
+        EXPECT_FALSE(progress.HasStalled(lastPlace, soldier->isCatched, kLongestHalt))
             << "the player is stuck at " << Where(lastPlace);
     }
 
