@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "combat/guns/shot_effects.h"
 #include "combat/projectile_type.h"
@@ -79,8 +80,8 @@ public:
     Ref<GunStandard> gunStandard;
 
     void PlayerStateMessage(Ref<Animator> animator, Ref<PlayerState> holder);
-    void TurnToPlayerControl() { aiControlled = false; }
-    void TurnToAIControl() { aiControlled = true; }
+    void TurnToPlayerControl() { HandOver(/*toAI=*/false); }
+    void TurnToAIControl() { HandOver(/*toAI=*/true); }
     void SetGunState(bool inHand) { isEnable = inHand; }
     bool GetGunState() const { return isEnable; }
     int GetMaxAmmoDefault() const { return maxAmmoDefault; }
@@ -131,6 +132,8 @@ private:
     /// Its id is the local player's; the holder is the body that the local player steers.
     bool BelongsToLocalPlayer() const;
     bool HolderIsLocalSoldier() const;
+    void HandOver(bool toAI);
+    void ShowAmmo(std::string text);
     void TakePlayerInput();
     template <auto Shot>
     void RepeatWhile(bool held);
@@ -154,7 +157,7 @@ private:
     void ResolvePellet(const Ray& line, int pellet);
     void HurtZombie(EnemyState& zombie, const SceneObject& hitBox, Vector3 origin);
     Blow BoostedBlow() const;
-    bool DrawsTracers() const { return !railGunLine && !objectSync; }
+    bool DrawsTracers() const;
 
     Ref<Animator> unitAnimator;
     Ref<PlayerState> playerState;
@@ -164,6 +167,7 @@ private:
     BarrelSpin barrelSpin;
 
     bool aiControlled = true;
+    bool aiFiring = false;
     Vector3 aiSelfPosition;
     Vector3 aiEnemyPosition;
 

@@ -1,10 +1,8 @@
 #include "combat/hazards.h"
 
-#include <algorithm>
-
 #include "combat/zombie_hit.h"
+#include "director/rules/difficulty.h"
 #include "engine/physics/physics.h"
-#include "match/data_base.h"
 #include "match/layers.h"
 #include "units/enemy_state.h"
 #include "units/player_state.h"
@@ -13,8 +11,8 @@ namespace {
 
 constexpr auto kPassPeriod = 0.5s;
 constexpr float kToxinRadius = 4, kToxinDamage = 10, kToxinDamagePerDifficulty = 5;
-constexpr int kHardestDifficulty = 2;
 constexpr float kSlimeRadius = 6;
+constexpr Vector3 kLyingFlat{90, 0, 0};
 constexpr auto kFirstSlimePass = 0.1s;
 
 }  // namespace
@@ -24,10 +22,9 @@ void BossToxin::OnEnable() { Every<&BossToxin::ToxinDamage>(kPassPeriod, kPassPe
 
 void BossToxin::ToxinDamage() {
     if (!net::IsServer()) return;
-    const int difficulty = std::clamp(DataBase::dataBaseScript->gameDifficulty, 0, kHardestDifficulty);
     for (const auto& soldier : SoldiersWithin(kToxinRadius, Position())) {
         if (Physics::IsLineBlocked(Position(), soldier->Position() + kUp, Layer::kWorld)) continue;
-        soldier->Damaged(kToxinDamage + kToxinDamagePerDifficulty * difficulty);
+        soldier->Damaged(kToxinDamage + kToxinDamagePerDifficulty * MatchDifficulty());
     }
 }
 
@@ -41,7 +38,7 @@ void DeadZone::OnTriggerEnter(Collider& other) {
 }
 
 void MucusSpeedDown::OnStart() {
-    Object().SetEulerAngles({90, 0, 0});
+    Object().SetEulerAngles(kLyingFlat);
     Every<&MucusSpeedDown::SpeedDown>(kFirstSlimePass, kPassPeriod);
     if (IsServer()) Object().Destroy(kLifeTime);
 }

@@ -14,27 +14,27 @@ std::vector<HeroItem> ListHeroes() {
         HeroItem bonus;
     };
     const Row rows[] = {
-        {kElite, "Destroyer", "Destroyer", {.damage = 1.75f}},
-        {kNorth, "DOOM", "Shield", {.resistance = 0.6f, .ammo = 0.5f}},
-        {kDelta, "BlackHole", "PushGun", {.ammo = 0.5f, .reload = 0.5f}},
-        {kElite, "DOOM", "Shield", {.resistance = 0.6f, .ammo = 0.5f}},
-        {kNorth, "AKM", "AKM", {.resistance = 0.5f, .damage = 1.5f, .regeneration = 2}},
-        {kDelta, "SPAS12", "ChainGun", {.ammo = 0.5f, .reload = 0.7f}},
-        {kElite, "FAL", "FAL", {.ammo = 0.75f, .reload = 0.6f}},
-        {kRanger, "MGL", "DeathSaw", {.ammo = 1, .reload = 0.6f}},
-        {kNorth, "VPR", "VPR", {.resistance = 0.5f, .ammo = 0.25f, .reload = 0.8f}},
-        {kSwat, "TeslaGun", "TeslaGun", {.ammo = 0.25f}},
-        {kSwat, "Napalm", "Napalm", {.ammo = 0.5f, .reload = 0.5f}},
-        {kDelta, "M107", "M107", {.ammo = 0.25f, .reload = 0.6f}},
-        {kRanger, "MP7", "MGL", {.ammo = 1, .downSpeed = 1.25f}},
-        {kElite, "Burst16", "RailGun", {.ammo = 0.5f, .reload = 0.7f}},
-        {kElite, "M50T", "M50T", {.ammo = 0.25f, .damage = 2}},
-        {kMercenary, "FAL", "FAL", {.ammo = 0.75f, .reload = 0.6f}},
-        {kMercenary, "M1014", "MGL", {.ammo = 0.5f, .reload = 0.2f}},
-        {kRanger, "M32", "M32", {.ammo = 0.5f}},
-        {kElite, "HK417", "TeslaGun", {.ammo = 0.5f, .reload = 0.6f}},
-        {kDelta, "SPAS12", "SPAS12", {.ammo = 0.5f, .reload = 0.5f}},
-        {kSwat, "UMP45", "L115A3", {.reload = 0.6f, .damage = 1.5f, .downSpeed = 2.5f}},
+        {kElite, "Destroyer", "Destroyer", {.damage = 1.75f}},                            // DoubleDestroyer
+        {kNorth, "DOOM", "Shield", {.resistance = 0.6f, .ammo = 0.5f}},                   // Berserker
+        {kDelta, "BlackHole", "PushGun", {.ammo = 0.5f, .reload = 0.5f}},                 // Supporter
+        {kElite, "DOOM", "Shield", {.resistance = 0.6f, .ammo = 0.5f}},                   // Berserker2
+        {kNorth, "AKM", "AKM", {.resistance = 0.5f, .damage = 1.5f, .regeneration = 2}},  // DoubleAKM
+        {kDelta, "SPAS12", "ChainGun", {.ammo = 0.5f, .reload = 0.7f}},                   // SpasChain
+        {kElite, "FAL", "FAL", {.ammo = 0.75f, .reload = 0.6f}},                          // DoubleFal
+        {kRanger, "MGL", "DeathSaw", {.ammo = 1, .reload = 0.6f}},                        // SawMedic
+        {kNorth, "VPR", "VPR", {.resistance = 0.5f, .ammo = 0.25f, .reload = 0.8f}},      // Vampire
+        {kSwat, "TeslaGun", "TeslaGun", {.ammo = 0.25f}},                                 // DoubleTesla
+        {kSwat, "Napalm", "Napalm", {.ammo = 0.5f, .reload = 0.5f}},                      // DoubleNapalm
+        {kDelta, "M107", "M107", {.ammo = 0.25f, .reload = 0.6f}},                        // DoubleM107
+        {kRanger, "MP7", "MGL", {.ammo = 1, .downSpeed = 1.25f}},                         // MP7Medic
+        {kElite, "Burst16", "RailGun", {.ammo = 0.5f, .reload = 0.7f}},                   // BurstRailGun
+        {kElite, "M50T", "M50T", {.ammo = 0.25f, .damage = 2}},                           // DoubleM50T
+        {kMercenary, "FAL", "FAL", {.ammo = 0.75f, .reload = 0.6f}},                      // DoubleFalMer
+        {kMercenary, "M1014", "MGL", {.ammo = 0.5f, .reload = 0.2f}},                     // M1014FastReload
+        {kRanger, "M32", "M32", {.ammo = 0.5f}},                                          // DoubleM32
+        {kElite, "HK417", "TeslaGun", {.ammo = 0.5f, .reload = 0.6f}},                    // HK417Tesla
+        {kDelta, "SPAS12", "SPAS12", {.ammo = 0.5f, .reload = 0.5f}},                     // DoubleSpas12
+        {kSwat, "UMP45", "L115A3", {.reload = 0.6f, .damage = 1.5f, .downSpeed = 2.5f}},  // UMP45AWM
     };
     std::vector<HeroItem> heroes;
     for (const Row& row : rows) {

@@ -25,7 +25,11 @@ void Melee::Initial(bool serverObj, std::uint32_t unitNetId, Ref<PlayerState> so
     playerState = soldier;
 }
 
-void Melee::OnEnable() { StopMelee(); }
+// A pooled body may have gone in the middle of a swing.
+void Melee::OnEnable() {
+    Cancel<&Melee::StopMelee>();
+    StopMelee();
+}
 
 void Melee::StartMelee() {
     const bool strong =

@@ -3,6 +3,7 @@
 #include "combat/object_destory.h"
 #include "combat/object_pool.h"
 #include "engine/physics/rigid_body.h"
+#include "net/easing.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ constexpr Flight kFlights[] = {
 constexpr auto kLingerTime = 1s;
 constexpr float kReportedMove = 0.01f;
 constexpr float kReportedTurn = 1;
-constexpr float kFollowRate = 10;
-constexpr float kJumpDistance = 30;
+constexpr net::Easing kFollow{.jumpBeyond = 30, .rate = 10};
 
 /// A throw is gentler the further down it is aimed, and gets a lift when aimed up.
 Vector3 ThrowForce(Quaternion view, float force) {
@@ -144,8 +144,6 @@ void ObjectSync::Report(const SceneObject& projectile) {
 
 void ObjectSync::Follow(SceneObject& projectile) const {
     if (*posSync == kZero) return;  // No position has been reported yet.
-    const float part = Clock::Delta() * kFollowRate;
-    const bool near = Distance(projectile.Position(), *posSync) < kJumpDistance;
-    projectile.SetPose(near ? Lerp(projectile.Position(), *posSync, part) : *posSync,
-                       Lerp(projectile.Rotation(), *rotSync, part));
+    projectile.SetPose(kFollow(projectile.Position(), posSync),
+                       Lerp(projectile.Rotation(), *rotSync, Clock::Delta() * kFollow.rate));
 }

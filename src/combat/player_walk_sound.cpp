@@ -12,5 +12,5 @@ void PlayerWalkSound::OnFrame() {
     constexpr float kStride = 2.4f;
     if (Length(Flat(Position() - lastPos)) <= kStride) return;
     lastPos = Position();
-    Object().Get<AudioSource>()->Play(AnyOf(audioClip));
+    if (SoundIsOn()) Object().Get<AudioSource>()->Play(AnyOf(audioClip));
 }

@@ -1,13 +1,12 @@
 #include "combat/sentry_gun.h"
 
-#include <limits>
-
 #include "combat/guns/ballistics.h"
 #include "combat/guns_fireing_sound.h"
 #include "combat/head_collider.h"
 #include "combat/object_pool.h"
 #include "combat/object_sync.h"
 #include "combat/obstacle_sync.h"
+#include "combat/roll.h"
 #include "combat/zombie_hit.h"
 #include "director/wave_manager.h"
 #include "engine/physics/physics.h"
@@ -15,6 +14,7 @@
 #include "match/layers.h"
 #include "units/enemy_state.h"
 #include "units/ragdoll_part.h"
+#include "units/sight.h"
 
 namespace {
 
@@ -72,16 +72,8 @@ void SentryGun::EnemyDetect() {
 }
 
 Ref<EnemyState> SentryGun::NearestZombieInSight() const {
-    Ref<EnemyState> nearest;
-    float least = std::numeric_limits<float>::max();
-    for (const auto& zombie : ZombiesWithin(kRange, eye->Position())) {
-        const Vector3 aimPoint = zombie->raycast->Position();
-        const float distance = Distance(eye->Position(), aimPoint);
-        if (distance >= least || Physics::IsLineBlocked(eye->Position(), aimPoint, Layer::kWorld)) continue;
-        nearest = zombie;
-        least = distance;
-    }
-    return nearest;
+    const auto aimPoint = [](const EnemyState& zombie) { return zombie.raycast->Position(); };
+    return NearestSeen(ZombiesWithin(kRange, eye->Position()), aimPoint, eye->Position(), Layer::kWorld);
 }
 
 void SentryGun::Aim(float pitch, float heading) {
@@ -119,7 +111,7 @@ SentryGun::HitType SentryGun::Hurt(const RayHit& hit) const {
     const auto zombie = ZombieOf(*hit.collider);
     if (!zombie) return HitType::Nothing;
 
-    const bool pushes = ballistics::Roll(gunKnockbackProb);
+    const bool pushes = Roll(gunKnockbackProb);
     if (const auto head = struck.Get<HeadCollider>()) {
         head->Damage(eye->Position(), pushes ? kHeadKnockback : 0, kHeadStun, gunDamage);
     } else {

@@ -16,7 +16,8 @@ void TunnelControl::Building() {
 }
 
 void TunnelControl::BuildProgress() {
-    if (GameEnd::HasEnded() || ++percent >= 100) CancelBuild();
+    constexpr int kComplete = 100;
+    if (GameEnd::HasEnded() || ++percent >= kComplete) CancelBuild();
 }
 
 void TunnelControl::CancelBuild() {

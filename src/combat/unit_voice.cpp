@@ -7,8 +7,9 @@
 
 void UnitVoice::OnStart() {
     constexpr int kShortestGap = 6, kLongestGap = 9;
+    constexpr auto kFirstGrowl = 1s;
     if (unitType != UnitType::Mutant) return;
-    Every<&UnitVoice::MutantVoice>(1s, Seconds(Random::Range(kShortestGap, kLongestGap + 1)));
+    Every<&UnitVoice::MutantVoice>(kFirstGrowl, Seconds(Random::Range(kShortestGap, kLongestGap + 1)));
 }
 
 void UnitVoice::MutantVoice() {

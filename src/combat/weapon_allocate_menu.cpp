@@ -13,6 +13,7 @@
 #include "match/data_temp.h"
 #include "match/hub/network_player_ctrl.h"
 #include "player/control/player_control.h"
+#include "player/menu_panel.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr int kPerkPercentPerLevel[] = {10, 5, 8, 0, 0, 10, 6};
 /// Weights and their growth come from the host, and are kept where sums of them cannot overflow.
 constexpr int kMostWeight = 1'000'000;
 
-int Bounded(int weight) { return std::clamp(weight, 0, kMostWeight); }
+int Bounded(std::int64_t weight) { return static_cast<int>(std::clamp<std::int64_t>(weight, 0, kMostWeight)); }
 DataBase& Profile() { return *DataBase::dataBaseScript; }
 const Guns& Registered(int index) { return *WeaponsManager::weaponsManagerScript->GunAt(index); }
 bool IsWeaponTab(SelectedType tab) { return tab == SelectedType::Primary || tab == SelectedType::Secondary; }
@@ -46,20 +47,17 @@ void WeaponAllocateMenu::OnStart() {
 }
 
 void WeaponAllocateMenu::TurnOnMenu() {
-    if (!NetworkPlayerCtrl::networkCtrl || IsMenuOpened()) return;
+    if (!NetworkPlayerCtrl::networkCtrl) return;
     if (net::IsServer() && RulesMenu::singleton->freeSpawnUnit) return;
-    menu->SetActive(true);
-    ++Profile().cursorMenus;
+    ShowMenuPanel(*menu, true);
 }
 
 void WeaponAllocateMenu::Apply() {
     PlayerControl::singleton->weaponAllocated = true;
-    if (!IsMenuOpened()) return;
-    menu->SetActive(false);
-    --Profile().cursorMenus;
+    ShowMenuPanel(*menu, false);
 }
 
-void WeaponAllocateMenu::InitialStartWeight(int startWeight) {
+void WeaponAllocateMenu::InitialStartWeight(std::int64_t startWeight) {
     if (!std::exchange(weightInitialized, true)) weight = Bounded(startWeight);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
@@ -41,7 +43,7 @@ public:
     void Apply();
 
     /// Only the first call counts.
-    void InitialStartWeight(int startWeight);
+    void InitialStartWeight(std::int64_t startWeight);
     void AddWeight();
     void AddOneWeight() { ++weight; }
     void WeightCheck() { weightEvent.Raise(); }

@@ -14,8 +14,6 @@ constexpr float kStandHeight = 2;
 constexpr float kCaseHeight = 1;
 constexpr int kOneInSkipped = 4;
 
-std::vector<Ref<SceneObject>> WayPoints() { return AISystem::aiSystemSript->aiWayPoint->wayPointTrans; }
-
 }  // namespace
 
 Ref<Guns> WeaponsManager::GunAt(int index) const {
@@ -32,7 +30,7 @@ void WeaponsManager::CreatGunStandard(const std::string& weaponName, Vector3 spa
 }
 
 void WeaponsManager::SystemSpawnWeapon() {
-    const auto points = WayPoints();
+    const auto& points = AISystem::WayPoints().wayPointTrans;
     int missing = RulesMenu::singleton->weaponSpawn;
     for (int i = 0; i < std::ssize(points) && missing > 0; ++i) {
         if (std::ssize(points) - i > missing && Random::Range(0, kOneInSkipped) == 0) continue;
@@ -42,7 +40,7 @@ void WeaponsManager::SystemSpawnWeapon() {
 }
 
 void WeaponsManager::SystemSpawnAmmoCase() {
-    auto points = WayPoints();
+    auto points = AISystem::WayPoints().wayPointTrans;
     for (int placed = 0; placed < RulesMenu::singleton->weaponSpawn && !points.empty(); ++placed) {
         const auto point = points.begin() + Random::Range(0, static_cast<int>(points.size()));
         net::Spawn(ammoCase, (*point)->Position() + kUp * kCaseHeight);

@@ -16,32 +16,44 @@ namespace {
 /// A system spawn point with a shorter way than this to a soldier takes over in CheckPoint mode.
 constexpr float kCheckpointPathDistance = 150;
 constexpr int kMostZombiesForAllOutAttack = 3;
+constexpr auto kStartDelay = 0.1s;
+constexpr auto kWatchPeriod = 1s, kNewTargetPeriod = 15s, kRedeployPeriod = 60s;
 
 int LivingSoldiers() { return static_cast<int>(DataTemp::dataTemp->soldierPool.size()); }
 
 int LivingZombies() { return static_cast<int>(DataTemp::dataTemp->zombiePool.size()); }
 
-/// The least of the limits; but where that is above 4, a random 3 to 5.
+/// The least of the limits; but where that is large, a random size that is no larger.
 int BatchSize(std::initializer_list<int> limits) {
+    constexpr int kSmallestDrawn = 3, kLargest = 5;
     const int least = std::min(limits);
-    return least > 4 ? Random::Range(3, 6) : least;
+    return least >= kLargest ? Random::Range(kSmallestDrawn, kLargest + 1) : least;
 }
 
-Seconds SpawnCoolDown() { return Seconds(Random::Range(0.2f, 0.6f)); }
+Seconds SpawnCoolDown() {
+    constexpr Seconds kShortest = 0.2s, kLongest = 0.6s;
+    return Seconds(Random::Range(kShortest.count(), kLongest.count()));
+}
+
+/// Larger bursts of soldiers spread over more of the map.
+std::size_t DeployPointsFor(int soldiersInABurst) {
+    constexpr int kLeastForThree = 10, kLeastForFour = 15;
+    return soldiersInABurst < kLeastForThree ? 2 : soldiersInABurst < kLeastForFour ? 3 : 4;
+}
 
 }  // namespace
 
 void AIMain::Inital() {
-    After<&AIMain::CreatSpawner>(0.1s);
-    Every<&AIMain::CheckPointSpawnerControl>(1s, 1s);
-    Every<&AIMain::PlayerBugPositionCheck>(1s, 1s);
-    Every<&AIMain::HumanDeployPosSwitch>(0.1s, 60s);
-    Every<&AIMain::ZombieMove>(0.1s, 1s);
-    Every<&AIMain::ZombieTargetSelect>(0.1s, 15s);
+    After<&AIMain::CreatSpawner>(kStartDelay);
+    Every<&AIMain::CheckPointSpawnerControl>(kWatchPeriod, kWatchPeriod);
+    Every<&AIMain::PlayerBugPositionCheck>(kWatchPeriod, kWatchPeriod);
+    Every<&AIMain::HumanDeployPosSwitch>(kStartDelay, kRedeployPeriod);
+    Every<&AIMain::ZombieMove>(kStartDelay, kWatchPeriod);
+    Every<&AIMain::ZombieTargetSelect>(kStartDelay, kNewTargetPeriod);
 }
 
 void AIMain::CreatSpawner() {
-    for (const auto& wayPoint : AISystem::aiSystemSript->aiWayPoint->wayPointTrans) {
+    for (const auto& wayPoint : AISystem::WayPoints().wayPointTrans) {
         const auto point = net::Spawn(spawner, wayPoint->Position()).Get<Spawner>();
         point->InitalizeSpawn(true, Spawner::kFromSpawnMenu);
         point->firstSpawner = spawnerList.empty();
@@ -56,7 +68,7 @@ void AIMain::ResetRound() {
     zbAmountPerWave = rules.zbAmountPerWave;
     huTotalAmount = rules.huTotalAmount;
     huAmountPerWave = rules.huAmountPerWave;
-    huDeployPos.resize(huAmountPerWave < 10 ? 2 : huAmountPerWave < 15 ? 3 : 4);
+    huDeployPos.resize(DeployPointsFor(huAmountPerWave));
     HumanDeployPosSwitch();
 }
 
@@ -122,7 +134,7 @@ void AIMain::ZombieTargetSelect() {
 }
 
 void AIMain::HumanDeployPosSwitch() {
-    for (Vector3& point : huDeployPos) point = AISystem::aiSystemSript->aiWayPoint->RandomPosition();
+    for (Vector3& point : huDeployPos) point = AISystem::WayPoints().RandomPosition();
 }
 
 void AIMain::ResetSystemSpawner(bool checkPointMode) {

@@ -10,6 +10,8 @@ Vector3 AIWayPoint::RandomPosition() const {
 
 void AISystem::OnWake() { aiSystemSript = this; }
 
+AIMain& AISystem::Director() { return *aiSystemSript->aiMain; }
+
 std::vector<Ref<SceneObject>> PlacesBelow(const SceneObject& parent) {
     std::vector<Ref<SceneObject>> places;
     for (const auto& child : parent.Children()) {

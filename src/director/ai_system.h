@@ -26,6 +26,10 @@ public:
     Ref<AIMain> aiMain;
     Ref<AIWayPoint> aiWayPoint;
 
+    // Those of the running match.
+    static AIMain& Director();
+    static const AIWayPoint& WayPoints() { return *aiSystemSript->aiWayPoint; }
+
 private:
     void OnWake() override;
 };

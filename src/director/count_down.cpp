@@ -8,6 +8,10 @@
 
 namespace {
 
+constexpr Seconds kFirstTick = 0.01s, kTick = 1s;
+/// What the countdowns stand at until the first round loads them.
+constexpr int kBeforeFirstRound = 60;
+
 void StepDown(int& seconds) { seconds = std::max(seconds - 1, 0); }
 
 }  // namespace
@@ -15,17 +19,17 @@ void StepDown(int& seconds) { seconds = std::max(seconds - 1, 0); }
 void CountDown::OnWake() { singleton = this; }
 
 void CountDown::OnStart() {
-    time = zbStartTime = zbSpawnTime = 60;
+    time = zbStartTime = zbSpawnTime = kBeforeFirstRound;
     totalTime = 0;
     timeUI = Scene::Find<Label>("/Player/Canvas/SoldierUI/Clock/Text");
 }
 
 void CountDown::Inital(bool isServerMes) {
     isServer = isServerMes;
-    Every<&CountDown::Countdown>(0.01s, 1s);
+    Every<&CountDown::Countdown>(kFirstTick, kTick);
     if (!isServer) return;
-    Every<&CountDown::ZombieSpawnTime>(0.01s, 1s);
-    Every<&CountDown::HumanSpawnTime>(0.01s, 1s);
+    Every<&CountDown::ZombieSpawnTime>(kFirstTick, kTick);
+    Every<&CountDown::HumanSpawnTime>(kFirstTick, kTick);
 }
 
 void CountDown::ResetRound() {
@@ -41,7 +45,7 @@ void CountDown::ResetRound() {
 void CountDown::Countdown() {
     const bool running = WaveManager::waveManagerScript->waveStarted;
     if (running) TimeCoundDown();
-    const bool limited = running && !GameEnd::endScript->isEnded && RulesMenu::singleton->timeover != 0;
+    const bool limited = running && !GameEnd::HasEnded() && RulesMenu::singleton->timeover != 0;
     timeUI->text = limited ? fmt::format("{:02}:{:02}", time / 60, time % 60) : "∞";
 }
 

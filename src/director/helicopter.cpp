@@ -8,6 +8,7 @@
 namespace {
 
 constexpr float kRotorDegreesAFrame = 20;
+constexpr auto kLingerTime = 2s;
 constexpr net::Easing kFollow{.jumpBeyond = 10, .rate = 10};
 
 }  // namespace
@@ -40,7 +41,7 @@ void HelicopterAnimSync::OnFrame() {
 void HelicopterAnimSync::DestroyObject() {
     removed = true;
     ToAll<&HelicopterAnimSync::RpcDestroyThis>();
-    Object().Destroy(2s);
+    Object().Destroy(kLingerTime);
 }
 
 void HelicopterAnimSync::RpcDestroyThis() {
@@ -56,7 +57,7 @@ void HelicopterAnimCtrl::OnWake() { singleton = this; }
 void HelicopterAnimCtrl::CreateHelicopter() {
     if (!Object().IsActive() || !net::IsServer() || !enableHelicopter || helicopterObj) return;
     const auto overhead = [this](Vector3 ground) { return Vector3(ground.x, Position().y, ground.z); };
-    const auto& wayPoints = AISystem::aiSystemSript->aiWayPoint->wayPointTrans;
+    const auto& wayPoints = AISystem::WayPoints().wayPointTrans;
     if (RulesMenu::singleton->IsCheckPointMode() && !wayPoints.empty()) {
         startPos = overhead(wayPoints.front()->Position());
         targetPos = Position();

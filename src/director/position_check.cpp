@@ -13,10 +13,11 @@ namespace {
 constexpr float kMeshReach = 1.3f;
 constexpr float kAllowedLag = 10;
 constexpr int kFailuresBeforePenalty = 4;
+constexpr float kAboveHead = 2.3f;
 
 /// Whether a wall or floor lies between the soldier and the air above the nearest point that zombies can reach.
 bool IsWalledOff(Vector3 soldier, Vector3 reachable) {
-    return Physics::IsLineBlocked({reachable.x, soldier.y + 2.3f, reachable.z}, soldier + kUp, Layer::kWorld);
+    return Physics::IsLineBlocked({reachable.x, soldier.y + kAboveHead, reachable.z}, soldier + kUp, Layer::kWorld);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "director/spawner.h"
 
+#include "combat/roll.h"
 #include "combat/weapons_manager.h"
 #include "director/ai_main.h"
 #include "director/ai_system.h"
@@ -22,15 +23,20 @@ constexpr float kBlockingRange = 10;
 constexpr float kSeenAtHeight = 2.5f;
 constexpr float kMarkerDegreesASecond = 90;
 constexpr net::Easing kFollow{.jumpBeyond = 10, .rate = 10};
+constexpr float kReportedMove = 0.1f, kReportedTurn = 1;
+constexpr float kBossTurnRate = 15;
+constexpr Seconds kStartDelay = 0.1s, kKindCheckPeriod = 1s;
 
-AIMain& Director() { return *AISystem::aiSystemSript->aiMain; }
-
-Seconds RequestPeriod() { return Seconds(Random::Range(0.5f, 1.f)); }
+/// Each request has a period of its own, so that the spawn points take turns.
+Seconds RequestPeriod() {
+    constexpr Seconds kShortest = 0.5s, kLongest = 1s;
+    return Seconds(Random::Range(kShortest.count(), kLongest.count()));
+}
 
 /// The first type that has units left and wins its roll, at the cost of one of them; else the last type, for free.
 int ChooseSpawnType(std::span<int> amounts, std::span<const int> chances) {
     for (int type = 0; type < std::ssize(amounts); ++type) {
-        if (amounts[type] > 0 && chances[type] >= Random::Range(1, 101)) {
+        if (amounts[type] > 0 && Roll(chances[type])) {
             --amounts[type];
             return type;
         }
@@ -87,12 +93,12 @@ void Spawner::InitalizeSpawn(bool isSystemSpawner, int spawnType) {
         spawnType = menu.spawnType;
     }
     if (spawnType == kBothSides || spawnType == kZombiesOnly)
-        Every<&Spawner::ZbSendSpawnRequest>(0.1s, RequestPeriod());
+        Every<&Spawner::ZbSendSpawnRequest>(kStartDelay, RequestPeriod());
     if (spawnType == kBothSides || spawnType == kSoldiersOnly)
-        Every<&Spawner::HuSendSpawnRequest>(0.1s, RequestPeriod());
+        Every<&Spawner::HuSendSpawnRequest>(kStartDelay, RequestPeriod());
 }
 
-void Spawner::OnStart() { Every<&Spawner::CheckSystemSpawner>(0.1s, 1s); }
+void Spawner::OnStart() { Every<&Spawner::CheckSystemSpawner>(kStartDelay, kKindCheckPeriod); }
 
 void Spawner::CheckSystemSpawner() {
     if (!systemSpawner) return;
@@ -111,9 +117,9 @@ void Spawner::OnFrame() {
 }
 
 void Spawner::PublishPose() {
-    if (Distance(Position(), *spawnerPos) > 0.1f) spawnerPos = Position();
+    if (Distance(Position(), *spawnerPos) > kReportedMove) spawnerPos = Position();
     if (!bossObj || !bossObj->IsActive()) return;
-    if (Angle(bossObj->Rotation(), *bossRot) > 1) bossRot = bossObj->Rotation();
+    if (Angle(bossObj->Rotation(), *bossRot) > kReportedTurn) bossRot = bossObj->Rotation();
     if (const auto animator = bossObj->Get<Animator>()) {
         bossMoving = animator->GetBool("Moving");
         bossSpeed = animator->GetFloat("Speed");
@@ -123,7 +129,7 @@ void Spawner::PublishPose() {
 void Spawner::FollowHost() {
     Object().SetPosition(kFollow(Position(), spawnerPos));
     if (!bossObj || !bossObj->IsActive()) return;
-    bossObj->SetRotation(Lerp(bossObj->Rotation(), *bossRot, 15 * Clock::Delta()));
+    bossObj->SetRotation(Lerp(bossObj->Rotation(), *bossRot, kBossTurnRate * Clock::Delta()));
     if (const auto animator = bossObj->Get<Animator>()) {
         animator->SetBool("Moving", bossMoving);
         animator->SetFloat("Speed", bossSpeed);
@@ -144,7 +150,7 @@ bool Spawner::MayRequest() const {
     const int excludedBy = systemSpawner ? Rules::kPlacedSpawnPointsOnly : Rules::kSystemSpawnPointsOnly;
     return WaveManager::waveManagerScript->waveStarted && !registry.freezing && registry.allReady &&
            RulesMenu::singleton->spawnLoc != excludedBy && NetworkPlayerCtrl::networkCtrl && IsServer() &&
-           !GameEnd::endScript->isEnded;
+           !GameEnd::HasEnded();
 }
 
 bool Spawner::IsBlocked(LayerMask enemies) const {
@@ -166,12 +172,12 @@ bool Spawner::IsBlocked(LayerMask enemies) const {
 }
 
 void Spawner::ZbSendSpawnRequest() {
-    if (isActive && MayRequest() && !IsBlocked(MaskOf(Layer::kHuman))) Director().ZombieSpawnRequest(*this);
+    if (isActive && MayRequest() && !IsBlocked(MaskOf(Layer::kHuman))) AISystem::Director().ZombieSpawnRequest(*this);
 }
 
 void Spawner::HuSendSpawnRequest() {
     if (!MayRequest()) return;
-    if (firstSpawner || (isActive && !IsBlocked(MaskOf(Layer::kZombie)))) Director().HumanSpawnRequest(*this);
+    if (firstSpawner || (isActive && !IsBlocked(MaskOf(Layer::kZombie)))) AISystem::Director().HumanSpawnRequest(*this);
 }
 
 void Spawner::ZbReciveSpawnMsg(int spawnAmount) {
@@ -184,7 +190,7 @@ void Spawner::HuReciveSpawnMsg(int spawnAmount) {
 
 void Spawner::SpawnInfectedHuman(Vector3 pos, Quaternion rot, std::uint32_t playerNetId, bool aiControlled) {
     // It rises even when the round's zombies are spent; creating it takes this one off again.
-    ++Director().zbTotalAmount;
+    ++AISystem::Director().zbTotalAmount;
     ZombieSquadOrder order = NextZombie(pos);
     order.startRotation = rot;
     order.playerNetId = playerNetId;

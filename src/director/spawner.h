@@ -3,8 +3,6 @@
 #include "engine/physics/layer_mask.h"
 #include "net/behaviour.h"
 
-class Animator;
-
 /// A spawn point. On the host it keeps asking the AI director for batches and makes a squad of one for each unit
 /// granted; on clients it only shows its marker.
 class Spawner : public net::Behaviour {

@@ -1,9 +1,12 @@
 #include "director/wave_manager.h"
 
+#include <limits>
+
 #include "combat/weapon_allocate_menu.h"
 #include "director/checkpoint/check_point_manager.h"
 #include "director/count_down.h"
 #include "director/evacuation/evacuation_manager.h"
+#include "director/rules/difficulty.h"
 #include "director/rules/rules_menu.h"
 #include "engine/platform/application.h"
 #include "engine/ui/label.h"
@@ -21,13 +24,22 @@
 namespace {
 
 constexpr auto kLoadoutDelay = 5s;
+constexpr auto kPositionRequestDelay = 0.5s;
 constexpr auto kScoreBoardDelay = 5s;
+constexpr auto kExtraWeightDelay = 5s;
 constexpr auto kOnlineBreak = 20s;
 constexpr auto kRulesResetBreak = 5s;
 constexpr auto kResetCoolDown = 3s;
 constexpr int kHighestEvacuationLevel = 15;
+/// A game server quits after so many; Evacuation and Infection have the longer matches.
+constexpr int kRoundsOnline = 5, kRoundsOfLongMatch = 10;
 
 Rules::Preset Mode() { return static_cast<Rules::Preset>(DataBase::dataBaseScript->gameMode); }
+
+/// On a client the counts come from the host, and may be anything.
+void CountUp(int& count) {
+    if (count < std::numeric_limits<int>::max()) ++count;
+}
 
 void ShowBanner(SceneObject& banner, std::string text) {
     banner.FindDescendant("Text")->Get<Label>()->text = std::move(text);
@@ -51,7 +63,7 @@ void WaveManager::SendRecordBoardInfo() const {
 
 void WaveManager::WaveStart(int wave) {
     if (waveStarted) return;
-    ++wavesCurrent;
+    CountUp(wavesCurrent);
     waveStarted = true;
     if (std::exchange(isVictoryLastWave, false)) RaiseVictoryLevel();
 
@@ -68,8 +80,9 @@ void WaveManager::WaveStart(int wave) {
 }
 
 void WaveManager::RaiseVictoryLevel() {
-    ++wavesVictory;
-    if (!net::IsServer() || Mode() != Rules::Preset::Evacuation || DataBase::dataBaseScript->gameDifficulty != 2)
+    CountUp(wavesVictory);
+    if (!net::IsServer() || Mode() != Rules::Preset::Evacuation ||
+        DataBase::dataBaseScript->gameDifficulty != kHardestDifficulty)
         return;
     if (IsWinStreak() && ++wavesVictory <= kHighestEvacuationLevel) {
         NetworkPlayerCtrl::networkCtrl->ToAll<&NetworkPlayerCtrl::RpcServerSyncConsoleMessage>("Server: Difficulty +2.",
@@ -81,7 +94,7 @@ void WaveManager::RaiseVictoryLevel() {
 void WaveManager::TurnOnWeaponAllocateMenu() {
     WeaponAllocateMenu& loadout = *WeaponAllocateMenu::singleton;
     loadout.AddWeight();
-    loadout.InitialStartWeight(wavesCurrent * RulesMenu::singleton->weightGrow + 1);
+    loadout.InitialStartWeight(std::int64_t{wavesCurrent} * RulesMenu::singleton->weightGrow + 1);
     loadout.WeightCheck();
     loadout.ShowWeightRemaining();
     if (NetworkPlayerCtrl::networkCtrl && NetworkPlayerCtrl::networkCtrl->isHero) {
@@ -90,7 +103,7 @@ void WaveManager::TurnOnWeaponAllocateMenu() {
     } else {
         loadout.TurnOnMenu();
     }
-    After<&WaveManager::GetSoldierPositionDelay>(0.5s);
+    After<&WaveManager::GetSoldierPositionDelay>(kPositionRequestDelay);
 }
 
 void WaveManager::GetSoldierPositionDelay() {
@@ -133,7 +146,8 @@ void WaveManager::WaveComplete(int value) {
 }
 
 bool WaveManager::IsLastOnlineRound() const {
-    return wavesCurrent >= (Mode() == Rules::Preset::Evacuation || Mode() == Rules::Preset::Infection ? 10 : 5);
+    const bool longMatch = Mode() == Rules::Preset::Evacuation || Mode() == Rules::Preset::Infection;
+    return wavesCurrent >= (longMatch ? kRoundsOfLongMatch : kRoundsOnline);
 }
 
 void WaveManager::ShowRecordBoard() { recordBoard->CauculateAndShowRecord(); }
@@ -142,7 +156,7 @@ void WaveManager::ExtraWeight() {
     if (net::IsServer()) {
         for (PlayerStats& stats : DataTemp::dataTemp->playerStats) stats.extraWeight += stats.isAlive ? 1 : 0;
     }
-    After<&WaveManager::AddExtraWeight>(5s);
+    After<&WaveManager::AddExtraWeight>(kExtraWeightDelay);
 }
 
 void WaveManager::AddExtraWeight() {

@@ -6,10 +6,11 @@
 #include "engine/ui/widget.h"
 
 void WorldMarker::Take(std::string_view pool, std::string_view parentPath) {
+    constexpr float kScale = 0.5f;
     widget = ObjectPool::Named(pool)->GetObject();
     if (!widget) return;
     widget->SetParent(Scene::Find(parentPath), SceneObject::Keep::LocalPlace);
-    widget->SetLocalScale(Vector3(0.5f));
+    widget->SetLocalScale(Vector3(kScale));
     group = widget->Get<CanvasGroup>();
     group->alpha = 0;
     widget->SetActive(true);

@@ -168,6 +168,28 @@ TEST_F(Shooting, AGunForgetsItsLastHolder) {
     EXPECT_FALSE(gun.isReloading || gun.clientPFire);
 }
 
+TEST_F(Shooting, AnUnknownRoundTypeGetsThePlainTrail) {
+    const Vector3 target = Belly(Dummy(20));
+    for (const auto& [roundType, pool] : {std::pair{2, "TracerGreen"}, {6, "BulletTrail"}, {255, "BulletTrail"}}) {
+        Advance(1s);
+        Gun().roundType = static_cast<std::uint8_t>(roundType);
+        FireAt(target);
+        EXPECT_EQ(InUse(pool), 1) << roundType;
+    }
+}
+
+TEST_F(Shooting, AGunThatChangesHandsCeasesFire) {
+    Gun().SetGunState(false);
+    Gun().TurnToAIControl();
+    Gun().AIFire(Downrange(1) + kUp, Downrange(10) + kUp);
+    Advance(0.5s);
+    Gun().TurnToPlayerControl();
+    const int left = Gun().ammo;
+    ASSERT_LT(left, Gun().ammoDefault);
+    Advance(0.5s);
+    EXPECT_EQ(Gun().ammo, left);
+}
+
 TEST_F(Shooting, ASwingStrikesEachZombieOnceAndHardWithAShield) {
     EnemyState& zombie = Dummy(10);
     const auto swing = [&] {

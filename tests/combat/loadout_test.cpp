@@ -84,6 +84,23 @@ TEST_F(Loadout, AShortOrWildListFromTheHostDoesNoHarm) {
     EXPECT_EQ(Menu().weight, budget + 1);
 }
 
+using WildCounts = HostedMatch;
+
+TEST_F(WildCounts, FromTheHostGiveALargeBudgetRatherThanAnOverflow) {
+    Host({.clients = 1, .quiet = true});
+    Join(0);
+    Client(0).Run([] {
+        WaveManager& waves = *WaveManager::waveManagerScript;
+        waves.WaveComplete(WaveManager::kVictory);
+        waves.wavesCurrent = waves.wavesVictory = std::numeric_limits<int>::max();
+        waves.WaveStart(waves.wavesCurrent);
+        EXPECT_GT(std::min(waves.wavesCurrent, waves.wavesVictory), 0);
+    });
+    WaveManager::waveManagerScript->wavesCurrent = 1 << 30;
+    Advance(5.5s);
+    EXPECT_GT(Client(0).Run([] { return WeaponAllocateMenu::singleton->weight; }), 100);
+}
+
 using Heroes = HostedMatch;
 
 TEST_F(Heroes, EachIsSpawnedWithItsWeaponsAndNoneIsBlackListed) {

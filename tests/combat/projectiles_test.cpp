@@ -148,15 +148,16 @@ TEST_F(Projectiles, ADarkSphereWeakensWithDistanceAndItsFuseDiesWithIt) {
 }
 
 TEST_F(Projectiles, ACarrierLetsGoOfACopyThatAnotherHasTaken) {
-    const Ref<ObjectSync> first = Drop(BlackHole, 10);
+    const Ref<ObjectSync> first = Drop(Saw, 10);
     Advance(0.1s);
-    SceneObject& ball = Flying("BlackHoleBall").Object();
-    ball.SetActive(false);
-    ASSERT_EQ(ShowPooled(ObjectPool::Named("BlackHoleBall"), Downrange(20)), &ball);
+    SceneObject& saw = Flying("Saw").Object();
+    saw.SetActive(false);
+    ASSERT_EQ(ShowPooled(ObjectPool::Named("Saw"), Downrange(20)), &saw);
 
+    first->RpcSyncSawColor(true);
     Advance(1.1s);
     EXPECT_FALSE(first);
-    EXPECT_TRUE(ball.IsActive());
+    EXPECT_TRUE(saw.Find("VortexBlue")->IsActive());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 // The director's managers in whichever process asks.
 inline RulesMenu& LiveRules() { return *RulesMenu::singleton; }
 inline WaveManager& Waves() { return *WaveManager::waveManagerScript; }
-inline AIMain& Director() { return *AISystem::aiSystemSript->aiMain; }
+inline AIMain& Director() { return AISystem::Director(); }
 
 class DirectorTest : public HostedMatch {
 protected:

@@ -109,6 +109,32 @@ TEST_F(ObjectiveTest, GateRemovedInItsFirstSecondLeavesNothingBehind) {
     for (const char* pool : {"GateOBJ", "Dynamite", "EvacuationPoint", "GateUI"}) EXPECT_EQ(Shown(pool), 0) << pool;
 }
 
+TEST_F(ObjectiveTest, WalkOfNoLengthHasArrivedAndOnEasyAZombieRaisesABarrier) {
+    PlayerState& player = HostAlone(Rules::Preset::Evacuation);
+    auto& route = *EvacuationManager::singleton;
+    Put(player, route.GetEvacuationPosition());
+    const Vector3 goal = plan.gatePlaces[1].position + plan.gatePlaces[1].Rotation() * kForward;
+    route.WalkingSpawner()->isActive = false;
+    route.WalkingSpawner()->Object().SetPosition(goal);
+    route.ActiveGate()->timeRemain = 1;
+    AdvanceUnopposedUntil([] { return false; }, 3s);
+    EXPECT_LT(Distance(route.WalkingSpawner()->Position(), goal), 0.5f);
+    EXPECT_GT(route.spawnerTotalDistance, 10);
+
+    EXPECT_EQ(Shown("ObstacleSystem"), 0);
+    SpawnZombie({.at = plan.gatePlaces[0].position});
+    EXPECT_TRUE(AdvanceUntil([] { return Shown("ObstacleSystem") == 1; }, 1s));
+}
+
+TEST_F(ObjectiveTest, ResetInTheMiddleOfAWaveClearsTheOldObjectiveAway) {
+    Host({.mode = Rules::Preset::Evacuation});
+    Advance(2s);
+    Pick(presetDD, static_cast<int>(Rules::Preset::Survival));
+    Waves().ResetRound();
+    Advance(2s);
+    EXPECT_EQ(Shown("GateOBJ"), 0);
+}
+
 TEST_F(ObjectiveTest, FlightOfNoLengthHasArrived) {
     Host({.mode = Rules::Preset::CheckPoint});
     auto& control = *HelicopterAnimCtrl::singleton;

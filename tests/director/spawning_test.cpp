@@ -1,8 +1,10 @@
 #include "content/director/director.h"
+#include "director/checkpoint/check_point_manager.h"
 #include "director/director_test.h"
 #include "director/spawner.h"
 #include "director/squads/group_data.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/picture.h"
 #include "match/layers.h"
 #include "player/unit_spawn_menu.h"
 
@@ -86,6 +88,37 @@ TEST_F(SpawningTest, PlacedSquadHandsOutItsWeaponsAndEndsWithItsLastSoldier) {
     Match().RemoveAllUnits();
     Advance(0.7s);
     EXPECT_FALSE(squad);
+}
+
+TEST_F(SpawningTest, ClientsSeeACaptainsHealthInEveryLifeOfItsBody) {
+    Host({.clients = 1, .quiet = true});
+    Join(0);
+    const auto shownHealth = [] {
+        const auto bar = Scene::Find("/Player/Canvas/CaptainUI/CaptainUI");
+        return bar && bar->IsActive() ? bar->FindDescendant("HP")->Get<Picture>()->fillAmount : -1;
+    };
+    for (int life = 0; life < 2; ++life) {
+        OwnHub().CreatGroup({.targetPos = WayPoint(0), .specificity = 6, .secondaryTemp = "M9"});
+        Advance(2s);
+        Match().soldierPool.front()->hp = 40;
+        Advance(0.3s);
+        EXPECT_NEAR(Client(0).Run(+shownHealth), 0.4f, 0.05f) << life;
+        Match().RemoveAllUnits();
+        Advance(8s);
+        EXPECT_EQ(Client(0).Run(+shownHealth), -1);
+    }
+}
+
+TEST_F(SpawningTest, ZombieSpawnPointOfACheckPointRoundKeepsAheadOfTheSoldiers) {
+    Host({.mode = Rules::Preset::CheckPoint, .solo = true});
+    GiveHostSoldier().Object().SetPosition(CheckPointManager::singleton->Object().Children().back()->Position());
+    const auto& wayPoints = AISystem::WayPoints().wayPointTrans;
+    const auto standsAt = [](Vector3 place) {
+        return std::ranges::any_of(Scene::FindComponents<Spawner>(), [&](const auto& point) {
+            return !point->systemSpawner && Distance(point->Position(), place) < 0.1f;
+        });
+    };
+    EXPECT_TRUE(AdvanceUntil([&] { return standsAt(wayPoints.back()->Position()); }, 60s));
 }
 
 TEST_F(SpawningTest, PatrolSurvivesAResetThatLeavesFewerDeployPoints) {

@@ -2,12 +2,10 @@
 
 #include "engine/math/random.h"
 
-/// The chances and scatter that all hit-scan weapons share.
+/// The range and scatter that all hit-scan weapons share.
 namespace ballistics {
 
 constexpr float kRange = 1000;
-
-inline bool Roll(int percent) { return Random::Range(1, 101) <= percent; }
 
 /// Up to `reach` either way along each axis.
 inline Vector3 Scatter(float reach) {

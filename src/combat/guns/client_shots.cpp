@@ -49,6 +49,10 @@ void Guns::ShowMuzzle() {
     if (unitAnimator) unitAnimator->Play("Hu_Shooting");
 }
 
+bool Guns::DrawsTracers() const {
+    return gunsFire && !railGunLine && !objectSync && DataBase::dataBaseScript->graphicsLevel > 0;
+}
+
 void Guns::ClientFireSim(std::string_view hitTag, Vector3 hitPos, Vector3 hitNor, std::uint8_t bullet,
                          std::uint8_t tracer) {
     const bool ownShot = HolderIsLocalSoldier();

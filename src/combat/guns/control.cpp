@@ -1,14 +1,9 @@
-// A gun's life, its trigger, its reloading and its time on a stand.
+// A gun's life and its trigger.
 
 #include <algorithm>
 
-#include "combat/gun_standard.h"
 #include "combat/guns.h"
 #include "combat/object_pool.h"
-#include "combat/unit_voice.h"
-#include "combat/zombie_hit.h"
-#include "director/rules/rules_menu.h"
-#include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
@@ -22,14 +17,6 @@ constexpr float kShortestFireRate = 0.04f, kLongestFireRate = 3600;
 constexpr float kSpreadPerAccuracyPoint = 0.001f;
 constexpr float kSpreadPerShot = 0.01f;
 constexpr float kSpreadRecoveryPerSecond = 0.05f;
-constexpr float kRangerReloadStep = 0.05f;
-constexpr int kEndlessReserveRule = 2;
-constexpr auto kFirstOffer = 0.1s, kOfferPeriod = 0.5s;
-
-void ShowAmmo(Ref<Label>& counter, std::string text) {
-    if (!counter) counter = Scene::Find<Label>("/Player/Canvas/SoldierUI/Gun/Ammo");
-    if (counter) counter->text = std::move(text);
-}
 
 }  // namespace
 
@@ -56,11 +43,12 @@ void Guns::OnStart() {
 void Guns::OnDisable() {
     StopWeaponUnitDetect();
     CancelAllTimers();
-    isEnable = isReloading = clientPFire = false;
+    isEnable = isReloading = aiFiring = clientPFire = false;
     aiControlled = true;
     unitNetID = 0;
     roundType = 0;
     fireCD = kLeastCoolDown;
+    lastShootTime.reset();
     accuracyCurrent = 0;
     PlayerStateMessage(nullptr, nullptr);
 }
@@ -68,6 +56,11 @@ void Guns::OnDisable() {
 void Guns::PlayerStateMessage(Ref<Animator> animator, Ref<PlayerState> holder) {
     unitAnimator = animator;
     playerState = holder;
+}
+
+// Whoever held the trigger can no longer let go of it.
+void Guns::HandOver(bool toAI) {
+    if (std::exchange(aiControlled, toAI) != toAI) ForceStopFire();
 }
 
 void Guns::SetVisible(bool visible) {
@@ -86,8 +79,13 @@ void Guns::OnFrame() {
     barrelSpin.Turn(gatling);
 }
 
+void Guns::ShowAmmo(std::string text) {
+    if (!ammoDisplay) ammoDisplay = Scene::Find<Label>("/Player/Canvas/SoldierUI/Gun/Ammo");
+    if (ammoDisplay) ammoDisplay->text = std::move(text);
+}
+
 void Guns::TakePlayerInput() {
-    ShowAmmo(ammoDisplay, fmt::format("{}/{}", ammo, maxAmmo));
+    ShowAmmo(fmt::format("{}/{}", ammo, maxAmmo));
     if (isServerCtrl) {
         RepeatWhile<&Guns::Fire>(PlayerControl::fired);
     } else {
@@ -115,90 +113,26 @@ void Guns::RepeatWhile(bool held) {
 void Guns::AIFire(Vector3 selfPosition, Vector3 enemyPosition) {
     aiSelfPosition = selfPosition;
     aiEnemyPosition = enemyPosition;
+    aiFiring = true;
     RepeatWhile<&Guns::Fire>(true);
 }
 
 void Guns::AIFireStop() {
-    if (aiControlled) Cancel<&Guns::Fire>();
+    if (std::exchange(aiFiring, false)) Cancel<&Guns::Fire>();
 }
 
 void Guns::ForceStopFire() {
+    aiFiring = false;
     Cancel<&Guns::Fire>();
     Cancel<&Guns::ClientPlayerFireSim>();
 }
 
 Routine Guns::Firefade() {
-    co_await Wait(0.03s);
+    constexpr auto kFlashTime = 0.03s;
+    co_await Wait(kFlashTime);
     gunsFire->SetActive(false);
 }
 
 void Guns::WidenSpread() {
     accuracyCurrent = accuracyCurrent < accuracyMax ? accuracyCurrent + kSpreadPerShot : accuracyMax;
-}
-
-void Guns::ClientPlayerReloadCheck() {
-    if (ammo < ammoDefault) StartReload();
-}
-
-void Guns::StartReload() {
-    if (!isReloading && maxAmmo >= 1 && playerState) Run<&Guns::Reload>();
-}
-
-Routine Guns::Reload() {
-    if (const auto voice = playerState->Object().Get<UnitVoice>()) voice->HuReloadSpeak();
-    ShowReloading(true);
-    co_await Wait(ReloadDuration());
-
-    const bool endless = aiControlled || RulesMenu::singleton->ammo == kEndlessReserveRule;
-    const int loaded = endless ? ammoDefault - ammo : std::clamp(maxAmmo, 0, ammoDefault - ammo);
-    ammo += loaded;
-    if (!endless) maxAmmo -= loaded;
-    ShowReloading(false);
-}
-
-Seconds Guns::ReloadDuration() const {
-    const bool ranger = playerState->characterType == PlayerState::CharacterType::Ranger;
-    const float perk = ranger ? 1 - kRangerReloadStep * playerState->perkFactor : 1;
-    return Seconds(std::max(reloadTime * perk * playerState->heroItem.reload, fireRate));
-}
-
-void Guns::ShowReloading(bool reloading) {
-    isReloading = reloading;
-    const auto& control = PlayerControl::singleton;
-    if (!aiControlled && BelongsToLocalPlayer() && control) {
-        return reloading ? control->ReloadAnim() : control->ReloadAnimStop();
-    }
-    if (unitAnimator) unitAnimator->SetBool("huReload", reloading);
-    if (aiControlled && playerState) reloading ? playerState->SetReloadT() : playerState->SetReloadF();
-}
-
-void Guns::ForceStopReload() {
-    Stop<&Guns::Reload>();
-    if (!aiControlled && BelongsToLocalPlayer()) ShowAmmo(ammoDisplay, std::to_string(ammo));
-    ShowReloading(false);
-}
-
-void Guns::StartWeaponUnitDetect(std::string weaponKey) {
-    detectWeaponName = std::move(weaponKey);
-    if (std::exchange(unitDetecting, true)) return;
-    Every<&Guns::WeaponUnitDetecting>(kFirstOffer, kOfferPeriod);
-    for (const auto& part : Object().GetAllInChildren<MeshRenderer>(Inactive::Include)) {
-        ownMaterials.push_back(std::exchange(part->material, specialMaterial));
-    }
-}
-
-void Guns::StopWeaponUnitDetect() {
-    gunStandard = nullptr;
-    if (!std::exchange(unitDetecting, false)) return;
-    Cancel<&Guns::WeaponUnitDetecting>();
-    const auto parts = Object().GetAllInChildren<MeshRenderer>(Inactive::Include);
-    for (std::size_t i = 0; i < parts.size(); ++i) parts[i]->material = ownMaterials.at(i);
-    ownMaterials.clear();
-}
-
-void Guns::WeaponUnitDetecting() {
-    if (!gunStandard) return;
-    for (const auto& soldier : SoldiersWithin(GunStandard::kReach, Position())) {
-        soldier->DetectWeapon(detectWeaponName, gunStandard);
-    }
 }

@@ -9,6 +9,7 @@
 #include "combat/head_collider.h"
 #include "combat/object_sync.h"
 #include "combat/rail_gun_line.h"
+#include "combat/roll.h"
 #include "combat/zombie_hit.h"
 #include "director/rules/rules_menu.h"
 #include "engine/physics/physics.h"
@@ -26,7 +27,6 @@ namespace {
 
 /// A client's shots do not arrive evenly, so one may come this much early.
 constexpr auto kEarlyShotTolerance = 0.05s;
-constexpr int kFreeShotsRule = 1;
 constexpr float kTimedRoundSeconds = 1;
 
 constexpr float kLifeLostDamage = 600, kLifeLostDamagePerHp = 5;
@@ -62,7 +62,7 @@ void Guns::SpendRound() {
         if (lastShootTime && Clock::Now() - *lastShootTime <= kTimedRoundSeconds) return;
         lastShootTime = Clock::Now();
     }
-    if (RulesMenu::singleton->ammo != kFreeShotsRule) --ammo;
+    if (RulesMenu::singleton->ammo != Rules::kFreeShots) --ammo;
 }
 
 void Guns::FireForAI() {
@@ -138,7 +138,7 @@ void Guns::ResolvePellet(const Ray& line, int pellet) {
     playerState->ServerSendHitMessage(tag, hit->point, hit->normal, static_cast<std::uint8_t>(pellet), roundType);
 
     if (railGunLine) RailGunLine::Draw(railGunLine, gunsFire->Position(), hit->point);
-    if (DrawsTracers() && ShotEffects::TracersShow()) {
+    if (DrawsTracers()) {
         roundType = ShotEffects::ChooseTracer(roundType);
         effects.Tracer(roundType, gunsFire->Position(), hit->point);
     }
@@ -162,8 +162,8 @@ void Guns::HurtZombie(EnemyState& zombie, const SceneObject& hitBox, Vector3 ori
     ZombieHit hit{.dealer = unitNetID,
                   .source = origin,
                   .damage = blow.damage * (head ? HeadCollider::kDamageFactor : 1),
-                  .knockback = ballistics::Roll(knockBackProb) ? blow.knockBack * (head ? kHeadKnockBackFactor : 1) : 0,
-                  .stun = ballistics::Roll(lagProb) ? blow.stun * (head ? kHeadStunFactor : 1) : 0,
+                  .knockback = Roll(knockBackProb) ? blow.knockBack * (head ? kHeadKnockBackFactor : 1) : 0,
+                  .stun = Roll(lagProb) ? blow.stun * (head ? kHeadStunFactor : 1) : 0,
                   .headShot = static_cast<bool>(head)};
     if (hit.Kills(zombie)) hit.creditedDamage = zombie.hp;
     if (zombie.hp > 0) zombie.WriteDamagerData(unitNetID, hit.damage);

@@ -17,7 +17,10 @@ constexpr int kLeastLevelForFullFlash = 2;
 constexpr auto kShortestTracer = 0.1s;
 /// Keeps a mark from flickering in the surface that it lies on.
 constexpr float kLiftOffSurface = 0.01f;
+constexpr float kShortOfSurface = 0.05f;
 constexpr float kStainReach = 10;
+constexpr int kOneStainInIsRare = 3;
+constexpr int kWidestMuzzleRoll = 90;
 constexpr LayerMask kWalls = MaskOf(Layer::kSightBlocker);
 
 /// Apart from the game's source, so that a peer's graphics settings change nothing in a seeded match.
@@ -45,17 +48,16 @@ std::uint8_t ShotEffects::ChooseTracer(std::uint8_t roundType) {
     return roundType < kRandomTracer ? roundType : 0;
 }
 
-bool ShotEffects::TracersShow() { return Profile().graphicsLevel > 0; }
-
 bool ShotEffects::InView(Vector3 point) {
     const auto camera = Camera::Main();
     // Cast from the camera and stop short, or the wall that was hit would hide its own mark.
-    return camera && !Physics::IsLineBlocked(camera->Position(), MoveTowards(point, camera->Position(), 0.05f), kWalls);
+    return camera &&
+           !Physics::IsLineBlocked(camera->Position(), MoveTowards(point, camera->Position(), kShortOfSurface), kWalls);
 }
 
 void ShotEffects::Flash(SceneObject& muzzle) const {
     ShowPooled(gunFirePool, muzzle.Position(), muzzle.Rotation());
-    muzzle.Rotate({0, 0, looks.Range(0, 90)});
+    muzzle.Rotate({0, 0, looks.Range(0, kWidestMuzzleRoll)});
 }
 
 void ShotEffects::Shell(const SceneObject& port) const {
@@ -65,7 +67,7 @@ void ShotEffects::Shell(const SceneObject& port) const {
 void ShotEffects::Tracer(std::uint8_t roundType, Vector3 from, Vector3 to) const {
     const Seconds flight(Distance(from, to) / kTracerSpeed);
     const auto& pool = tracerList.at(roundType);
-    if (!TracersShow() || flight <= kShortestTracer || !pool) return;
+    if (flight <= kShortestTracer || !pool) return;
     const auto tracer = pool->GetObject();
     if (!tracer) return;
     tracer->SetPose(from, LookRotation(to - from));
@@ -97,7 +99,7 @@ void ShotEffects::BuildDecal(Vector3 hitPos, Vector3 hitNor) const {
 bool ShotEffects::StainAlong(Vector3 from, Vector3 direction) const {
     const auto hit = Physics::Raycast(from, direction, kStainReach, DecalObject::kSurfaces);
     if (!hit || hit->collider->Object().tag == Tag::kAirWall) return false;
-    const auto& pool = looks.Range(0, 3) == 1 ? bloodProjector02 : bloodProjector01;
+    const auto& pool = looks.Range(0, kOneStainInIsRare) == 1 ? bloodProjector02 : bloodProjector01;
     const auto stain = pool ? pool->GetObject() : nullptr;
     if (!stain) return false;
     stain->SetPose(hit->point + hit->normal * kLiftOffSurface,

@@ -23,7 +23,6 @@ public:
 
     /// One of the five tracers for any round type; one that is unknown gets the plain trail.
     static std::uint8_t ChooseTracer(std::uint8_t roundType);
-    static bool TracersShow();
     /// Whether no wall stands between the point and this peer's camera.
     static bool InView(Vector3 point);
 

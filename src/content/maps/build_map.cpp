@@ -1,3 +1,4 @@
+#include "combat/mesh_decals.h"
 #include "content/maps/dressing.h"
 #include "content/maps/gap_filler.h"
 #include "content/maps/kit/kit.h"
@@ -202,7 +203,9 @@ void BuildMap(const MapPlan& plan) {
     walked.Add<NavSurface>(Layer::kWorld | MaskOf(Layer::kFence, Layer::kSpawnPoint));
 
     if (scenery) {
-        scenery->MoveInto(map.AddChild("Scenery"), Scenery::Use::Fixed);
+        SceneObject& meshes = map.AddChild("Scenery");
+        scenery->MoveInto(meshes, Scenery::Use::Fixed);
+        meshes.Add<MeshTemp>();
         AddWeather(map.AddChild("Weather"), layout.weather);
         map.Add<Atmosphere>(layout.atmosphere).settings.bakedRegion = LitRegion(layout.terrain);
     }

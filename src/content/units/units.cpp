@@ -88,6 +88,7 @@ void BuildSoldier(SceneObject& object, int index) {
     AddSoldierSounds(object);
 
     soldier.characterType = static_cast<PlayerState::CharacterType>(index);
+    soldier.isCaptain = soldier.characterType == PlayerState::CharacterType::Elite;
     soldier.iK = model.grip;
     soldier.hand = model.hand;
     soldier.shield = model.shield;

@@ -18,6 +18,9 @@ namespace {
 constexpr int kTaken = 100;
 constexpr Seconds kTimeAPercent = 0.01s;
 constexpr Seconds kTimeAPercentOfLastPoint = 0.3s;
+constexpr Seconds kSoon = 0.01s, kHumanCheckPeriod = 0.1s;
+constexpr Seconds kLingerTime = 1s;
+constexpr float kLongestDrop = 10;
 
 }  // namespace
 
@@ -45,7 +48,7 @@ void CheckPoint::OnLateFrame() {
 }
 
 void CheckPoint::ActiveFromServer() {
-    Every<&CheckPoint::HumanCheck>(0.01s, 0.1s);
+    Every<&CheckPoint::HumanCheck>(kSoon, kHumanCheckPeriod);
     hasActived = true;
 }
 
@@ -54,7 +57,7 @@ void CheckPoint::HumanCheck() {
         Cancel<&CheckPoint::Capturing>();
     } else if (!IsPending<&CheckPoint::Capturing>()) {
         const bool last = CheckPointManager::singleton->GetCheckpointRemain() == 1;
-        Every<&CheckPoint::Capturing>(0.01s, last ? kTimeAPercentOfLastPoint : kTimeAPercent);
+        Every<&CheckPoint::Capturing>(kSoon, last ? kTimeAPercentOfLastPoint : kTimeAPercent);
     }
 }
 
@@ -67,10 +70,10 @@ void CheckPoint::Capturing() {
     manager.DestroyTargetCheckPoint(*this);
     if (manager.GetCheckpointRemain() == 0) return;
 
-    const auto ground = Physics::Raycast(previous, kDown, 10, Layer::kWorld);
+    const auto ground = Physics::Raycast(previous, kDown, kLongestDrop, Layer::kWorld);
     manager.MoveHumanSpawner(ground ? ground->point : previous);
     const int living = static_cast<int>(DataTemp::dataTemp->soldierPool.size());
-    AISystem::aiSystemSript->aiMain->huTotalAmount = RulesMenu::singleton->huTotalAmount - living;
+    AISystem::Director().huTotalAmount = RulesMenu::singleton->huTotalAmount - living;
     ToAll<&CheckPoint::RpcCapturedMsg>();
 }
 
@@ -78,7 +81,7 @@ void CheckPoint::DestroyMe() {
     // A point that the wave's end has removed must not be taken in its last second.
     CancelAllTimers();
     ToAll<&CheckPoint::RpcDestroyMsg>();
-    Object().Destroy(1s);
+    Object().Destroy(kLingerTime);
 }
 
 void CheckPoint::RpcCapturedMsg() { ShowObjectiveNews(Line::PointCaptured); }

@@ -9,11 +9,10 @@
 void CheckPointManager::OnWake() { singleton = this; }
 
 void CheckPointManager::CreatCheckPoints() {
-    DestroyAllCheckPoints();
     for (const auto& place : PlacesBelow(Object())) {
         checkPointList.push_back(net::Spawn(checkPoint, place->Position()).Get<CheckPoint>());
     }
-    const auto& wayPoints = AISystem::aiSystemSript->aiWayPoint->wayPointTrans;
+    const auto& wayPoints = AISystem::WayPoints().wayPointTrans;
     lastCheckPointPos = wayPoints.at(0)->Position();
     humanSpawnerObj = Spawner::Place(spawner, lastCheckPointPos, Spawner::kSoldiersOnly);
     zombieSpawnerObj = Spawner::Place(spawner, wayPoints.at(1)->Position(), Spawner::kZombiesOnly);
@@ -49,5 +48,5 @@ void CheckPointManager::DestroyTargetCheckPoint(CheckPoint& taken) {
     lastCheckPointPos = taken.Position();
     taken.DestroyMe();
     std::erase(checkPointList, &taken);
-    if (!checkPointList.empty()) AISystem::aiSystemSript->aiMain->SetCheckPointNextZbAmount();
+    if (!checkPointList.empty()) AISystem::Director().SetCheckPointNextZbAmount();
 }

@@ -3,9 +3,9 @@
 #include "director/ai_system.h"
 #include "director/evacuation/gate.h"
 #include "director/helicopter.h"
+#include "director/rules/difficulty.h"
 #include "director/spawner.h"
 #include "engine/physics/physics.h"
-#include "match/data_base.h"
 #include "match/hub/network_player_ctrl.h"
 #include "match/layers.h"
 
@@ -14,6 +14,7 @@ namespace {
 constexpr int kFirstGateSeconds = 60;
 constexpr int kLaterGateSeconds = 120;
 constexpr float kBarrierTriggerRange = 8;
+constexpr auto kBarrierCheckPeriod = 0.1s;
 
 }  // namespace
 
@@ -33,7 +34,6 @@ void EvacuationManager::SetObstacles(bool on) {
 }
 
 void EvacuationManager::CreatGates() {
-    DestroyAllGates();
     for (const auto& place : PlacesBelow(*gatesParent)) {
         gatesList.push_back(net::Spawn(gate, place->Position(), place->Rotation()).Get<Gate>());
     }
@@ -54,7 +54,7 @@ void EvacuationManager::DestroyAllGates() {
 }
 
 void EvacuationManager::DestroyTargetGate(Gate& fallen) {
-    if (DataBase::dataBaseScript->gameDifficulty <= 0 && gatesList.size() > 1) {
+    if (MatchDifficulty() == 0 && gatesList.size() > 1) {
         SystemBarrier(fallen.Position(), fallen.Rotation());
     }
     fallen.DestroyMe(true);
@@ -71,7 +71,7 @@ void EvacuationManager::SystemBarrier(Vector3 position, Quaternion rotation) {
     systemBarrierPos = position;
     systemBarrierRot = rotation;
     Cancel<&EvacuationManager::SystemBarrierDetect>();
-    Every<&EvacuationManager::SystemBarrierDetect>(0.1s, 0.1s);
+    Every<&EvacuationManager::SystemBarrierDetect>(kBarrierCheckPeriod, kBarrierCheckPeriod);
 }
 
 void EvacuationManager::SystemBarrierDetect() {

@@ -1,16 +1,15 @@
 #include "director/evacuation/gate.h"
 
 #include "combat/object_pool.h"
+#include "combat/zombie_hit.h"
 #include "director/evacuation/evacuation_manager.h"
 #include "director/objective_news.h"
 #include "director/wave_manager.h"
-#include "engine/physics/physics.h"
 #include "engine/ui/label.h"
 #include "frontend/languages.h"
 #include "frontend/line.h"
 #include "match/data_temp.h"
 #include "match/hub/network_player_ctrl.h"
-#include "match/layers.h"
 #include "units/enemy_state.h"
 #include "units/player_state.h"
 
@@ -18,10 +17,15 @@ namespace {
 
 constexpr Vector3 kMarkerPlace{0, 2, 0};
 constexpr Vector3 kDynamitePlace{0, 2, 0.15f};
+constexpr Vector3 kEvacuationPointPlace{0, 0.1f, 0};
+constexpr Seconds kTick = 1s, kEvacuationCheckPeriod = 0.2s;
+constexpr auto kModelDelay = 1s;
+/// It goes at the end of the frame in which it declares the victory, and must not go sooner.
+constexpr Seconds kVictoryDelay = 1s, kLingerTime = kVictoryDelay;
 
 }  // namespace
 
-void Gate::OnStartServer() {
+void Gate::PublishPose() {
     gatePos = Position();
     gateRot = Rotation();
 }
@@ -29,26 +33,26 @@ void Gate::OnStartServer() {
 void Gate::OnStart() {
     if (removed) return;
     marker.Take("GateUI", "/Player/Canvas/BaseUI");
-    After<&Gate::CreatGateObject>(1s);
+    After<&Gate::CreatGateObject>(kModelDelay);
 }
 
 void Gate::OnDestroy() { RpcDestroyMsg(false); }
 
 void Gate::CreatGateObject() {
     if (evacuationPoint) {
-        model = ShowPooled(ObjectPool::Named("EvacuationPoint"), *gatePos + kUp * 0.1f);
+        model = PoolLoan(ShowPooled(ObjectPool::Named("EvacuationPoint"), *gatePos + kEvacuationPointPlace));
     } else {
-        model = ShowPooled(ObjectPool::Named("GateOBJ"), gatePos, gateRot);
-        dynamite = ShowPooled(ObjectPool::Named("Dynamite"), *gatePos + *gateRot * kDynamitePlace, gateRot);
+        model = PoolLoan(ShowPooled(ObjectPool::Named("GateOBJ"), gatePos, Rotation()));
+        dynamite =
+            PoolLoan(ShowPooled(ObjectPool::Named("Dynamite"), Object().PointToWorld(kDynamitePlace), Rotation()));
     }
 }
 
 void Gate::OnLateFrame() {
     if (IsServer()) {
-        gatePos = Position();
-        gateRot = Rotation();
+        PublishPose();
     } else {
-        Object().SetPose(gatePos, gateRot);
+        Object().SetPose(gatePos, Normalized(*gateRot));
     }
     marker.Show(Position() + kMarkerPlace, hasActived);
     if (!marker || !hasActived) return;
@@ -59,15 +63,12 @@ void Gate::OnLateFrame() {
 void Gate::ActiveGate(int gateTime) {
     hasActived = true;
     timeRemain = gateTime;
-    Every<&Gate::CountDown>(1s, 1s);
-    Every<&Gate::EvacuationPointCheck>(0.2s, 0.2s);
+    Every<&Gate::CountDown>(kTick, kTick);
+    Every<&Gate::EvacuationPointCheck>(kEvacuationCheckPeriod, kEvacuationCheckPeriod);
 }
 
 void Gate::EvacuationPointCheck() {
-    for (const auto& soldier :
-         Physics::ComponentsInSphere<PlayerState>(Position(), kSafeRadius, MaskOf(Layer::kHuman))) {
-        soldier->SetEvacuated();
-    }
+    for (const auto& soldier : SoldiersWithin(kSafeRadius, Position())) soldier->SetEvacuated();
 }
 
 void Gate::CountDown() {
@@ -81,7 +82,7 @@ void Gate::CountDown() {
     hasActived = false;
     if (evacuationPoint) {
         Nuke();
-        After<&Gate::WaveCompleteDelay>(1s);
+        After<&Gate::WaveCompleteDelay>(kVictoryDelay);
     } else {
         ToAll<&Gate::RpcFallbackMsg>();
     }
@@ -104,17 +105,17 @@ void Gate::DestroyMe(bool demo) {
     Cancel<&Gate::CountDown>();
     Cancel<&Gate::EvacuationPointCheck>();
     ToAll<&Gate::RpcDestroyMsg>(demo);
-    Object().Destroy(1s);
+    Object().Destroy(kLingerTime);
 }
 
 void Gate::RpcDestroyMsg(bool demo) {
     removed = true;
     Cancel<&Gate::CreatGateObject>();
     marker.Release();
-    if (dynamite && demo) ShowPooled(ObjectPool::Named("GrenadeBurst"), dynamite->Position());
-    for (Ref<SceneObject>* pooled : {&model, &dynamite}) {
-        if (const auto object = std::exchange(*pooled, nullptr)) object->SetActive(false);
-    }
+    if (const auto charge = dynamite.Copy(); charge && demo)
+        ShowPooled(ObjectPool::Named("GrenadeBurst"), charge->Position());
+    model.GiveBack();
+    dynamite.GiveBack();
 }
 
 void Gate::RpcFallbackMsg() { ShowObjectiveNews(Line::FallBack); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/pool_loan.h"
 #include "director/world_marker.h"
 #include "net/behaviour.h"
 
@@ -25,10 +26,11 @@ public:
     void RpcFallbackMsg();
 
 private:
-    void OnStartServer() override;
+    void OnStartServer() override { PublishPose(); }
     void OnStart() override;
     void OnLateFrame() override;
     void OnDestroy() override;
+    void PublishPose();
     void CreatGateObject();
     void CountDown();
     void EvacuationPointCheck();
@@ -37,7 +39,7 @@ private:
 
     WorldMarker marker;
     /// From the pools: the gate or the evacuation point, and a gate's dynamite.
-    Ref<SceneObject> model;
-    Ref<SceneObject> dynamite;
+    PoolLoan model;
+    PoolLoan dynamite;
     bool removed = false;
 };

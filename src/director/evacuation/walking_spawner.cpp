@@ -2,11 +2,11 @@
 
 #include "director/evacuation/evacuation_manager.h"
 #include "director/evacuation/gate.h"
+#include "director/rules/difficulty.h"
 #include "director/spawner.h"
 #include "director/wave_manager.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/physics.h"
-#include "match/data_base.h"
 #include "match/data_temp.h"
 #include "match/layers.h"
 #include "units/enemy_state.h"
@@ -18,12 +18,17 @@ constexpr float kWalkSpeed = 4;
 constexpr float kDawdlingPace = 0.2f;
 constexpr float kHurryingPace = 3;
 constexpr float kPatienceSeconds = 80;
+constexpr auto kLookAroundPeriod = 1s, kPathRetryPeriod = 1s;
+/// A way that ends further than this from the next gate does not lead there.
+constexpr float kArrivalRange = 1;
 constexpr float kSightRange = 15;
 constexpr Vector3 kEyeHeight{0, 2.3f, 0};
 
 /// How far short of the next gate it stops: the less, the more waves have been won.
 float StopDistance() {
-    return static_cast<float>(120 - std::clamp(6 * WaveManager::waveManagerScript->wavesVictory, 0, 80));
+    constexpr int kFarthest = 120, kNearest = 40, kNearerEachLevel = 6;
+    const int level = WaveManager::waveManagerScript->wavesVictory;
+    return static_cast<float>(std::clamp(kFarthest - kNearerEachLevel * level, kNearest, kFarthest));
 }
 
 }  // namespace
@@ -34,11 +39,11 @@ Routine EvacuationManager::MoveSpawner() {
     const float stopDistance = StopDistance();
     const float setOffTime = Clock::Now();
     Cancel<&EvacuationManager::SpawnerMoving>();
-    Every<&EvacuationManager::SpawnerMoving>(1s, 1s);
+    Every<&EvacuationManager::SpawnerMoving>(kLookAroundPeriod, kLookAroundPeriod);
 
     std::optional<NavPath> path;
-    while (!path || Distance(path->corners.back(), target) >= 1) {
-        co_await Wait(1s);
+    while (!path || Distance(path->corners.back(), target) >= kArrivalRange) {
+        co_await Wait(kPathRetryPeriod);
         if (!spawnerObj) co_return;
         path = NavMesh::FindPath(spawnerObj->Position(), target);
     }
@@ -73,7 +78,7 @@ void EvacuationManager::StopWalking() {
 
 void EvacuationManager::SpawnerMoving() {
     if (!spawnerObj) return StopWalking();
-    const auto boost = static_cast<float>(1 + std::clamp(DataBase::dataBaseScript->gameDifficulty, 0, 2));
+    const auto boost = static_cast<float>(1 + MatchDifficulty());
     for (const auto& zombie : DataTemp::dataTemp->zombiePool) zombie->ChangeRunSpeed(boost);
 
     const Vector3 place = spawnerObj->Position();

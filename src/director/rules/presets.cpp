@@ -1,6 +1,7 @@
 // The presets of the game modes, and a game server's escalation of them. Both only move the window's controls.
 
 #include "director/evacuation/evacuation_manager.h"
+#include "director/rules/difficulty.h"
 #include "director/rules/rules_menu.h"
 #include "director/wave_manager.h"
 #include "engine/platform/data_node.h"
@@ -11,9 +12,6 @@
 namespace {
 
 constexpr std::string_view kPresetNames[] = {"CheckPoint", "Survival", "Evacuation", "Infection", "Sandbox"};
-constexpr int kHardest = 2;
-
-int Difficulty() { return std::clamp(DataBase::dataBaseScript->gameDifficulty, 0, kHardest); }
 
 bool MapIs(std::string_view one, std::string_view other) {
     return Scene::CurrentName() == one || Scene::CurrentName() == other;
@@ -22,8 +20,8 @@ bool MapIs(std::string_view one, std::string_view other) {
 /// A preset's entry for a control, which is one index or one for each difficulty.
 int OptionIndex(const DataNode& entry, const Dropdown& control) {
     const bool byDifficulty = entry.GetKind() == DataNode::Kind::List;
-    if (byDifficulty && entry.Items().size() != kHardest + 1) entry.Fail("expected three indices");
-    const DataNode& index = byDifficulty ? entry.Items()[Difficulty()] : entry;
+    if (byDifficulty && entry.Items().size() != kHardestDifficulty + 1) entry.Fail("expected three indices");
+    const DataNode& index = byDifficulty ? entry.Items()[MatchDifficulty()] : entry;
     return index.Int(0, static_cast<int>(control.options.size()) - 1);
 }
 
@@ -77,7 +75,8 @@ void RulesMenu::SwitchToPreset(std::string_view name) {
 
 void RulesMenu::ExtraDifficulty() {
     const WaveManager& waves = *WaveManager::waveManagerScript;
-    if (Difficulty() < kHardest || DataBase::dataBaseScript->soloMode || !waves.IsVictoryLastWave()) return;
+    if (MatchDifficulty() < kHardestDifficulty || DataBase::dataBaseScript->soloMode || !waves.IsVictoryLastWave())
+        return;
 
     if (preset == Preset::Evacuation) EscalateEvacuation(waves.wavesVictory + (waves.IsWinStreak() ? 1 : 0));
     if (preset == Preset::CheckPoint && waves.wavesVictory >= 2 && !std::exchange(extraCheckPointEnabled, true)) {

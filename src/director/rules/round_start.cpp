@@ -16,6 +16,11 @@
 
 namespace {
 
+constexpr auto kReadinessPoll = 0.1s;
+constexpr auto kPresetDelay = 0.05s;
+constexpr auto kSyncPeriod = 1s;
+constexpr auto kRestartDelay = 0.5s;
+
 void SendClientRules(const Rules& rules) {
     NetworkPlayerCtrl::networkCtrl->ToAll<&NetworkPlayerCtrl::RpcSyncRulesData>(rules.infection, rules.timeover,
                                                                                 rules.showHp, rules.weightGrow);
@@ -23,14 +28,18 @@ void SendClientRules(const Rules& rules) {
 
 }  // namespace
 
-void RulesMenu::GameServerInitialize() { Every<&RulesMenu::Initialize>(0.1s, 0.1s); }
+void RulesMenu::OnStart() {
+    if (!DataBase::dataBaseScript->gameServer) AwaitReadiness();
+}
+
+void RulesMenu::AwaitReadiness() { Every<&RulesMenu::Initialize>(kReadinessPoll, kReadinessPoll); }
 
 void RulesMenu::Initialize() {
     if (!DataTemp::dataTemp->allReady) return;
     Cancel<&RulesMenu::Initialize>();
     Run<&RulesMenu::InitalPreset>();
     if (net::IsServer()) {
-        Every<&RulesMenu::SyncRulesData>(1s, 1s);
+        Every<&RulesMenu::SyncRulesData>(kSyncPeriod, kSyncPeriod);
     } else {
         WaveManager::waveManagerScript->WaveStart(0);
     }
@@ -38,7 +47,7 @@ void RulesMenu::Initialize() {
 
 // The controls work while their window is hidden, so it stays hidden throughout.
 Routine RulesMenu::InitalPreset() {
-    co_await Wait(0.05s);
+    co_await Wait(kPresetDelay);
     const int mode = DataBase::dataBaseScript->gameMode;
     if (IndexOf(presetDD) == mode) {
         ChangePreset(mode);
@@ -46,7 +55,7 @@ Routine RulesMenu::InitalPreset() {
         Select(presetDD, mode);
     }
     ApplyRulesData();
-    co_await Wait(0.05s);
+    co_await Wait(kPresetDelay);
     hasInitialized = true;
 }
 
@@ -57,7 +66,7 @@ void RulesMenu::SyncRulesData() {
 }
 
 void RulesMenu::ResetRound() {
-    AIMain& director = *AISystem::aiSystemSript->aiMain;
+    AIMain& director = AISystem::Director();
     EvacuationManager& evacuation = *EvacuationManager::singleton;
 
     director.ResetRound();
@@ -68,6 +77,9 @@ void RulesMenu::ResetRound() {
     WeaponsManager::weaponsManagerScript->SystemSpawnAmmoCase();
     DataTemp::dataTemp->DestroyAllAmmoCase();
 
+    // The wave's end has removed these, unless the round is reset while it runs.
+    CheckPointManager::singleton->DestroyAllCheckPoints();
+    evacuation.DestroyAllGates();
     ObstaclesManager::singleton->InactiveObstacles();
     evacuation.InactiveObstacles();
     evacuation.isEvacuationMode = IsEvacuationMode();
@@ -81,7 +93,7 @@ void RulesMenu::ResetRound() {
         evacuation.ActiveObstacles();
     }
 
-    After<&RulesMenu::RestartRound>(0.5s);
+    After<&RulesMenu::RestartRound>(kRestartDelay);
     if (HelicopterAnimCtrl::singleton) HelicopterAnimCtrl::singleton->DestroyHelicopter();
 }
 

@@ -3,7 +3,6 @@
 #include "director/rules/rules_menu.h"
 
 #include "engine/ui/dropdown.h"
-#include "match/data_base.h"
 #include "match/hub/network_player_ctrl.h"
 
 void RulesMenu::OnWake() {
@@ -11,10 +10,6 @@ void RulesMenu::OnWake() {
     for (int index = 0; index < kRuleControlCount; ++index) {
         controls[index]->changed.Add(*this, [this, index](int) { OnChanged(static_cast<RuleControl>(index)); });
     }
-}
-
-void RulesMenu::OnStart() {
-    if (!DataBase::dataBaseScript->gameServer) Every<&RulesMenu::Initialize>(0.1s, 0.1s);
 }
 
 void RulesMenu::Select(RuleControl control, int index) { controls[control]->SetValue(index); }

@@ -26,7 +26,7 @@ public:
     /// Whether the first preset has been applied.
     bool HasInitialized() const { return hasInitialized; }
     /// Begins the start-up on a game server, once the room's mode and difficulty are known.
-    void GameServerInitialize();
+    void GameServerInitialize() { AwaitReadiness(); }
     /// Host only: makes the edited rules live and resets the round.
     void ApplyRulesData();
     /// A game server's escalation between rounds. Each of its steps fires once in a match.
@@ -45,7 +45,6 @@ private:
 
     // The window: rules_menu.cpp
     void OnWake() override;
-    void OnStart() override;
     void OnChanged(RuleControl control);
     void Select(RuleControl control, int index);
     int IndexOf(RuleControl control) const;
@@ -59,6 +58,8 @@ private:
     void EscalateEvacuation(int level);
 
     // round_start.cpp
+    void OnStart() override;
+    void AwaitReadiness();
     void Initialize();
     Routine InitalPreset();
     void SyncRulesData();

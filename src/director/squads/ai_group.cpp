@@ -18,17 +18,22 @@
 namespace {
 
 constexpr float kMostZombieHealth = 1'000'000;
+constexpr Seconds kFirstOrder = 0.1s, kOrderPeriod = 1s, kPatrolPeriod = 15s;
+constexpr auto kTypeNewsPeriod = 1s;
 
-AIMain& Director() { return *AISystem::aiSystemSript->aiMain; }
+Vector3 RandomWayPoint() { return AISystem::WayPoints().RandomPosition(); }
 
-Vector3 RandomWayPoint() { return AISystem::aiSystemSript->aiWayPoint->RandomPosition(); }
+bool DecidesToAttack(int aggression) {
+    constexpr int kOneIn = 4;
+    if (aggression != AIGroup::kAttackAtTimes) return aggression >= AIGroup::kAttack;
+    return AISystem::Director().zbAttack || Random::Range(0, kOneIn) == kOneIn - 1;
+}
 
 }  // namespace
 
 void AIGroup::BuildingMessage(const std::vector<int>& build, float resistance, std::uint8_t kind,
                               const std::string& secondaryTemp, std::uint8_t behaviour) {
-    orders = {.buildings = build, .resistance = resistance, .specificity = kind, .secondaryTemp = secondaryTemp};
-    specificity = kind;
+    soldiers = {.buildings = build, .resistance = resistance, .specificity = kind, .secondaryTemp = secondaryTemp};
     aiBehaviour = behaviour;
 }
 
@@ -36,24 +41,24 @@ void AIGroup::OnStart() {
     if (!IsServer()) return;
     for (int i = 0; i < buildAmount; ++i) {
         const Ref<UnitBody> unit =
-            isSoldier ? Ref<UnitBody>(orders.CreateSoldier(unitSync, Position())) : CreateZombie();
+            isSoldier ? Ref<UnitBody>(soldiers.CreateSoldier(unitSync, Position())) : CreateZombie();
         if (unit) group.push_back(unit);
     }
     targetPos = Position();
-    if (isSoldier) huDeployPosIndex = Random::Range(0, static_cast<int>(Director().huDeployPos.size()));
+    if (isSoldier) huDeployPosIndex = Random::Range(0, static_cast<int>(AISystem::Director().huDeployPos.size()));
 
-    Every<&AIGroup::SendZombieType>(1s, 1s);
+    Every<&AIGroup::SendZombieType>(kTypeNewsPeriod, kTypeNewsPeriod);
     if (aiBehaviour == kPatrol) {
-        Every<&AIGroup::Patrol>(0.1s, 15s);
-        Every<&AIGroup::HuDeployPosDetect>(0.1s, 1s);
+        Every<&AIGroup::Patrol>(kFirstOrder, kPatrolPeriod);
+        Every<&AIGroup::HuDeployPosDetect>(kFirstOrder, kOrderPeriod);
     } else if (aiBehaviour == kFollowPlayer) {
-        Every<&AIGroup::FollowPlayer>(0.1s, 1s);
+        Every<&AIGroup::FollowPlayer>(kFirstOrder, kOrderPeriod);
     }
-    Every<&AIGroup::GroupMove>(0.1s, 1s);
+    Every<&AIGroup::GroupMove>(kFirstOrder, kOrderPeriod);
 }
 
 Ref<UnitBody> AIGroup::CreateZombie() {
-    const std::string mutantType(ChooseMutantType(specificity));
+    const std::string mutantType(ChooseMutantType(zombies.specificity));
     const auto body = ZombiePool(mutantType)->GetObject();
     if (!body) return {};
     const float growth =
@@ -62,23 +67,24 @@ Ref<UnitBody> AIGroup::CreateZombie() {
     UnitSync& unit = *net::Spawn(zombieSync).Get<UnitSync>();
     unit.startPos = Position();
     unit.ToAll<&UnitSync::RpcSetStartPos>(Position());
-    unit.SendSpecificityInfo(specificity);
-    unit.SendZbSpawnData(reward, TruncateToInt(static_cast<float>(strength) * growth), startRotation);
+    unit.SendSpecificityInfo(zombies.specificity);
+    unit.SendZbSpawnData(zombies.reward, TruncateToInt(static_cast<float>(zombies.strength) * growth),
+                         zombies.startRotation);
     unit.mutantType = mutantType;
 
     const auto zombie = body->Get<EnemyState>();
     zombie->nav->SetEnabled(false);  // Until the record starts.
     body->SetPosition(Position());
-    zombie->hpDefault = std::clamp(growth * static_cast<float>(zombieHP), 1.f, kMostZombieHealth);
-    zombie->damage = growth * static_cast<float>(zombieDamage);
-    zombie->speedDefault = static_cast<float>(zombieSpeed);
+    zombie->hpDefault = std::clamp(growth * static_cast<float>(zombies.zombieHP), 1.f, kMostZombieHealth);
+    zombie->damage = growth * static_cast<float>(zombies.zombieDamage);
+    zombie->speedDefault = static_cast<float>(zombies.zombieSpeed);
     body->SetActive(true);
     unit.obj = body;
 
-    const auto hub = DataTemp::dataTemp->GetNetworkPlayerCtrl(playerNetId);
-    if (aggression == kPlayerControlled && hub) {
-        zombie->EnablePlayerControl(playerNetId, hub->Object());
-        unit.ToAll<&UnitSync::RpcStartPlayerControl>(playerNetId);
+    const auto hub = DataTemp::dataTemp->GetNetworkPlayerCtrl(zombies.playerNetId);
+    if (zombies.aggression == kPlayerControlled && hub) {
+        zombie->EnablePlayerControl(zombies.playerNetId, hub->Object());
+        unit.ToAll<&UnitSync::RpcStartPlayerControl>(zombies.playerNetId);
     }
     return zombie;
 }
@@ -94,25 +100,24 @@ void AIGroup::SendZombieType() { ToAll<&AIGroup::RpcSendZombieType>(isSoldier); 
 
 Vector3 AIGroup::DeployPosition() const {
     // A round reset may have shortened the list since the squad chose.
-    const auto& positions = Director().huDeployPos;
+    const auto& positions = AISystem::Director().huDeployPos;
     return positions[std::min(huDeployPosIndex, positions.size() - 1)];
 }
 
 void AIGroup::Patrol() {
     if (isSoldier) {
         targetPos = DeployPosition();
-    } else if (aggression >= kAttack ||
-               (aggression == kAttackAtTimes && (Director().zbAttack || Random::Range(0, 4) == 3))) {
+    } else if (DecidesToAttack(zombies.aggression)) {
         Cancel<&AIGroup::Attack>();
-        Every<&AIGroup::Attack>(0.1s, 1s);
+        Every<&AIGroup::Attack>(kFirstOrder, kOrderPeriod);
     } else {
         targetPos = RandomWayPoint();
     }
 }
 
 void AIGroup::Attack() {
-    if (Director().haveTarget) {
-        targetPos = Director().zbAttackPos;
+    if (AISystem::Director().haveTarget) {
+        targetPos = AISystem::Director().zbAttackPos;
     } else {
         targetPos = RandomWayPoint();
         Cancel<&AIGroup::Attack>();

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "director/squads/captain_bar.h"
 #include "director/squads/escort.h"
 #include "director/squads/soldier_orders.h"
-#include "director/world_marker.h"
+#include "match/hub/orders.h"
 #include "net/behaviour.h"
 
 class EnemyState;
@@ -18,7 +19,7 @@ class AIGroup : public net::Behaviour {
 public:
     /// Values of `aiBehaviour`; any other holds the spawn position.
     enum SoldierBehaviour { kPatrol, kFollowPlayer, kHold };
-    /// Values of `aggression`.
+    /// Values of a zombie order's `aggression`.
     enum Aggression { kWander, kAttackAtTimes, kAttack, kPlayerControlled };
 
     // The networked unit records, set by the template.
@@ -28,16 +29,6 @@ public:
     // Set by the creator, between the spawn and the start.
     bool isSoldier = true;
     int buildAmount = 0;
-    std::uint8_t specificity = 0;
-    std::uint8_t aiBehaviour = kPatrol;
-    int zombieHP = 50;
-    int zombieDamage = 1;
-    int zombieSpeed = 1;
-    int reward = 50;
-    int strength = 0;
-    int aggression = kWander;
-    Quaternion startRotation = kNoRotation;
-    std::uint32_t playerNetId = 0;  ///< Whose zombie it is, with `kPlayerControlled`.
 
     Synced<Vector3> captainUIPos{this};
     Synced<float> captainHp{this, 100};
@@ -47,6 +38,8 @@ public:
     /// `build` has a count for each weapon of the registry.
     void BuildingMessage(const std::vector<int>& build, float resistance, std::uint8_t kind,
                          const std::string& secondaryTemp, std::uint8_t behaviour);
+    /// What the squad's zombies are like. Their number and place are not taken from the order.
+    void SendZbSpawnData(const ZombieSquadOrder& order) { zombies = order; }
 
     void RpcSendZombieType(bool soldier);
     void RpcSendControllerInfo(std::string name);
@@ -67,16 +60,18 @@ private:
 
     void PublishCaptain();
 
-    SoldierOrders orders;
+    SoldierOrders soldiers;
+    std::uint8_t aiBehaviour = kPatrol;
+    ZombieSquadOrder zombies{.zombieHP = 50, .zombieDamage = 1, .zombieSpeed = 1, .reward = 50};
+
     std::vector<Ref<UnitBody>> group;
     Vector3 targetPos;
     std::size_t huDeployPosIndex = 0;
     Escort escort;
 
     bool hasRecivedZbTp = false;
-    WorldMarker healthBar;
+    CaptainBar healthBar;
     Ref<EnemyState> captain;
-    Vector3 captainUIPosLerp;
     bool controlledByPlayerZbTmp = false;
     std::string controllerName;
 };

@@ -11,9 +11,11 @@ namespace {
 constexpr float kLeaderMovedOn = 5;
 constexpr int kSpread = 10;
 constexpr float kRetreat = 10;
+constexpr float kWallClearance = 0.1f;
+constexpr float kLongestDrop = 1000;
 
 Vector3 GroundBelow(Vector3 point) {
-    const auto hit = Physics::Raycast(point, kDown, 1000, Layer::kWorld);
+    const auto hit = Physics::Raycast(point, kDown, kLongestDrop, Layer::kWorld);
     return hit ? hit->point : point;
 }
 
@@ -29,7 +31,7 @@ Vector3 Escort::FollowStateMove(PlayerState& soldier, Vector3 leader) {
     targetPosTemp = leader;
 
     if (const auto wall = Physics::Linecast(leader, randomTargetPos, Layer::kWorld)) {
-        randomTargetPos = wall->point + wall->normal * 0.1f;
+        randomTargetPos = wall->point + wall->normal * kWallClearance;
     }
     randomTargetPos = GroundBelow(randomTargetPos);
     return NavMesh::Raycast(GroundBelow(leader), randomTargetPos).value_or(randomTargetPos);

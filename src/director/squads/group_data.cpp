@@ -2,15 +2,18 @@
 
 #include "director/ai_system.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/picture.h"
 #include "match/data_temp.h"
-#include "net/easing.h"
 #include "player/game_end.h"
 #include "units/player_state.h"
 
 namespace {
 
-constexpr net::Easing kFollow{.jumpBeyond = 3, .rate = 5};
+constexpr auto kFirstCaptainCheck = 0.1s, kCaptainCheckPeriod = 0.5s;
+constexpr auto kLingerTime = 0.5s;
+constexpr float kFullBar = 100;
+/// How far a place must have moved to be sent again.
+constexpr float kFineStep = 0.1f, kCoarseStep = 0.5f;
+constexpr auto kFirstSteering = 1s;
 /// By `GroupData::Controller`.
 constexpr Seconds kSteeringPeriods[] = {30s, 1s, 15s};
 
@@ -34,7 +37,7 @@ void GroupData::RpcSendWeaponName(std::string weapon) { weaponName = std::move(w
 
 void GroupData::OnStart() {
     if (!IsServer()) return;
-    Every<&GroupData::CaptainCheck>(0.1s, 0.5s);
+    Every<&GroupData::CaptainCheck>(kFirstCaptainCheck, kCaptainCheckPeriod);
     Object().SetParent(Scene::Find("/Player/Groups"));
     RpcChangeName(NetId());
     ToAll<&GroupData::RpcChangeName>(NetId());
@@ -51,11 +54,12 @@ void GroupData::OnStart() {
 }
 
 void GroupData::TurnOnGroupAI() {
-    if (controller < std::size(kSteeringPeriods)) Every<&GroupData::GroupAI>(1s, kSteeringPeriods[controller]);
+    if (controller < std::size(kSteeringPeriods))
+        Every<&GroupData::GroupAI>(kFirstSteering, kSteeringPeriods[controller]);
 }
 
 void GroupData::GroupAI() {
-    if (controller == kWander) targetPos = AISystem::aiSystemSript->aiWayPoint->RandomPosition();
+    if (controller == kWander) targetPos = AISystem::WayPoints().RandomPosition();
     if (playerStateGroup.size() != 1) return;
     PlayerState& soldier = *playerStateGroup.front();
     if (controller == kFollowOwner) {
@@ -72,7 +76,7 @@ void GroupData::OnFrame() {
     if (playerStateGroup.empty()) {
         willDestroy = true;
         ToAll<&GroupData::RpcClientGroupDataDestroy>();
-        Object().Destroy(0.5s);
+        Object().Destroy(kLingerTime);
         return;
     }
     for (const auto& soldier : playerStateGroup) soldier->groupPos = targetPos;
@@ -82,9 +86,9 @@ void GroupData::OnFrame() {
 void GroupData::PublishPositions() {
     const auto nearest = std::ranges::min(
         playerStateGroup, {}, [this](const auto& soldier) { return Distance(soldier->Position(), targetPos); });
-    PublishIfMoved(uiPos, nearest->Position(), 0.1f);
-    PublishIfMoved(tarUiPos, targetPos, 0.5f);
-    PublishIfMoved(detailUnitPos, playerStateGroup.front()->Position(), 0.5f);
+    PublishIfMoved(uiPos, nearest->Position(), kFineStep);
+    PublishIfMoved(tarUiPos, targetPos, kCoarseStep);
+    PublishIfMoved(detailUnitPos, playerStateGroup.front()->Position(), kCoarseStep);
 }
 
 void GroupData::CaptainCheck() {
@@ -98,11 +102,7 @@ void GroupData::OnLateFrame() {
         captainUIPos = firstSoldier->shootRayOrigin->Position();
         captainHp = firstSoldier->hp;
     }
-    if (!healthBar) healthBar.Take("CaptainUI", "/Player/Canvas/CaptainUI");
-    if (!healthBar) return;
-    captainUIPosLerp = IsServer() ? *captainUIPos : kFollow(captainUIPosLerp, captainUIPos);
-    healthBar.Show(captainUIPosLerp, !GameEnd::endScript->isEnded);
-    healthBar.Part<Picture>("HP")->fillAmount = Clamp01(captainHp / 100);
+    if (healthBar.Hold("CaptainUI")) healthBar.ShowHealth(captainUIPos, captainHp / kFullBar, !GameEnd::HasEnded());
 }
 
 void GroupData::OnDestroy() { healthBar.Release(); }

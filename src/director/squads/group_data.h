@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "director/squads/captain_bar.h"
 #include "director/squads/escort.h"
 #include "director/squads/soldier_orders.h"
-#include "director/world_marker.h"
 #include "net/behaviour.h"
 
 /// A squad of soldiers that a player has placed. On the host it lies below "/Player/Groups", named "Group " and its id.
@@ -64,6 +64,5 @@ private:
     bool willDestroy = false;
 
     Ref<PlayerState> firstSoldier;
-    WorldMarker healthBar;
-    Vector3 captainUIPosLerp;
+    CaptainBar healthBar;
 };

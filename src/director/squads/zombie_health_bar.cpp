@@ -6,15 +6,11 @@
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
-#include "engine/ui/picture.h"
 #include "match/data_temp.h"
 #include "match/layers.h"
-#include "net/easing.h"
 #include "units/enemy_state.h"
 
 namespace {
-
-constexpr net::Easing kFollow{.jumpBeyond = 3, .rate = 5};
 
 bool IsInSight(Vector3 point) {
     const auto camera = Camera::Main();
@@ -36,18 +32,13 @@ void AIGroup::OnLateFrame() {
         if (group.empty()) return;
         PublishCaptain();
     }
-    if (!healthBar) {
-        healthBar.Take("ZombieNorHP", "/Player/Canvas/CaptainUI");
-        if (!healthBar) return;
-        healthBar.Part<ZbHpUIDisplay>()->aiGroupScript = this;
-    }
-    captainUIPosLerp = IsServer() ? *captainUIPos : kFollow(captainUIPosLerp, captainUIPos);
+    if (!healthBar.Hold("ZombieNorHP")) return;
+    ZbHpUIDisplay& display = *healthBar.Part<ZbHpUIDisplay>();
+    display.aiGroupScript = this;
+    display.nameText->text = controllerName;
     // Only a window needs the line of sight.
     const bool visible = Application::hasWindow && captainHp > 0 && IsInSight(captainUIPos);
-    healthBar.Show(captainUIPosLerp, visible);
-    if (!visible) return;
-    healthBar.Part<Picture>("HP")->fillAmount = Clamp01(captainHp / hpDefault);
-    healthBar.Part<Label>("Name")->text = controllerName;
+    healthBar.ShowHealth(captainUIPos, hpDefault > 0 ? captainHp / hpDefault : 0, visible);
 }
 
 void AIGroup::PublishCaptain() {
@@ -59,9 +50,8 @@ void AIGroup::PublishCaptain() {
     if (captainHp <= 0) return;
     captainUIPos = captain->raycast->Position();
     captainHp = captain->hp;
-    if (captain->hp <= 0 ||
-        std::exchange(controlledByPlayerZbTmp, captain->controlledByPlayer) == captain->controlledByPlayer)
-        return;
+    if (captain->hp <= 0 || controlledByPlayerZbTmp == captain->controlledByPlayer) return;
+    controlledByPlayerZbTmp = captain->controlledByPlayer;
     const PlayerStats* driver =
         captain->controlledByPlayer ? DataTemp::dataTemp->StatsOf(captain->controllerId) : nullptr;
     ToAll<&AIGroup::RpcSendControllerInfo>(driver ? driver->name : "");

@@ -13,7 +13,6 @@ using Hub = NetworkPlayerCtrl;
 
 namespace {
 
-constexpr std::uint8_t kLastTracer = 5;
 constexpr std::uint8_t kLastWeaponSlot = 1;
 constexpr int kGrenadeCoolDownSeconds = 115;
 constexpr int kHeroGrenadeCoolDownSeconds = 55;
@@ -45,7 +44,7 @@ void NetworkPlayerCtrl::CmdClientPlayerFire(Vector3 cameraPos1, Vector3 cameraPo
     gun.cameraSimPos1 = cameraPos1;
     gun.cameraSimPos2 = cameraPos2;
     gun.clientShakeValue = shakeValue;
-    gun.roundType = roundType <= kLastTracer ? roundType : 0;
+    gun.roundType = roundType;
     gun.clientHitNetIdOnServer = clientHitNetId;
     gun.hitLocalPoint = clientHitLocalPoint;
     gun.clientPFire = true;
@@ -104,9 +103,7 @@ void NetworkPlayerCtrl::StartGrenadeCD() {
 void NetworkPlayerCtrl::ThrowGrenade(const GrenadeThrow& grenade) {
     const auto type = GrenadeNamed(grenade.grenadeType);
     if (!type) return;
-    ObjectSync& carrier = *net::Spawn(grenadeSync).Get<ObjectSync>();
-    carrier.ToAll<&ObjectSync::RpcReciveServerType>(*type, grenade.startPos);
-    carrier.startPos = grenade.startPos;
+    ObjectSync& carrier = ObjectSync::Launch(grenadeSync, *type, grenade.startPos);
     carrier.startRot = grenade.startRot;
     carrier.unitNetID = NetId();
     carrier.cameraPos = grenade.cameraPos;

@@ -262,7 +262,6 @@ private:
     // placing.cpp
     bool MayPlace(int stillToCome, bool isHuman);
     Ref<GroupData> OwnSquad(const std::string& groupName) const;
-    void PlaceObstacle(int type, Vector3 pos, Quaternion rot);
     void MvpObstacleCD() { obstacleCD = false; }
 
     // broadcasts.cpp

@@ -15,11 +15,7 @@ using Hub = NetworkPlayerCtrl;
 
 namespace {
 
-constexpr int kMvpObstacle = -1;
-constexpr int kEvacuationBarrier = -2;
 constexpr auto kMvpObstacleCoolDown = 115s;
-
-AIMain& Director() { return *AISystem::aiSystemSript->aiMain; }
 
 bool HasRoomForUnits() { return DataTemp::dataTemp->LivingUnits() < RulesMenu::singleton->maxUnitsAmount; }
 
@@ -40,42 +36,34 @@ bool NetworkPlayerCtrl::MayPlace(int stillToCome, bool isHuman) {
 }
 
 void NetworkPlayerCtrl::CreatGroup(const SoldierSquadOrder& order) {
-    if (!MayPlace(Director().huTotalAmount, /*isHuman=*/true)) return;
+    if (!MayPlace(AISystem::Director().huTotalAmount, /*isHuman=*/true)) return;
     GroupData& squad = *net::Spawn(spawnGroup, order.targetPos).Get<GroupData>();
     squad.BuildingMessage(order.buildings, order.behaviour, order.resistance, order.specificity, order.secondaryTemp);
-    squad.buildAmount = order.buildAmount;
+    squad.BuildAmount(order.buildAmount);
     squad.unitNetID = NetId();
     squad.ToAll<&GroupData::RpcSetNetID>(NetId());
-    --Director().huTotalAmount;
+    --AISystem::Director().huTotalAmount;
 }
 
 void NetworkPlayerCtrl::AICreatGroup(const SoldierSquadOrder& order) {
     if (!HasRoomForUnits()) return;
     AIGroup& squad = *net::Spawn(spawnAIGroup, order.targetPos).Get<AIGroup>();
     squad.BuildingMessage(order.buildings, order.resistance, order.specificity, order.secondaryTemp, order.behaviour);
-    squad.buildAmount = order.buildAmount;
+    squad.BuildAmount(order.buildAmount);
     squad.isSoldier = true;
 }
 
 void NetworkPlayerCtrl::AICreatZbGroup(const ZombieSquadOrder& order) {
-    if (!MayPlace(Director().zbTotalAmount, /*isHuman=*/false)) return;
+    if (!MayPlace(AISystem::Director().zbTotalAmount, /*isHuman=*/false)) return;
     AIGroup& squad = *net::Spawn(spawnAIGroup, order.targetPos).Get<AIGroup>();
-    squad.buildAmount = order.buildAmount;
+    squad.BuildAmount(order.buildAmount);
     squad.isSoldier = false;
-    squad.startRotation = order.startRotation;
-    squad.reward = order.reward;
-    squad.zombieHP = order.zombieHP;
-    squad.zombieDamage = order.zombieDamage;
-    squad.zombieSpeed = order.zombieSpeed;
-    squad.specificity = order.specificity;
-    squad.strength = order.strength;
-    squad.aggression = order.aggression;
-    squad.playerNetId = order.playerNetId;
-    --Director().zbTotalAmount;
+    squad.SendZbSpawnData(order);
+    --AISystem::Director().zbTotalAmount;
 }
 
 void NetworkPlayerCtrl::PlayerSpawnSoldierRequest() {
-    const bool allow = Director().huTotalAmount > 0 && !DataTemp::dataTemp->replacingController;
+    const bool allow = AISystem::Director().huTotalAmount > 0 && !DataTemp::dataTemp->replacingController;
     ToAll<&Hub::RpcPlayerSpawnSoldierRequestCallback>(allow, NetId());
 }
 
@@ -114,17 +102,13 @@ void NetworkPlayerCtrl::CmdClientChangeGroupAI(const std::string& groupName, boo
 
 // Obstacles
 
-void NetworkPlayerCtrl::PlaceObstacle(int type, Vector3 pos, Quaternion rot) {
-    net::Spawn(obstacleSync, pos, rot).Get<ObstacleSync>()->SendObstacleInfo(type, pos, rot);
-}
-
 void NetworkPlayerCtrl::SystemPlaceObstacle(Vector3 pos, Quaternion rot) {
-    PlaceObstacle(kEvacuationBarrier, pos, rot);
+    ObstacleSync::Place(obstacleSync, ObstacleSync::kSystemBarrier, pos, rot);
 }
 
 void NetworkPlayerCtrl::CmdMvpPlaceObstacle(std::uint32_t /*id*/, Vector3 pos, Quaternion rot) {
     if (obstacleCD || !isMVP || !HasLiveSoldier() || !ArePlausible(pos, rot)) return;
-    PlaceObstacle(kMvpObstacle, pos, Normalized(rot));
+    ObstacleSync::Place(obstacleSync, ObstacleSync::kMvpTurret, pos, Normalized(rot));
     obstacleCD = true;
     After<&Hub::MvpObstacleCD>(kMvpObstacleCoolDown);
 }

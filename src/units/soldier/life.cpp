@@ -202,7 +202,7 @@ void PlayerState::OnDisable() {
     hp = hpDefault = kFullHealth;
     speedCurrent = speedDefault;
     isInvincible = aiControlled = groupAIEnabled = true;
-    isDead = isServerCtrl = haveInvokeDead = manualSpawn = isCaptain = roof = isCatched = closelyContact = false;
+    isDead = isServerCtrl = haveInvokeDead = manualSpawn = roof = isCatched = closelyContact = false;
     unitSyncScript = nullptr;
     unitNetID = 0;
     perkFactor = healPoint = 0;
