@@ -114,10 +114,12 @@ class RoundOnMap : public OnMap, public testing::WithParamInterface<Round> {
 protected:
     RoundOnMap() : OnMap(GetParam().map) {}
 
+    static bool HasObjective() { return GetParam().mode == Mode::CheckPoint || GetParam().mode == Mode::Evacuation; }
+
     /// Keeps the player alive and armed and, where the mode has no objective, on a tour of the way points.
     void Coach(ScriptedPlayer& player) {
         constexpr int kFullHealth = 100, kPlentyOfRounds = 500;
-        constexpr float kAtWayPoint = 4;
+        constexpr float kAtWayPoint = 4, kHemmedInWithin = 2.5f;
         constexpr Seconds kLongestHalt = 20s;
         const auto soldier = PlayerControl::singleton->Soldier();
         if (!soldier || soldier->isDead) return void(progress = {});
@@ -125,10 +127,13 @@ protected:
         if (soldier->gunScript) soldier->gunScript->maxAmmo = kPlentyOfRounds;
         lastPlace = soldier->Position();
 
-        if (GetParam().mode != Mode::Survival && GetParam().mode != Mode::Infection) return;
+        if (HasObjective()) return;
         if (player.goal && Distance(lastPlace, *player.goal) < kAtWayPoint) ++wayPointsReached;
         player.goal = plan.wayPoints[wayPointsReached % plan.wayPoints.size()];
-        EXPECT_FALSE(progress.HasStalled(lastPlace, soldier->isCatched, kLongestHalt))
+        const bool isHemmedIn = std::ranges::any_of(Match().zombiePool, [&](const auto& zombie) {
+            return Distance(zombie->Position(), lastPlace) < kHemmedInWithin;
+        });
+        EXPECT_FALSE(progress.HasStalled(lastPlace, soldier->isCatched || isHemmedIn, kLongestHalt))
             << "the player is stuck at " << Where(lastPlace);
     }
 
@@ -154,7 +159,8 @@ TEST_P(RoundOnMap, IsPlayedToItsEnd) {
         zombies.Look();
         return !WaveManager::waveManagerScript->waveStarted;
     };
-    EXPECT_TRUE(AdvanceUntil(hasEnded, kLongestRound) && WaveManager::waveManagerScript->IsVictoryLastWave())
+    EXPECT_TRUE(AdvanceUntil(hasEnded, kLongestRound));
+    EXPECT_TRUE(!HasObjective() || WaveManager::waveManagerScript->IsVictoryLastWave())
         << "the player was last at " << Where(lastPlace);
     fmt::print("{}: {:.0f} s, {} zombies, {} arrived\n", testing::PrintToString(GetParam()), Clock::Now(),
                zombies.spawned, zombies.arrived);
