@@ -18,6 +18,14 @@ constexpr std::array kFrameRates{30, 60, 90, 120};
 constexpr int kDefaultFrameRateChoice = 1;
 constexpr int kHighestGraphicsLevel = 3;
 
+/// The experience that a level takes.
+struct LevelCost {
+    int first;
+    int growth;
+};
+constexpr LevelCost kLevelCost{200, 200}, kLevelCostOnIPhone{500, 1000};
+constexpr int kLeastHalf = 100'000, kHalfLimit = 999'999;
+
 constexpr int kLevelsBetweenSkins = 10;
 constexpr std::uint8_t kFirstSkin = 1;
 constexpr std::uint8_t kFreeSkin = 6;
@@ -73,7 +81,7 @@ void MoveAside(const Files::Path& file) {
 }
 
 void DrawHalves(int& random, int& correct) {
-    correct = Random::Range(100000, 999999);
+    correct = Random::Range(kLeastHalf, kHalfLimit);
     random = -correct;
 }
 
@@ -147,8 +155,8 @@ void DataBase::ApplyFrameRate() const {
 }
 
 int DataBase::GetTargetExp() const {
-    const int level = GetPlayerLevel();
-    return Application::CurrentPlatform() == Platform::IPhone ? level * 1000 + 500 : level * 200 + 200;
+    const LevelCost cost = Application::CurrentPlatform() == Platform::IPhone ? kLevelCostOnIPhone : kLevelCost;
+    return cost.first + GetPlayerLevel() * cost.growth;
 }
 
 void DataBase::AddPlayerExp(int addValue) {

@@ -1,18 +1,34 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/component.h"
 
-/// What is kept for the end of the match. The end that players see is the score board's.
+class Label;
+
+/// The end of a whole match, should the host declare one. No rule does: rounds go on, each closed by the score board.
 class GameEnd : public Component {
 public:
     static inline Ref<GameEnd> endScript;
 
-    /// Units stop their work while this is set. A match goes on round after round, so nothing sets it.
+    // Set by the scene.
+    Ref<SceneObject> screen;
+    Ref<Label> resultT, expT, playersT;
+
+    /// Units stop their work once this is set.
     bool isEnded = false;
     /// The local player's deaths in this match.
     int deadTimes = 0;
 
     static bool HasEnded() { return endScript && endScript->isEnded; }
+
+    /// Ends the match, once, and reports this player's row to the host. A defeat halves the earnings.
+    void SendPlayerInfo(bool isVictory);
+    /// Shows the rows that the host has so far. Any player can make the host send rows, so before the end they are
+    /// ignored.
+    void ShowPlayersInfo(const std::vector<std::string>& playerName, const std::vector<int>& deaths,
+                         const std::vector<int>& income) const;
 
 private:
     void OnStart() override { endScript = this; }

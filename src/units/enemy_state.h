@@ -31,6 +31,9 @@ public:
         void Initalize() { totalDamage = 0; }
     };
 
+    /// How far short of its target it stops.
+    static constexpr float kBiteDistance = 1.5f;
+
     EnemyState() { hp = hpDefault = 50; }
 
     // Set by the template.
@@ -197,12 +200,15 @@ private:
     void CrossLink();
     void OffmeshlinkComplete();
     void Land();
-    Vector3 GetTargetPosition();
     void RunSpeedReturn() { ChangeRunSpeed(0); }
     void RestoreSpeed();
     void AnimatorControl();
     std::string_view CurrentAction() const;
     void ShowAction(std::string_view flag) const;
+
+    // flanking.cpp
+    /// Where it makes for: its target, or for a while a point to one side.
+    Vector3 GetTargetPosition();
 
     // attacks.cpp
     void Attack();

@@ -33,6 +33,7 @@ public:
 
     static constexpr std::uint8_t kPrimary = 0;
     static constexpr std::uint8_t kSecondary = 1;
+    static constexpr int kHighestPerk = 10;
     static constexpr float kWalkSpeed = 4.5f;
     static constexpr float kFullHealth = 100;
     /// Of its agent, while no zombie is in sight.
@@ -43,7 +44,7 @@ public:
 
     // Set by the template.
     CharacterType characterType = CharacterType::Normal;
-    /// Both are off, except while the local player steers the body; `capsule` is off then.
+    /// Off, except while the local player steers the body; `capsule` is off then.
     Ref<CharacterController> controller;
     Ref<NavObstacle> navObstacle;
     /// Weapons hang on `hand`, a shield on `shield`, each with its grip at `iK`.
@@ -69,12 +70,14 @@ public:
     HeroItem heroItem;
     bool manualSpawn = false;
 
-    /// 0 to 10.
+    /// Up to `kHighestPerk`.
     int perkFactor = 0;
     bool aiControlled = true;
     /// The speed at which a player moves it.
     float speedCurrent = kWalkSpeed;
     bool isCaptain = false;
+    /// Host: it died in the fight, and its corpse is to be seen where it fell.
+    bool hasFallen = false;
     /// Zombies leave it alone: a lift has taken it up.
     bool roof = false;
 
@@ -140,6 +143,8 @@ public:
 
     // Weapons and ammunition: weapons.cpp
 
+    /// The key itself if it is a weapon's, else that of the standard weapon.
+    static std::string KnownWeapon(const std::string& key);
     /// Empty before the soldier has that weapon.
     Ref<Guns> WeaponIn(std::uint8_t slot) const;
     /// Does nothing for the slot in hand, for one that does not exist, and before it has both weapons.
@@ -202,7 +207,7 @@ private:
         Vector3 targetPosition;
         bool enableBack = true;
         /// Its health when it last backed away.
-        float backHp = 100;
+        float backHp = kFullHealth;
         bool gunReloads = false;
     };
 

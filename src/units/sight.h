@@ -1,10 +1,26 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/physics/physics.h"
+#include "match/layers.h"
+
+// What a unit can make out of its surroundings.
+
+/// The first wall or ground in that direction, anywhere on the map.
+inline std::optional<RayHit> Probe(Vector3 from, Vector3 direction) {
+    constexpr float kAcrossAnyMap = 1000;
+    return Physics::Raycast(from, direction, kAcrossAnyMap, Layer::kWorld);
+}
+
+/// A point just in front of a wall, from which a probe can go on.
+inline Vector3 OffTheWall(const RayHit& wall) {
+    constexpr float kClearance = 0.1f;
+    return wall.point + wall.normal * kClearance;
+}
 
 /// The unit nearest to `eye` whose point no blocker hides; of equally near ones, the earliest. Lines are tested from
 /// the nearest outwards, so that a crowd costs hardly more than one unit.

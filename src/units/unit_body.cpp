@@ -13,10 +13,11 @@
 namespace {
 
 constexpr float kWorldHalfHeight = 100;
+constexpr Seconds kCorpseTime = 5s, kCorpseTimeAtLowestGraphics = 3s;
 
 }  // namespace
 
-Seconds UnitBody::CorpseTime() { return DataBase::dataBaseScript->graphicsLevel > 0 ? 5s : 3s; }
+Seconds UnitBody::CorpseTime() { return DataBase::dataBaseScript->graphicsLevel > 0 ? kCorpseTime : kCorpseTimeAtLowestGraphics; }
 
 bool UnitBody::WaveRuns() { return WaveManager::waveManagerScript && WaveManager::waveManagerScript->waveStarted; }
 
@@ -25,7 +26,7 @@ bool UnitBody::UnitsAreFrozen() { return DataTemp::dataTemp->freezing; }
 bool UnitBody::MatchHasEnded() { return GameEnd::HasEnded(); }
 
 bool UnitBody::Accepts(float damage) const {
-    if (!net::IsServer() || hp <= 0 || !std::isfinite(damage)) return false;
+    if (!net::IsServer() || !IsLive() || hp <= 0 || !std::isfinite(damage)) return false;
     return damage == kForcedKill || (!isInvincible && WaveRuns());
 }
 

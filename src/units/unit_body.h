@@ -45,7 +45,7 @@ public:
     bool haveInvokeDead = false;
 
     bool IsInvincible() const { return isInvincible; }
-    /// Whether this peer would take that damage off the unit now.
+    /// Whether this peer would take that damage off the unit now. A body in its pool takes none.
     bool Accepts(float damage) const;
     /// The forced kill.
     virtual void RemoveUnit() = 0;

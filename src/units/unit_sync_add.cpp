@@ -35,11 +35,10 @@ void UnitSyncAdd::Follow() {
         if (playerState->gunScript) playerState->gunScript->maxAmmo = maxAmmoSync;
     }
     if (enemyState) {
-        constexpr float kBiteDistance = 1.5f;
         enemyState->animator->SetBool("zbSpit", zbSpit);
         enemyState->animator->SetBool("zbCatch", zbCatch);
         const bool roams = Approximately(zbTargetPos, kZero);
-        enemyState->SetNavStoppingDistance(roams ? 0 : kBiteDistance);
+        enemyState->SetNavStoppingDistance(roams ? 0 : EnemyState::kBiteDistance);
         enemyState->clientMovementPredict = roams;
         if (roams) enemyState->ClientResetPlayerMoveTemp();
         enemyState->SetZombieNavSpeed(zbNavSpeed);

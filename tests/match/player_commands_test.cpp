@@ -5,6 +5,7 @@
 #include "combat/object_sync.h"
 #include "combat/obstacle_sync.h"
 #include "combat/weapons_manager.h"
+#include "director/count_down.h"
 #include "director/rules/rules_menu.h"
 #include "director/squads/group_data.h"
 #include "director/wave_manager.h"
@@ -213,6 +214,57 @@ TEST_F(PlayerCommands, AFastClockIsBlackListedAndAnHonestOneIsNot) {
     Client(0).Run([] { Clock::scale = 1.5f; });
     Advance(60s, 0.1s);
     EXPECT_THAT(Match().blackList, testing::ElementsAre(cheat));
+}
+
+TEST_F(PlayerCommands, AReservedSoldierThatIsBackInItsPoolIsLeftThere) {
+    Host({.clients = 1, .quiet = true});
+    const Hub& hub = Join(0);
+    ReserveFor(hub);
+    PlayerState& reserved = *Match().replacingController;
+    // Between waves a reservation does not expire.
+    WaveManager::waveManagerScript->waveStarted = false;
+    Match().RemoveAllUnits();
+    ASSERT_TRUE(AdvanceUntil([&] { return !reserved.Object().IsActive(); }, 6s));
+    AskForSoldier(0, Key(10));
+    ASSERT_TRUE(hub.GetUnitSync());
+
+    WaveManager::waveManagerScript->waveStarted = true;
+    ASSERT_FALSE(reserved.isDead);
+    EXPECT_EQ(&SpawnSoldier({.at = WayPoint(0)}), &reserved);
+}
+
+TEST_F(PlayerCommands, AnUnknownTracerOrSlotIsHarmlessAndTheDeadDoNothing) {
+    Host({.clients = 1, .quiet = true});
+    const Hub& hub = Join(0);
+    PlayerState& soldier = GiveSoldier(0);
+    const Ref<Guns> gun = soldier.gunScript;
+    const auto fire = [&](std::uint8_t tracer) {
+        const Vector3 eye = soldier.shootRayOrigin->Position();
+        Send<&Hub::CmdClientPlayerFire>(0, eye, eye + kForward + kDown * 0.1f, 0.f, tracer, 0U, kZero);
+    };
+    fire(6);
+    fire(255);
+    EXPECT_EQ(gun->ammo, gun->ammoDefault - 2);
+    Send<&Hub::CmdPlayerSwitchWeapon>(0, std::uint8_t{2});
+    EXPECT_EQ(hub.GetUnitSync()->currentGun, 0);
+
+    soldier.RemoveUnit();
+    fire(0);
+    Send<&Hub::CmdPlayerSwitchWeapon>(0, std::uint8_t{1});
+    EXPECT_EQ(hub.GetUnitSync()->currentGun, 0);
+}
+
+TEST_F(PlayerCommands, OnlyTheHostMakesTheClockGoOut) {
+    Host({.clients = 1, .quiet = true});
+    Join(0);
+    OwnHub().CancelAllTimers();
+    const auto clientsTotal = [this] { return Client(0).Run([] { return CountDown::totalTime; }); };
+    CountDown::totalTime = 5000;
+    Send<&Hub::CmdSendServerTime>(0);
+    EXPECT_LT(clientsTotal(), 5000);
+    OwnHub().ToHost<&Hub::CmdSendServerTime>();
+    Advance(0.2s);
+    EXPECT_GE(clientsTotal(), 5000);
 }
 
 }  // namespace

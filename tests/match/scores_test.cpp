@@ -1,5 +1,8 @@
 #include "director/rules/rules_menu.h"
 #include "director/wave_manager.h"
+#include "engine/ui/label.h"
+#include "frontend/ads/in_game_ads.h"
+#include "player/game_end.h"
 #include "support/chat_lines.h"
 #include "support/hosted_match.h"
 #include "units/enemy_state.h"
@@ -114,6 +117,37 @@ TEST_F(Adverts, EachTypeWorksTwiceAndThreeInAllEachRound) {
     EXPECT_TRUE(Match().AdsResistance);
     Advance(1s);
     EXPECT_FALSE(Match().AdsResistance);
+}
+
+TEST_F(Adverts, EveryRequestIsAnsweredWithWhatIsLeft) {
+    Host({.quiet = true});
+    std::vector<std::string> answers;
+    const Trackable listener;
+    InGameAds::singleton->serverCallback.Add(
+        listener, [&](const std::string& type, std::int16_t left) { answers.push_back(fmt::format("{} {}", type, left)); });
+    for (const char* type : {"junk", "junk", "junk", "more", "stun_zombies"})
+        OwnHub().ToHost<&Hub::CmdUseAdItemRequest>(type);
+    Advance(0.1s);
+    EXPECT_THAT(answers, ElementsAre("junk 1", "junk 0", "junk 0", "all 0", "all 0"));
+    EXPECT_THAT(ChatLines(), testing::IsEmpty());
+}
+
+TEST_F(Scores, OnlyTheHostCanBringUpTheEndScreen) {
+    Host({.clients = 1, .quiet = true});
+    const std::uint32_t client = Join(0).NetId();
+    const GameEnd& end = *GameEnd::endScript;
+    Client(0).Run([] { OwnHub().ToHost<&Hub::CmdSendPlayerInfoToServer>(false, "", 0, 0); });
+    OwnHub().RecordDamageMsg({.damageNetID = client, .reward = 51, .isKill = true});
+    Advance(1.2s);
+    EXPECT_FALSE(end.screen->IsActive());
+
+    GameEnd::endScript->deadTimes = 2;
+    OwnHub().ToAll<&Hub::RpcServerSendEndMsg>(/*isVictory=*/false);
+    Advance(0.3s);
+    EXPECT_TRUE(end.isEnded && end.screen->IsActive());
+    EXPECT_EQ(end.resultT->text, "Mission Failed");
+    EXPECT_THAT(end.playersT->text, testing::AnyOf("Player   ☠ 2\nClient 0   +25", "Client 0   +25\nPlayer   ☠ 2"));
+    EXPECT_EQ(Client(0).Run([] { return GameEnd::endScript->expT->text; }), "EXP: 25");
 }
 
 }  // namespace

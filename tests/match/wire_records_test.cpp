@@ -2,6 +2,7 @@
 
 #include "match/hub/network_player_ctrl.h"
 #include "match/net_discovery.h"
+#include "units/unit_sync.h"
 
 namespace {
 
@@ -23,6 +24,20 @@ TEST(WireRecords, HaveTheirByteForms) {
     stats.resize(stats.size() + 63);
     stats.insert(stats.end(), {1, 3, 0, 0, 0, 0});
     EXPECT_EQ(BytesOf(PlayerStats{.networkID = 7, .name = "A", .money = 9, .isAlive = true, .extraWeight = 3}), stats);
+}
+
+TEST(WireRecords, AUnitSendsAllItsFieldsOnceAndThenOnlyTheChangedOnes) {
+    UnitSync unit(UnitSync::UnitTypy::Soldier);
+    net::Writer full;
+    unit.WriteFullState(full);
+    EXPECT_EQ(full.View().size(), 98U);
+
+    unit.specificity = 3;
+    unit.hpSync = 2;
+    unit.ammoSync = *unit.ammoSync;
+    net::Writer change;
+    unit.WriteChangeState(change);
+    EXPECT_EQ(change.Take(), (net::Bytes{0x20, 0, 0, 0x40, 0, 0, 0, 0, 0, 0, 0, 0x40, 3}));
 }
 
 }  // namespace

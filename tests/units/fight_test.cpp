@@ -1,4 +1,5 @@
 #include "combat/object_pool.h"
+#include "combat/weapon_allocate_menu.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
@@ -7,6 +8,8 @@
 #include "player/player_name_ui.h"
 #include "support/relay.h"
 #include "units/body_pools.h"
+#include "units/ragdoll_controller.h"
+#include "units/ragdoll_part.h"
 #include "units/units_test.h"
 
 namespace {
@@ -183,6 +186,92 @@ TEST_F(Peers, ALaggingClientHitsTheHeadOfARunnerUnlessAWallIsInTheWay) {
     EXPECT_EQ(Client(0).Run([=] { return BodyOf(soldierId).hp + BodyOf(zombieId).hp; }), soldier.hp + zombie.hp);
     EXPECT_LT(Distance(Client(0).Run([=] { return BodyOf(soldierId).Position(); }), soldier.Position()), 0.05f);
     EXPECT_LT(Distance(Client(0).Run([=] { return BodyOf(zombieId).Position(); }), zombie.Position()), 0.05f);
+}
+
+TEST_F(Peers, AClientsSoldierFallsOnEveryPeerAndLeavesNoPoseToItsBodysNextLife) {
+    Host({.clients = 2, .quiet = true});
+    Join(0);
+    Join(1);
+    PlayerState& soldier = GiveSoldier(0);
+    const std::uint32_t id = soldier.unitSyncScript->NetId();
+    const auto kind = soldier.specificity;
+    Client(0).Run([] { PlayerControl::player->Get<PlayerState>()->StartMelee(); });
+    Advance(0.2s);
+    soldier.Damaged(1000);
+    Advance(0.9s);
+    const auto height = [](std::uint32_t record) {
+        const UnitBody& body = BodyOf(record);
+        float top = -1;
+        for (const auto& bone : body.ragdollController->GetAllRagdollPart())
+            top = std::max(top, bone->Position().y - body.Position().y);
+        return top;
+    };
+    const auto lying = testing::AllOf(testing::Gt(0), testing::Lt(1.2f));
+    EXPECT_THAT(height(id), lying);
+    for (const int client : {0, 1}) EXPECT_THAT(Client(client).Run(height, id), lying) << client;
+
+    ASSERT_TRUE(ReturnsToPool(soldier));
+    ASSERT_EQ(&SpawnSoldier({.at = WayPoint(0), .kind = kind}), &soldier);
+    EXPECT_FALSE(soldier.animator->GetBool("melee"));
+}
+
+TEST_F(Peers, TheAITakesThePlaceAndTheWeaponsOfAPlayerWhoLeaves) {
+    Host({.clients = 1, .quiet = true});
+    Join(0);
+    const PlayerState& left = GiveSoldier(0);
+    const Vector3 place = left.Position();
+    const std::pair weapons(left.selectGunTemp, left.secondaryTemp);
+    Client(0).Run([] { net::Manager::singleton->StopClient(); });
+    ASSERT_TRUE(AdvanceUntil([&] { return left.isDead && !Match().soldierPool.empty(); }, 3s));
+    const PlayerState& standIn = *Match().soldierPool[0];
+    EXPECT_TRUE(standIn.aiControlled);
+    EXPECT_EQ(std::pair(standIn.selectGunTemp, standIn.secondaryTemp), weapons);
+    EXPECT_LT(Distance(standIn.Position(), place), 1);
+}
+
+TEST_F(Peers, AClientSteersASpitterAheadOfTheHostAndSpitsWhereItLooks) {
+    Host({.clients = 1, .quiet = true});
+    Relay relay(hostPort, {.delay = 0.2s});
+    const std::uint32_t player = Join(0, relay.Port()).NetId();
+    EnterYard(1);
+    Advance(6s);
+    RulesMenu::singleton->infection = true;
+    const PlayerState& prey = Dummy(At(0, 0));
+    EnemyState& spitter = Zombie(Kind::Mucus, {.at = At(0, -55), .damage = 20, .speed = 6});
+    const std::uint32_t id = spitter.unitSyncScript->NetId();
+    HubOf(0).CmdPlayerReplaceZombieRequest(player);
+    Client(0).Run([] { WeaponAllocateMenu::singleton->Apply(); });
+    ASSERT_TRUE(AdvanceUntil([&] { return Client(0).Run([] { return PlayerControl::zombieControlled; }); }, 3s));
+
+    Client(0).Run([] { InputFeed::Press(Key::W); });
+    Advance(3s);
+    const auto shown = [&] { return Client(0).Run([id] { return BodyOf(id).Position(); }); };
+    EXPECT_GT(shown().z, spitter.Position().z + 0.5f);
+    ASSERT_TRUE(AdvanceUntil([&] { return spitter.Position().z > At(0, -15).z; }, 10s));
+    Client(0).Run([] { InputFeed::Release(Key::W); });
+    Advance(3s);
+    EXPECT_LT(Distance(shown(), spitter.Position()), 1);
+    EXPECT_EQ(prey.hp, 100) << "it does not spit of its own accord";
+
+    Wall(At(0, 2), {30, 10, 1});
+    Client(0).Run([] {
+        Wall(At(0, 2), {30, 10, 1});
+        InputFeed::Tap(Key::MouseRight);
+    });
+    EXPECT_TRUE(AdvanceUntil([&] { return prey.hp < 100; }, 4s));
+}
+
+TEST_F(Peers, ClientsOfAGameServerSeeASoldierFallThoughTheServerParksIt) {
+    Host({.clients = 1, .quiet = true});
+    Join(0);
+    PlayerState& soldier = SpawnSoldier({.at = WayPoint(0)});
+    const std::uint32_t id = soldier.unitSyncScript->NetId();
+    const Vector3 place = soldier.Position();
+    Store().gameServer = true;
+    soldier.Damaged(1000);
+    Advance(0.5s);
+    EXPECT_EQ(soldier.Position(), kZero);
+    EXPECT_LT(Distance(Client(0).Run([id] { return BodyOf(id).Position(); }), place), 0.1f);
 }
 
 }  // namespace

@@ -204,4 +204,15 @@ TEST_F(Soldier, OneThatIsLostIsExecuted) {
     EXPECT_TRUE(Logged("A human has been executed by system!") && Logged("A zombie has been executed by system!"));
 }
 
+TEST_F(Soldier, AMedicNowAndThenHealsThoseNearby) {
+    Open();
+    WaveManager::waveManagerScript->wavesCurrent = 7;
+    SpawnSoldier({.at = At(0, 0), .kind = Skin(Class::Normal)});
+    PlayerState& near = SpawnSoldier({.at = At(8, 0), .kind = Skin(Class::Elite)});
+    PlayerState& far = SpawnSoldier({.at = At(-10, 0), .kind = Skin(Class::Elite)});
+    near.hp = far.hp = 10;
+    EXPECT_TRUE(AdvanceUntil([&] { return near.hp >= 15; }, 300s));
+    EXPECT_EQ(far.hp, 10);
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "combat/melee.h"
+#include "combat/object_pool.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "units/ragdoll_controller.h"
@@ -237,6 +238,58 @@ TEST_F(Zombies, APlayersOrdersReplaceItsOwnWill) {
     hub.Destroy();
     Advance(1.1s);
     EXPECT_FALSE(zombie.controlledByPlayer);
+}
+
+TEST_F(Zombies, ATargetThatWasRecycledDuringAFreezeIsNotChased) {
+    Open();
+    PlayerState& soldier = Dummy(At(0, 0));
+    const EnemyState& zombie = SpawnZombie({.at = At(0, 40), .speed = 4});
+    ASSERT_TRUE(AdvanceUntil([&] { return zombie.targetState == &soldier; }, 1s));
+    Match().freezing = true;
+    soldier.RemoveUnit();
+    ASSERT_TRUE(ReturnsToPool(soldier));
+    Match().freezing = false;
+    Advance(2s);
+    EXPECT_FALSE(zombie.targetState);
+}
+
+TEST_F(Zombies, RunnersGainSpeedWithVictoriesAndBrieflyFromABoost) {
+    Open();
+    WaveManager::waveManagerScript->wavesVictory = 7;
+    EXPECT_EQ(SpawnZombie({.at = At(0, 0), .speed = 12}).nav->speed, 9);
+    RulesMenu::singleton->difficulty = 0.1f;
+    EnemyState& walker = SpawnZombie({.at = At(10, 0), .speed = 2});
+    EnemyState& runner = SpawnZombie({.at = At(20, 0), .speed = 9});
+    for (EnemyState* zombie : {&walker, &runner}) zombie->ChangeRunSpeed(3);
+    EXPECT_EQ(walker.nav->speed, 2);
+    EXPECT_FLOAT_EQ(runner.nav->speed, 13.4f);
+    Advance(1.6s);
+    EXPECT_FLOAT_EQ(runner.nav->speed, 10.4f);
+}
+
+TEST_F(Zombies, UnderTheAdvancedRuleASlowedSpitterBacksOffForAWhile) {
+    Open();
+    Dummy(At(0, 0)).hp = 100000;
+    for (const bool advanced : {false, true}) {
+        RulesMenu::singleton->advancedZombieAI = advanced;
+        EnemyState& spitter = Zombie(Kind::Mucus, {.at = At(0, 30), .speed = 6});
+        Advance(2.4s);
+        const float before = spitter.Position().z;
+        spitter.DownSpeed(1);
+        Advance(1.9s);
+        EXPECT_EQ(spitter.Position().z > before - 1, advanced);
+        EXPECT_TRUE(AdvanceUntil([&] { return Distance(spitter.Position(), At(0, 0)) < 10; }, 20s));
+        spitter.RemoveUnit();
+    }
+}
+
+TEST_F(Zombies, TheStealthyOneIsNotOnTheRadar) {
+    Open();
+    const auto blips = [] { return ObjectPool::Named("RadarUnits")->GetActivedObjectCount(); };
+    Zombie(Kind::Stealth, {.at = At(0, 0)});
+    EXPECT_EQ(blips(), 0);
+    Zombie(Kind::Crawler, {.at = At(5, 0)});
+    EXPECT_EQ(blips(), 1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "player/camera_collider.h"
 #include "player/chat_manager.h"
 #include "player/control/player_control.h"
+#include "player/game_end.h"
 #include "player/hero_menu.h"
 #include "player/record_board.h"
 #include "player/unit_spawn_menu.h"
@@ -139,6 +140,13 @@ const gallery::Area match([] {
         Controller().Soldier()->Damaged(10'000);
         PlayUntil([] { return PlayerControl::zombieControlled; });
         Advance(1s);
+        Snap("");
+    });
+    gallery::Add("match/end", [] {
+        Host(Preset::Survival);
+        GameEnd::endScript->SendPlayerInfo(/*isVictory=*/true);
+        Advance(1s);
+        GameEnd::endScript->ShowPlayersInfo({"Mara", "Theo", "", ""}, {0, 2, 0, 0}, {950, 400, 0, 0});
         Snap("");
     });
     gallery::Add("match/phone", [] {

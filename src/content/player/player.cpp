@@ -13,6 +13,7 @@
 #include "engine/render/light.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "frontend/ads/in_game_ads.h"
 #include "frontend/effects/looping_effects.h"
 #include "frontend/effects/start_fade_in_effect.h"
@@ -102,6 +103,14 @@ void AddWaitingPanel(ui::Node canvas) {
     row.Text(Line::WaitingForHost).Bold();
 }
 
+void AddEndScreen(ui::Node canvas, GameEnd& end) {
+    const auto panel = ui::Panel(canvas, "EndScreen").Centered().Width(520).Hidden().Column();
+    end.screen = panel;
+    end.resultT = panel.Heading("");
+    end.expT = panel.Text("").Bold().Tint(ui::kAccent);
+    end.playersT = panel.Paragraph("");
+}
+
 int MapIndex(const MapPlan& plan) {
     const auto found = std::ranges::find(kMapNames, plan.name);
     return found == kMapNames.end() ? -1 : static_cast<int>(found - kMapNames.begin());
@@ -115,6 +124,7 @@ void AddCanvas(PlayerControl& control, CameraCollider& camera, const MapPlan& pl
     AddActionButtons(canvas, control);
     AddChat(canvas);
     AddWaitingPanel(canvas);
+    AddEndScreen(canvas, *control.Object().Get<GameEnd>());
 
     RecordBoard& board = AddScoreWindow(canvas, control, MapIndex(plan));
     AddSupportWindow(canvas, board);

@@ -13,7 +13,6 @@ using Hub = NetworkPlayerCtrl;
 
 namespace {
 
-constexpr std::uint8_t kLastWeaponSlot = 1;
 constexpr int kGrenadeCoolDownSeconds = 115;
 constexpr int kHeroGrenadeCoolDownSeconds = 55;
 /// A stand offers itself within 1 m, but its prompt stays up for some steps more.
@@ -61,7 +60,7 @@ void NetworkPlayerCtrl::CmdClientPlayerReload() {
 }
 
 void NetworkPlayerCtrl::CmdPlayerSwitchWeapon(std::uint8_t weaponType) {
-    if (!LiveSoldier() || weaponType > kLastWeaponSlot) return;
+    if (!LiveSoldier() || weaponType > PlayerState::kSecondary) return;
     unitSyncScript->currentGun = weaponType;
     unitSyncScript->ToAll<&UnitSync::RpcSyncCurrentSelectGun>(weaponType);
 }

@@ -183,9 +183,8 @@ public:
     void RpcSetHero(bool hero) { isHero = hero; }
     void TargetSendHeroItems(std::vector<HeroItem> heroItems);
     void RpcServerSendEndMsg(bool isVictory);
-    /// Names, deaths and incomes. There is no screen for them.
-    void RpcServerPlayerInfoCallBack(const std::vector<std::string>&, const std::vector<int>&,
-                                     const std::vector<int>&) {}
+    void RpcServerPlayerInfoCallBack(const std::vector<std::string>& playerName, const std::vector<int>& deadTimes,
+                                     const std::vector<int>& income);
 
     // chat.cpp
 
@@ -224,10 +223,13 @@ private:
         bool animAimming = false;
         bool animMelee = false;
     };
-    struct EndScreenRow {
-        std::string playerName;
-        int deadTimes = 0;
-        int income = 0;
+    /// The end screen's rows, in the order of their arrival. A free row has no name.
+    struct EndScreenRows {
+        static constexpr std::size_t kCount = 4;
+        std::size_t taken = 0;
+        std::vector<std::string> serverPlayerName = std::vector<std::string>(kCount);
+        std::vector<int> serverDeadTimes = std::vector<int>(kCount);
+        std::vector<int> serverIncome = std::vector<int>(kCount);
     };
     static constexpr std::int16_t kAdItemsARound = 3;
 
@@ -278,7 +280,7 @@ private:
     void UseAdItem(const std::string& adItemType);
 
     Ref<Label> scoreText;
-    std::vector<EndScreenRow> endScreenRows;
+    EndScreenRows endScreenRows;
 
     // The host's knowledge of this player
     std::optional<PlayerVerification> playerVerification = PlayerVerification();

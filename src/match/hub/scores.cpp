@@ -10,8 +10,6 @@ using Hub = NetworkPlayerCtrl;
 
 namespace {
 
-constexpr std::size_t kEndScreenRows = 4;
-
 /// The player's record while it can earn anything, or null.
 PlayerStats* Earner(std::uint32_t player) {
     return WaveManager::waveManagerScript->waveStarted ? DataTemp::dataTemp->StatsOf(player) : nullptr;
@@ -81,29 +79,23 @@ void NetworkPlayerCtrl::TargetSendHeroItems(std::vector<HeroItem> heroItems) {
     if (!IsServer()) DataTemp::dataTemp->heroItems = std::move(heroItems);
 }
 
-// The closing rows. No rule ends a match this way; players see the score board after each round instead.
+// The end screen. No rule ends a match this way; players see the score board after each round instead.
 
-void NetworkPlayerCtrl::RpcServerSendEndMsg(bool isVictory) {
-    GameEnd& end = *GameEnd::endScript;
-    end.isEnded = true;
-    const int money = DataBase::dataBaseScript->moneyTemp;
-    networkCtrl->ToHost<&Hub::CmdSendPlayerInfoToServer>(DataBase::Commander, DataBase::playerName, end.deadTimes,
-                                                         isVictory ? money : money / 2);
-}
+void NetworkPlayerCtrl::RpcServerSendEndMsg(bool isVictory) { GameEnd::endScript->SendPlayerInfo(isVictory); }
 
 void NetworkPlayerCtrl::CmdSendPlayerInfoToServer(bool /*isCommander*/, const std::string& playerName, int deadTimes,
                                                   int income) {
-    std::vector<EndScreenRow>& rows = networkCtrl->endScreenRows;
-    if (rows.size() < kEndScreenRows) {
-        rows.push_back({BadWordsFilter::singleton().WordsCheck(playerName), deadTimes, income});
+    EndScreenRows& rows = networkCtrl->endScreenRows;
+    if (rows.taken < EndScreenRows::kCount) {
+        const std::size_t row = rows.taken++;
+        rows.serverPlayerName[row] = BadWordsFilter::singleton().WordsCheck(playerName);
+        rows.serverDeadTimes[row] = deadTimes;
+        rows.serverIncome[row] = income;
     }
-    std::vector<std::string> names(kEndScreenRows);
-    std::vector<int> deaths(kEndScreenRows);
-    std::vector<int> incomes(kEndScreenRows);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        names[i] = rows[i].playerName;
-        deaths[i] = rows[i].deadTimes;
-        incomes[i] = rows[i].income;
-    }
-    ToAll<&Hub::RpcServerPlayerInfoCallBack>(names, deaths, incomes);
+    ToAll<&Hub::RpcServerPlayerInfoCallBack>(rows.serverPlayerName, rows.serverDeadTimes, rows.serverIncome);
+}
+
+void NetworkPlayerCtrl::RpcServerPlayerInfoCallBack(const std::vector<std::string>& playerName,
+                                                    const std::vector<int>& deadTimes, const std::vector<int>& income) {
+    GameEnd::endScript->ShowPlayersInfo(playerName, deadTimes, income);
 }

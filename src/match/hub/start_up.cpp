@@ -24,7 +24,7 @@ constexpr auto kReadyPoll = 0.5s;
 }  // namespace
 
 void NetworkPlayerCtrl::OnStart() {
-    // A host accepts these from any client, although no part of the game sends them.
+    // Peers accept these, although nothing in the game sends them.
     net::DeclareCalls<&Hub::CmdMoveGroup, &Hub::CmdClientChangeGroupAI, &Hub::RpcServerSendEndMsg>();
     if (!IsServer()) return;
     After<&Hub::CheckPlayerVerification>(kVersionCheckDelay);

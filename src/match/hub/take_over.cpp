@@ -1,4 +1,3 @@
-#include "combat/weapons_manager.h"
 #include "director/rules/rules_menu.h"
 #include "director/wave_manager.h"
 #include "match/bad_words_filter.h"
@@ -21,14 +20,8 @@ constexpr int kReservationSeconds = 5;
 
 constexpr std::uint8_t kFirstPlayerSkin = 1;
 constexpr std::uint8_t kLastPlayerSkin = 6;
-constexpr int kHighestPerk = 10;
-constexpr const char* kFallbackWeapon = "UMP45";
 
 bool WaveRuns() { return WaveManager::waveManagerScript->waveStarted; }
-
-std::string KnownWeapon(const std::string& key) {
-    return WeaponsManager::weaponsManagerScript->GunNamed(key) ? key : kFallbackWeapon;
-}
 
 std::vector<Ref<EnemyState>> ZombiesOf(std::uint32_t player) {
     std::vector<Ref<EnemyState>> controlled;
@@ -104,8 +97,9 @@ void NetworkPlayerCtrl::CmdStartTpsPlayer(const std::string& selectedGun, const 
         !IsPlausible(spawnPos)) {
         return;
     }
-    const SoldierLoadout chosen{.primary = KnownWeapon(selectedGun),
-                                .secondary = KnownWeapon(secondaryGun),
+    // Sandbox allows any resistance, but it also multiplies the reserves, which must not overflow.
+    const SoldierLoadout chosen{.primary = PlayerState::KnownWeapon(selectedGun),
+                                .secondary = PlayerState::KnownWeapon(secondaryGun),
                                 .resistance = Clamp01(resistance),
                                 .specificity = std::clamp(specificity, kFirstPlayerSkin, kLastPlayerSkin),
                                 .perkFactor = perkFactor};
@@ -120,7 +114,7 @@ SoldierLoadout NetworkPlayerCtrl::HeroLoadout(int heroItemIndex) {
     const std::vector<HeroItem>& heroes = DataTemp::dataTemp->heroItems;
     const HeroItem& hero = heroes.at(std::clamp(heroItemIndex, 0, static_cast<int>(heroes.size()) - 1));
     const int growth = WaveManager::waveManagerScript->wavesCurrent * RulesMenu::singleton->weightGrow;
-    const int perkFactor = std::clamp(growth, 1, kHighestPerk);
+    const int perkFactor = std::clamp(growth, 1, PlayerState::kHighestPerk);
     return {.primary = hero.primaryWeapon,
             .secondary = hero.secondaryWeapon,
             .resistance = static_cast<float>(perkFactor) * kResistanceStep,
@@ -159,7 +153,7 @@ bool NetworkPlayerCtrl::HoldsReservation() const {
 bool NetworkPlayerCtrl::ConsumeReservation() {
     if (!HoldsReservation()) return false;
     const Ref<PlayerState> replaced = std::exchange(DataTemp::dataTemp->replacingController, nullptr);
-    // It may have died meanwhile, and its body have gone to another player.
+    // It may have died meanwhile. A body in its pool takes no damage; one that has gone to a player is spared here.
     if (replaced->aiControlled) {
         replaced->Damaged(kForcedKill);
         replaced->Object().SetPosition(kZero);

@@ -88,7 +88,8 @@ void UnitSync::PublishSoldier() {
         ammoSync = gun->ammo;
         isReloading = gun->isReloading;
     }
-    PublishPose();
+    // A game server parks even a corpse that its clients show.
+    if (!playerState->hasFallen) PublishPose();
     PublishNumber(animLookDir, animator->GetFloat("lookDirection"), kLeastLookChange);
     PublishFlags(*this, kSteeredFlags);
     PublishFlags(*this, kSoldierFlags);

@@ -1,6 +1,7 @@
 // What others do to a soldier besides hurting it, and the host's periodic checks of it.
 
 #include "combat/weapons_manager.h"
+#include "director/squads/ai_group.h"
 #include "engine/navigation/nav_agent.h"
 #include "match/data_temp.h"
 #include "match/hub/network_player_ctrl.h"
@@ -22,8 +23,6 @@ constexpr Seconds kEvacuationLasts = 0.5s;
 constexpr float kParkingRadius = 7;
 /// Not the forced kill, so it spares a soldier between waves.
 constexpr float kExecutionDamage = 100'000;
-/// The squad behaviour of the AI soldier who stands in for a player who has left.
-constexpr std::uint8_t kStandInBehaviour = 1;
 
 }  // namespace
 
@@ -83,7 +82,7 @@ void PlayerState::ConnectionCheck() {
                            .buildings = weapons,
                            .resistance = resistance,
                            .secondaryTemp = secondaryTemp,
-                           .behaviour = kStandInBehaviour});
+                           .behaviour = AIGroup::kFollowPlayer});
     }
     Damaged(kForcedKill);
     Park();

@@ -17,6 +17,10 @@ constexpr int kHealingDose = 5, kMostStoredHealing = 50;
 constexpr float kPayoutShare = 0.25f;
 constexpr int kPayoutLimit = 20;
 
+// Health a second, for each level of the perk. A medic's level is the wave's number, with a head start.
+constexpr float kMedicRegeneration = 0.05f, kMercenaryRegeneration = 0.08f, kNorthRegeneration = 0.02f;
+constexpr int kMedicHeadStart = 3;
+
 constexpr int kMedicPercent = 10;
 constexpr float kMedicRange = 9;
 /// A guard weapon heals its holder up to this.
@@ -26,10 +30,12 @@ constexpr Vector3 kEffectOffset{0, 2, 0};
 float RegenerationPerSecond(const PlayerState& soldier) {
     const auto perk = static_cast<float>(soldier.perkFactor);
     switch (soldier.characterType) {
-        case PlayerState::CharacterType::Normal:
-            return 0.05f * static_cast<float>(std::clamp(WaveManager::waveManagerScript->wavesCurrent + 3, 0, 10));
-        case PlayerState::CharacterType::Mercenary: return 0.08f * perk;
-        case PlayerState::CharacterType::North: return 0.02f * perk;
+        case PlayerState::CharacterType::Normal: {
+            const int level = WaveManager::waveManagerScript->wavesCurrent + kMedicHeadStart;
+            return kMedicRegeneration * static_cast<float>(std::clamp(level, 0, PlayerState::kHighestPerk));
+        }
+        case PlayerState::CharacterType::Mercenary: return kMercenaryRegeneration * perk;
+        case PlayerState::CharacterType::North: return kNorthRegeneration * perk;
         default: return 0;
     }
 }

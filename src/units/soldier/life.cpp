@@ -23,6 +23,8 @@ namespace {
 constexpr Seconds kSecondWeaponDelay = 0.5s;
 constexpr Seconds kSpawnProtection = 1s;
 constexpr Seconds kScanPeriod = 0.3s, kMeleeCheckPeriod = 0.1s;
+constexpr Seconds kFirstIdle = 5s, kIdlePeriod = 8s;
+constexpr Seconds kFirstStrayCheck = 5s, kStrayCheckPeriod = 3s;
 
 // What is left of a hit.
 constexpr float kWhileHeld = 0.5f;
@@ -66,7 +68,7 @@ void PlayerState::ClientReInvoke() {
 void PlayerState::InitalFinished() {
     if (aiControlled) {
         Every<&PlayerState::EnemyDetect>(0.001s, kScanPeriod);
-        Every<&PlayerState::SetSpecialIdleState>(5s, 8s);
+        Every<&PlayerState::SetSpecialIdleState>(kFirstIdle, kIdlePeriod);
     }
     Every<&PlayerState::ConnectionCheck>(0.1s, 1s);
     Every<&PlayerState::BlackListCheck>(1s, 1s);
@@ -74,7 +76,7 @@ void PlayerState::InitalFinished() {
     Every<&PlayerState::DoomRecover>(1s, 1s);
     Every<&PlayerState::AutoRecover>(1s, 1s);
     if (aiControlled || IsLocalPlayers()) Every<&PlayerState::MeleeDetect>(kMeleeCheckPeriod, kMeleeCheckPeriod);
-    Every<&PlayerState::SystemExecute>(5s, 3s);
+    Every<&PlayerState::SystemExecute>(kFirstStrayCheck, kStrayCheckPeriod);
     isInvincible = false;
 }
 
@@ -160,6 +162,7 @@ void PlayerState::DieOnHost(bool forced) {
     if (rises || !WaveRuns()) {
         Park();
     } else if (!forced) {
+        hasFallen = true;
         PlayDeathSound(Position());
     }
     Collapse();
@@ -170,9 +173,9 @@ void PlayerState::ClientDead() {
     Run<&PlayerState::HuRecycle>(CorpseTime());
     const bool vanishes = !WaveRuns() || InfectionRules();
     if (IsLocalPlayers()) {
-        // So long an interval makes the host's copy jump instead of gliding there.
         constexpr float kEndlessInterval = 1000;
         LeaveLocalControl();
+        // The host keeps its copy where this peer last had it.
         if (vanishes)
             NetworkPlayerCtrl::networkCtrl->ToHost<&NetworkPlayerCtrl::CmdClientPlayerSyncPos>(kZero, kEndlessInterval,
                                                                                                false);
@@ -187,6 +190,8 @@ void PlayerState::ClientDead() {
 
 Routine PlayerState::HuRecycle(Seconds recycleTime) {
     co_await Wait(recycleTime);
+    // Its player's last pose was still copied onto it after its death.
+    ClearPose();
     animator->SetBool("huDead", false);
     StandUp();
     co_await Wait(kParkingTime);
@@ -202,7 +207,7 @@ void PlayerState::OnDisable() {
     hp = hpDefault = kFullHealth;
     speedCurrent = speedDefault;
     isInvincible = aiControlled = groupAIEnabled = true;
-    isDead = isServerCtrl = haveInvokeDead = manualSpawn = roof = isCatched = closelyContact = false;
+    isDead = hasFallen = isServerCtrl = haveInvokeDead = manualSpawn = roof = isCatched = closelyContact = false;
     unitSyncScript = nullptr;
     unitNetID = 0;
     perkFactor = healPoint = 0;

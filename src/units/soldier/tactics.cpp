@@ -19,20 +19,17 @@ constexpr float kTooClose = 10;
 /// A wall this near behind leaves no room to back into; a side is open when its wall is farther than the second.
 constexpr float kNoRoomBehind = 3, kOpenSide = 6;
 constexpr float kCorneredDistance = 3;
-constexpr float kProbeLength = 1000, kOffTheWall = 0.1f;
 constexpr float kFireCone = 15;
 /// The pitches at which "lookDirection" is -1 and 1.
 constexpr float kLowestAim = 60, kHighestAim = -30;
 
 constexpr Seconds kAimRelaxes = 2s, kBackingGoesOn = 1.5s, kHoldingGoesOn = 3s;
 constexpr Seconds kBackingDecisionLasts = 1s, kBreakOutLasts = 10s;
-
-std::optional<RayHit> Probe(Vector3 from, Vector3 direction) {
-    return Physics::Raycast(from, direction, kProbeLength, Layer::kWorld);
-}
+/// With no zombie in sight it reloads after this many seconds, or one more.
+constexpr int kLeastReloadPause = 4;
 
 std::optional<Vector3> FootOf(const RayHit& wall) {
-    const auto ground = Probe(wall.point + wall.normal * kOffTheWall, kDown);
+    const auto ground = Probe(OffTheWall(wall), kDown);
     return ground ? std::optional(ground->point) : std::nullopt;
 }
 
@@ -84,7 +81,7 @@ void PlayerState::LoseSight() {
     Await<&PlayerState::ResetBackingDelay>(kBackingGoesOn);
     if (mind.isChecking) Await<&PlayerState::ResetIsChecking>(kHoldingGoesOn);
     if (!mind.gunReloads && gunScript->ammo < gunScript->ammoDefault)
-        Await<&PlayerState::AIReload>(std::chrono::seconds(Random::Range(4, 6)));
+        Await<&PlayerState::AIReload>(std::chrono::seconds(kLeastReloadPause + Random::Range(0, 2)));
 }
 
 void PlayerState::Engage(const EnemyState& target, const std::vector<Ref<EnemyState>>& nearby) {

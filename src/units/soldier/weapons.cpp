@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::string_view kFallbackWeapon = "UMP45";
+constexpr const char* kFallbackWeapon = "UMP45";
 constexpr std::string_view kShield = "Shield";
 constexpr std::string_view kSniperWeapons[] = {"L115A3", "M107", "RailGun", "M14EBR"};
 constexpr std::string_view kLaunchers[] = {"MGL", "M50T", "Napalm", "Destroyer", "M79", "M32"};
@@ -44,6 +44,8 @@ void Holster(Guns& weapon) {
 
 }  // namespace
 
+std::string PlayerState::KnownWeapon(const std::string& key) { return IsWeaponKey(key) ? key : kFallbackWeapon; }
+
 Ref<Guns> PlayerState::WeaponIn(std::uint8_t slot) const { return slot < slots.size() ? slots[slot].weapon : nullptr; }
 
 bool PlayerState::IsSniper(std::string_view key) { return IsAmong(kSniperWeapons, key); }
@@ -59,11 +61,8 @@ bool PlayerState::CheckExcludeWeaponOfAutoFire(std::uint8_t weaponIndex) const {
 bool PlayerState::HoldsGuardWeapon() const { return IsAmong(kGuardWeapons, KeyIn(currentGun)); }
 
 void PlayerState::SettleLoadout() {
-    for (std::string* key : {&selectGunTemp, &secondaryTemp}) {
-        if (!IsWeaponKey(*key)) *key = kFallbackWeapon;
-    }
-    slots[kPrimary].loadoutKey = selectGunTemp;
-    slots[kSecondary].loadoutKey = secondaryTemp;
+    slots[kPrimary].loadoutKey = selectGunTemp = KnownWeapon(selectGunTemp);
+    slots[kSecondary].loadoutKey = secondaryTemp = KnownWeapon(secondaryTemp);
 }
 
 Guns& PlayerState::TakeWeapon(std::uint8_t slot) {

@@ -18,6 +18,8 @@ constexpr float kAttackRange = 2;
 constexpr Seconds kBiteLands = 0.5s;
 constexpr float kCorrosionRange = 3;
 
+/// It spits when it sees this point of its target: as low as can be without the floor being in the way.
+constexpr Vector3 kAnkles{0, 0.05f, 0};
 constexpr Vector3 kSpitLift{0, 2, 0};
 constexpr Seconds kSpitWindUp = 0.7s, kSpitRecovery = 1.5s, kSpitCoolDown = 5s;
 
@@ -51,8 +53,7 @@ void EnemyState::Attack() {
         CheckReach();
         if (attacking.active) Run<&EnemyState::DamageDelay>(targetState);
         if (attacking.active && enemyType == EnemyType::Nightmare && !IsReeling()) targetState->SetCatch(*this);
-        // To just above its feet, where no floor is in the way.
-        const Vector3 feet = targetState->Position() + kUp * 0.05f;
+        const Vector3 feet = targetState->Position() + kAnkles;
         if (MaySpit() && !controlledByPlayer && !Physics::IsLineBlocked(raycast->Position(), feet, kWalls))
             StartSpit(targetState->Position() + kSpitLift);
     }

@@ -13,6 +13,7 @@ namespace {
 
 constexpr Seconds kSpawnProtection = 1.2s;
 constexpr Seconds kAttackPeriod = 1s;
+constexpr Seconds kFirstStrayCheck = 1s, kStrayCheckPeriod = 3s;
 constexpr float kParkingRadius = 6;
 constexpr Vector3 kFlamesAt{0, 1.5f, 0}, kCrawlerFlamesAt{0, 0.55f, 0.2f};
 
@@ -41,7 +42,7 @@ void EnemyState::ReInvoke() {
     ChangeRunSpeed(0);
     isInvincible = true;
     After<&EnemyState::InitalFinished>(kSpawnProtection);
-    Every<&EnemyState::SystemExecute>(1s, 3s);
+    Every<&EnemyState::SystemExecute>(kFirstStrayCheck, kStrayCheckPeriod);
     DataTemp::dataTemp->zombiePool.emplace_back(this);
 }
 

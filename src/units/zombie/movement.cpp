@@ -3,19 +3,16 @@
 #include "director/rules/rules_menu.h"
 #include "director/wave_manager.h"
 #include "engine/animation/animator.h"
-#include "engine/math/random.h"
 #include "engine/navigation/nav_agent.h"
-#include "engine/navigation/nav_mesh.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
-#include "match/layers.h"
 #include "units/enemy_state.h"
 #include "units/player_state.h"
+#include "units/sight.h"
 
 namespace {
 
 // How far short of its destination it stops.
-constexpr float kBiteDistance = 1.5f, kCrawlerBiteDistance = 1.2f, kSquadDistance = 2;
+constexpr float kCrawlerBiteDistance = 1.2f, kSquadDistance = 2;
 /// The target must move this far to be worth a new destination.
 constexpr float kLeastTargetMove = 0.1f;
 constexpr float kStandingSpeed = 0.1f;
@@ -28,39 +25,6 @@ constexpr float kGlideRate = 3;
 constexpr float kLinkShare = 0.05f;
 constexpr Seconds kLinkTime = 0.6s;
 constexpr float kLandingHeight = 2.5f, kLongestDrop = 5;
-constexpr float kProbeLength = 1000;
-
-constexpr float kFlankBeyond = 10, kFlankLength = 50, kFlankPointReached = 2;
-constexpr Vector3 kFlankEyeLevel{0, 2, 0};
-constexpr float kFlankRetry = 2;
-
-/// Whole seconds and degrees, both ends included.
-struct FlankHabit {
-    int leastPause, mostPause;
-    int leastTurn, mostTurn;
-    int leastTime, mostTime;
-};
-constexpr FlankHabit kClosingIn{6, 11, -90, 89, 3, 5};
-constexpr FlankHabit kKeepingAway{3, 3, 90, 269, 2, 2};
-
-float Between(int least, int most) { return static_cast<float>(Random::Range(least, most + 1)); }
-
-Vector3 GroundBelow(Vector3 point) {
-    const auto ground = Physics::Raycast(point, kDown, kProbeLength, Layer::kWorld);
-    return ground ? ground->point : point;
-}
-
-/// As far from `from` along `direction` as it can walk in a straight line.
-Vector3 FlankPoint(Vector3 from, Vector3 direction) {
-    constexpr float kOffTheWall = 0.1f;
-    Vector3 point = from + direction * kFlankLength;
-    if (const auto wall = Physics::Linecast(from, point, Layer::kWorld))
-        point = wall->point + wall->normal * kOffTheWall;
-    point = GroundBelow(point);
-    return NavMesh::Raycast(GroundBelow(from), point).value_or(point);
-}
-
-void CountDown(float& time) { time = std::max(time - Clock::Delta(), 0.0f); }
 
 }  // namespace
 
@@ -72,7 +36,7 @@ void EnemyState::HostFrame() {
         if (reaction.reFindPath) Land();
     }
     for (float* time : {&reaction.glideTime, &reaction.stunTime, &reaction.strengthTemp, &reaction.downSpeedTime})
-        CountDown(*time);
+        *time = std::max(*time - Clock::Delta(), 0.0f);
     AnimatorControl();
 }
 
@@ -103,33 +67,6 @@ void EnemyState::Chase() {
     if (Distance(destination, destinationTemp) > kLeastTargetMove) WalkTo(destination);
 }
 
-Vector3 EnemyState::GetTargetPosition() {
-    const Vector3 target = targetState->Position();
-    if (!RulesMenu::singleton->advancedZombieAI) return target;
-    CountDown(flank.coolDown);
-    CountDown(flank.timeLeft);
-    if (attacking.active || controlledByPlayer || Distance(target, Position()) < kFlankBeyond) {
-        flank.position.reset();
-        return target;
-    }
-    if (flank.position && flank.timeLeft > 0 && Distance(*flank.position, Position()) >= kFlankPointReached)
-        return *flank.position;
-    flank.position.reset();
-    // Only fire that has slowed it down makes it leave the straight way.
-    if (flank.coolDown > 0 || !reaction.isDownSpeed) return target;
-    const Vector3 eye = Position() + kFlankEyeLevel;
-    if (Physics::IsLineBlocked(eye, target + kFlankEyeLevel, Layer::kWorld)) {
-        flank.coolDown = kFlankRetry;
-        return target;
-    }
-    const FlankHabit& habit = enemyType == EnemyType::Mucus ? kKeepingAway : kClosingIn;
-    flank.coolDown = Between(habit.leastPause, habit.mostPause);
-    flank.position = FlankPoint(
-        eye, AngleAxis(Between(habit.leastTurn, habit.mostTurn), kUp) * Normalized(Flat(target - Position())));
-    flank.timeLeft = Between(habit.leastTime, habit.mostTime);
-    return *flank.position;
-}
-
 void EnemyState::CrossLink() {
     Object().SetPosition(Lerp(Position(), nav->LinkEnd(), kLinkShare));
     Await<&EnemyState::OffmeshlinkComplete>(kLinkTime);
@@ -139,7 +76,7 @@ void EnemyState::OffmeshlinkComplete() { nav->CompleteLink(); }
 
 void EnemyState::Land() {
     const Vector3 chest = raycast->Position();
-    const auto ground = Physics::Raycast(chest, kDown, kProbeLength, Layer::kWorld);
+    const auto ground = Probe(chest, kDown);
     if (!ground) return;
     reaction.droppingTime += Clock::Delta();
     if (Distance(chest + kDown, ground->point) >= kLandingHeight && reaction.droppingTime <= kLongestDrop) return;

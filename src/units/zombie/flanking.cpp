@@ -1,0 +1,68 @@
+// Under the advanced rule, a zombie that comes under fire leaves the straight way to its target.
+
+#include "director/rules/rules_menu.h"
+#include "engine/math/random.h"
+#include "engine/navigation/nav_mesh.h"
+#include "units/enemy_state.h"
+#include "units/player_state.h"
+#include "units/sight.h"
+
+namespace {
+
+constexpr float kFlankBeyond = 10, kFlankLength = 50, kFlankPointReached = 2;
+constexpr Vector3 kFlankEyeLevel{0, 2, 0};
+constexpr float kFlankRetry = 2;
+
+/// Whole seconds and degrees, both ends included.
+struct FlankHabit {
+    int leastPause, mostPause;
+    int leastTurn, mostTurn;
+    int leastTime, mostTime;
+};
+constexpr FlankHabit kClosingIn{6, 11, -90, 89, 3, 5};
+constexpr FlankHabit kKeepingAway{3, 3, 90, 269, 2, 2};
+
+float Between(int least, int most) { return static_cast<float>(Random::Range(least, most + 1)); }
+
+Vector3 GroundBelow(Vector3 point) {
+    const auto ground = Probe(point, kDown);
+    return ground ? ground->point : point;
+}
+
+/// As far from `from` along `direction` as it can walk in a straight line.
+Vector3 FlankPoint(Vector3 from, Vector3 direction) {
+    Vector3 point = from + direction * kFlankLength;
+    if (const auto wall = Physics::Linecast(from, point, Layer::kWorld))
+        point = OffTheWall(*wall);
+    point = GroundBelow(point);
+    return NavMesh::Raycast(GroundBelow(from), point).value_or(point);
+}
+
+}  // namespace
+
+Vector3 EnemyState::GetTargetPosition() {
+    const Vector3 target = targetState->Position();
+    if (!RulesMenu::singleton->advancedZombieAI) return target;
+    flank.coolDown -= Clock::Delta();
+    flank.timeLeft -= Clock::Delta();
+    if (attacking.active || controlledByPlayer || Distance(target, Position()) < kFlankBeyond) {
+        flank.position.reset();
+        return target;
+    }
+    if (flank.position && flank.timeLeft > 0 && Distance(*flank.position, Position()) >= kFlankPointReached)
+        return *flank.position;
+    flank.position.reset();
+    // Only fire that has slowed it down makes it leave the straight way.
+    if (flank.coolDown > 0 || !reaction.isDownSpeed) return target;
+    const Vector3 eye = Position() + kFlankEyeLevel;
+    if (Physics::IsLineBlocked(eye, target + kFlankEyeLevel, Layer::kWorld)) {
+        flank.coolDown = kFlankRetry;
+        return target;
+    }
+    const FlankHabit& habit = enemyType == EnemyType::Mucus ? kKeepingAway : kClosingIn;
+    flank.coolDown = Between(habit.leastPause, habit.mostPause);
+    flank.position = FlankPoint(
+        eye, AngleAxis(Between(habit.leastTurn, habit.mostTurn), kUp) * Normalized(Flat(target - Position())));
+    flank.timeLeft = Between(habit.leastTime, habit.mostTime);
+    return *flank.position;
+}
