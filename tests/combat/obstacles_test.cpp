@@ -1,8 +1,11 @@
 #include "combat/elevator.h"
+#include "combat/gun_standard.h"
 #include "combat/guns.h"
 #include "combat/hazards.h"
 #include "combat/obstacle_sync.h"
 #include "content/maps/map_plan.h"
+#include "content/scenes/store.h"
+#include "net/manager.h"
 #include "support/firing_range.h"
 
 namespace {
@@ -133,6 +136,17 @@ TEST_F(Hazards, SlimeAndStandsOfAMapReachALateClient) {
     PlayerState& soldier = SpawnSoldier({.at = plan.slime.front()});
     Advance(0.6s);
     EXPECT_FLOAT_EQ(soldier.speedCurrent, soldier.speedDefault / 5);
+}
+
+TEST_F(Hazards, AGameServerHasNoStandsSinceItRefusesTheirWeapons) {
+    Scene::Build([] { content::BuildStore(); });
+    Store().gameServer = Store().networkInfo.isServer = true;
+    LoadScene(FirstMapWith(&content::MapPlan::gunStands).name);
+    if (!net::IsServer()) net::Manager::singleton->StartHost();
+    ASSERT_FALSE(Scene::FindComponents<GunStandard>().empty());
+    Advance(1.5s);
+    EXPECT_TRUE(Scene::FindComponents<GunStandard>().empty());
+    EXPECT_TRUE(Scene::FindComponents<Guns>().empty());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "combat/elevator.h"
+#include "combat/gun_standard.h"
 #include "combat/hazards.h"
 #include "combat/obstacles_manager.h"
 #include "combat/scene_effects.h"
@@ -6,6 +7,7 @@
 #include "content/effects/effects.h"
 #include "content/maps/map_plan.h"
 #include "engine/scene/scene.h"
+#include "match/data_base.h"
 #include "match/layers.h"
 
 namespace content {
@@ -23,6 +25,13 @@ private:
 
     Template recipe;
     Ref<SceneObject> puddle;
+};
+
+/// A game server refuses every exchange of weapons, so there a stand would offer what nobody can take.
+class OfflineStand : public Component {
+    void OnStart() override {
+        if (DataBase::dataBaseScript->gameServer) Object().Get<GunStandard>()->DestroyThis();
+    }
 };
 
 void BuildPuddle(SceneObject& puddle) {
@@ -47,7 +56,11 @@ void BuildMapFeatures(const MapPlan& plan) {
     }
     const Template puddle = net::Spawnable({"SlimePuddle", BuildPuddle});
     for (const Vector3& place : plan.slime) root.AddChild("SlimeSpring", place).Add<SlimeSpring>(puddle);
-    for (const Vector3& place : plan.gunStands) GunStand().Instantiate(root).SetPosition(place);
+    for (const Vector3& place : plan.gunStands) {
+        SceneObject& stand = GunStand().Instantiate(root);
+        stand.SetPosition(place);
+        stand.Add<OfflineStand>();
+    }
 
     for (int i = 0; i < std::ssize(plan.lifts); ++i) {
         SceneObject& lift = Scene::Find(kLiftsPath)->Child(i);
