@@ -23,9 +23,13 @@ constexpr auto kFirstCleanUp = 5s;
 constexpr auto kCleanUpPeriod = 2s;
 constexpr auto kRulesPoll = 0.1s;
 
+// What counts towards a score. A kill and a point of healing are worth 1.
+constexpr float kScorePerDamage = 0.001f, kScorePerStun = 0.25f, kScorePerHeadShot = 0.1f, kScorePerSpecial = 5;
+
 int Score(float damage, int kill, int heal, float stun, int headShot, int specialZombie) {
-    return TruncateToInt(damage * 0.001f + static_cast<float>(kill + heal) + stun * 0.25f +
-                         static_cast<float>(headShot) * 0.1f + static_cast<float>(specialZombie) * 5);
+    return TruncateToInt(damage * kScorePerDamage + static_cast<float>(kill + heal) + stun * kScorePerStun +
+                         static_cast<float>(headShot) * kScorePerHeadShot +
+                         static_cast<float>(specialZombie) * kScorePerSpecial);
 }
 
 bool IsHosting() { return NetworkPlayerCtrl::networkCtrl && net::IsServer(); }

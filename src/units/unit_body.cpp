@@ -17,7 +17,9 @@ constexpr Seconds kCorpseTime = 5s, kCorpseTimeAtLowestGraphics = 3s;
 
 }  // namespace
 
-Seconds UnitBody::CorpseTime() { return DataBase::dataBaseScript->graphicsLevel > 0 ? kCorpseTime : kCorpseTimeAtLowestGraphics; }
+Seconds UnitBody::CorpseTime() {
+    return DataBase::dataBaseScript->graphicsLevel > 0 ? kCorpseTime : kCorpseTimeAtLowestGraphics;
+}
 
 bool UnitBody::WaveRuns() { return WaveManager::waveManagerScript && WaveManager::waveManagerScript->waveStarted; }
 

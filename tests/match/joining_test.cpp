@@ -3,9 +3,9 @@
 #include "director/wave_manager.h"
 #include "engine/platform/settings.h"
 #include "frontend/title_scene_name.h"
-#include "support/chat_lines.h"
 #include "match/net_discovery.h"
 #include "net/manager.h"
+#include "support/chat_lines.h"
 #include "support/hosted_match.h"
 
 namespace {

@@ -123,8 +123,9 @@ TEST_F(Adverts, EveryRequestIsAnsweredWithWhatIsLeft) {
     Host({.quiet = true});
     std::vector<std::string> answers;
     const Trackable listener;
-    InGameAds::singleton->serverCallback.Add(
-        listener, [&](const std::string& type, std::int16_t left) { answers.push_back(fmt::format("{} {}", type, left)); });
+    InGameAds::singleton->serverCallback.Add(listener, [&](const std::string& type, std::int16_t left) {
+        answers.push_back(fmt::format("{} {}", type, left));
+    });
     for (const char* type : {"junk", "junk", "junk", "more", "stun_zombies"})
         OwnHub().ToHost<&Hub::CmdUseAdItemRequest>(type);
     Advance(0.1s);

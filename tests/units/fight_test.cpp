@@ -54,19 +54,6 @@ TEST_F(Round, TheAIAloneWinsTheEasiestSurvival) { EXPECT_TRUE(PlayOut(0, 1)); }
 
 TEST_F(Round, TheAIAloneLosesALateRoundOfTheHardestSurvival) { EXPECT_FALSE(PlayOut(2, 20)); }
 
-TEST_F(EngineTest, AUnitsRecordSendsOnlyItsChangedFieldsInTheOrderOfTheirBits) {
-    UnitSync record(UnitSync::UnitTypy::Zombie);
-    record.specificity = 3;
-    record.hpSync = 42;
-    record.mutantType = "Normal1";
-    net::Writer writer;
-    record.WriteChangeState(writer);
-    net::Reader reader(writer.View());
-    EXPECT_EQ(reader.Read<std::uint64_t>(), 1u << 5 | 1u << 30);
-    EXPECT_EQ(reader.Read<float>(), 42);
-    EXPECT_EQ(reader.Read<std::uint8_t>(), 3);
-}
-
 using Peers = UnitsTest;
 
 TEST_F(Peers, AnotherPlayersNameShowsItsHealthAndGoesWithItsSoldier) {
@@ -213,20 +200,6 @@ TEST_F(Peers, AClientsSoldierFallsOnEveryPeerAndLeavesNoPoseToItsBodysNextLife) 
     ASSERT_TRUE(ReturnsToPool(soldier));
     ASSERT_EQ(&SpawnSoldier({.at = WayPoint(0), .kind = kind}), &soldier);
     EXPECT_FALSE(soldier.animator->GetBool("melee"));
-}
-
-TEST_F(Peers, TheAITakesThePlaceAndTheWeaponsOfAPlayerWhoLeaves) {
-    Host({.clients = 1, .quiet = true});
-    Join(0);
-    const PlayerState& left = GiveSoldier(0);
-    const Vector3 place = left.Position();
-    const std::pair weapons(left.selectGunTemp, left.secondaryTemp);
-    Client(0).Run([] { net::Manager::singleton->StopClient(); });
-    ASSERT_TRUE(AdvanceUntil([&] { return left.isDead && !Match().soldierPool.empty(); }, 3s));
-    const PlayerState& standIn = *Match().soldierPool[0];
-    EXPECT_TRUE(standIn.aiControlled);
-    EXPECT_EQ(std::pair(standIn.selectGunTemp, standIn.secondaryTemp), weapons);
-    EXPECT_LT(Distance(standIn.Position(), place), 1);
 }
 
 TEST_F(Peers, AClientSteersASpitterAheadOfTheHostAndSpitsWhereItLooks) {

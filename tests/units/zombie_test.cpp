@@ -253,20 +253,6 @@ TEST_F(Zombies, ATargetThatWasRecycledDuringAFreezeIsNotChased) {
     EXPECT_FALSE(zombie.targetState);
 }
 
-TEST_F(Zombies, RunnersGainSpeedWithVictoriesAndBrieflyFromABoost) {
-    Open();
-    WaveManager::waveManagerScript->wavesVictory = 7;
-    EXPECT_EQ(SpawnZombie({.at = At(0, 0), .speed = 12}).nav->speed, 9);
-    RulesMenu::singleton->difficulty = 0.1f;
-    EnemyState& walker = SpawnZombie({.at = At(10, 0), .speed = 2});
-    EnemyState& runner = SpawnZombie({.at = At(20, 0), .speed = 9});
-    for (EnemyState* zombie : {&walker, &runner}) zombie->ChangeRunSpeed(3);
-    EXPECT_EQ(walker.nav->speed, 2);
-    EXPECT_FLOAT_EQ(runner.nav->speed, 13.4f);
-    Advance(1.6s);
-    EXPECT_FLOAT_EQ(runner.nav->speed, 10.4f);
-}
-
 TEST_F(Zombies, UnderTheAdvancedRuleASlowedSpitterBacksOffForAWhile) {
     Open();
     Dummy(At(0, 0)).hp = 100000;

@@ -30,7 +30,9 @@ void UnitSync::SendZbSpawnData(int killReward, int zombieStrength, Quaternion ro
     startRotation = rotation;
 }
 
-void UnitSync::RpcSetPerkFactor(int level) { perkFactor = level >= 0 && level <= PlayerState::kHighestPerk ? level : 0; }
+void UnitSync::RpcSetPerkFactor(int level) {
+    perkFactor = level >= 0 && level <= PlayerState::kHighestPerk ? level : 0;
+}
 
 void UnitSync::RpcServerSendHitMsg(const std::string& hitTag, Vector3 hitPos, Vector3 hitNor, std::uint8_t bullet,
                                    std::uint8_t roundType) {

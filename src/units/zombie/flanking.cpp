@@ -32,8 +32,7 @@ Vector3 GroundBelow(Vector3 point) {
 /// As far from `from` along `direction` as it can walk in a straight line.
 Vector3 FlankPoint(Vector3 from, Vector3 direction) {
     Vector3 point = from + direction * kFlankLength;
-    if (const auto wall = Physics::Linecast(from, point, Layer::kWorld))
-        point = OffTheWall(*wall);
+    if (const auto wall = Physics::Linecast(from, point, Layer::kWorld)) point = OffTheWall(*wall);
     point = GroundBelow(point);
     return NavMesh::Raycast(GroundBelow(from), point).value_or(point);
 }
