@@ -1,5 +1,6 @@
 #include "match/network_type_ctr.h"
 
+#include "engine/platform/application.h"
 #include "engine/scene/scene.h"
 #include "match/data_base.h"
 #include "net/manager.h"
@@ -10,7 +11,8 @@ void NetworkTypeCtr::OnStart() {
     if (network.networkType != DataBase::kLocalNetwork || !manager) return;
     if (!network.isServer) manager->networkAddress = network.ip;
     const bool started = network.isServer ? manager->StartHost() : manager->StartClient();
-    // With the port taken or the address unknown there is nothing to wait for.
+    // With the port taken or the address unknown there is nothing to wait for, and without a window no way back.
+    if (!started && !Application::hasWindow) return Application::Quit(1);
     if (!started) connectionTimeOut = 0s;
     Run<&NetworkTypeCtr::CheckConnection>();
 }

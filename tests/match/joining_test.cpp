@@ -1,6 +1,7 @@
 #include "director/count_down.h"
 #include "director/rules/rules_menu.h"
 #include "director/wave_manager.h"
+#include "engine/platform/application.h"
 #include "engine/platform/settings.h"
 #include "frontend/title_scene_name.h"
 #include "match/net_discovery.h"
@@ -67,11 +68,12 @@ TEST_F(Joining, OnlyTheFirstValidAnswerIsFollowed) {
     EXPECT_EQ(Store().networkInfo.ip, "127.0.0.1");
 }
 
-TEST_F(Joining, ALateJoinerGetsTheWaveCountAndALeaverIsForgotten) {
+TEST_F(Joining, ASlowLateJoinerGetsTheWaveCountAndALeaverIsForgotten) {
     Host({.clients = 1, .quiet = true});
     WaveManager::waveManagerScript->wavesCurrent = 3;
+    Client(0).Run([] { Clock::scale = 0.2f; });
     const std::uint32_t id = Join(0).NetId();
-    Advance(2s);
+    Advance(3s);
     EXPECT_EQ(Client(0).Run([] { return WaveManager::waveManagerScript->wavesCurrent; }), 3);
 
     Match().AddToBlackList(id);
@@ -96,6 +98,13 @@ TEST_F(Joining, AnotherVersionIsDisconnected) {
     Advance(0.2s);
     EXPECT_EQ(SceneName(), kTitleScene);
     EXPECT_EQ(Client(1).Run(&SceneName), kTitleScene);
+}
+
+TEST_F(Joining, AWindowlessHostWhosePortIsTakenEndsWithAnError) {
+    const auto squatter = net::DatagramSocket::Open(hostPort);
+    ExpectError("is in use");
+    LoadScene("Isolated");
+    EXPECT_EQ(Application::ExitCode(), 1);
 }
 
 TEST_F(Joining, WithNoHostTheClientIsBackAtTheTitleAfter25Seconds) {

@@ -242,6 +242,7 @@ private:
     void SendLoadedMsg();
     void CheckPlayerVerification();
     void SetCurrentWaveDeley();
+    Routine TakeWaveCount(int waves);
     void SendWeaponStats();
     Routine StartAsServerDelay();
 

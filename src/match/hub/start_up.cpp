@@ -1,6 +1,7 @@
 #include "director/ai_main.h"
 #include "director/ai_system.h"
 #include "director/count_down.h"
+#include "director/rules/rules_menu.h"
 #include "director/wave_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
@@ -119,7 +120,14 @@ void NetworkPlayerCtrl::SetCurrentWaveDeley() {
 
 void NetworkPlayerCtrl::RpcSendCurrentWaveCount(std::uint32_t clientID, int waveCurrent) {
     // The host's own count may have moved on since it was sent.
-    if (IsOwnId(clientID) && !IsServer()) WaveManager::waveManagerScript->wavesCurrent = waveCurrent;
+    if (IsOwnId(clientID) && !IsServer()) Run<&Hub::TakeWaveCount>(waveCurrent);
+}
+
+Routine NetworkPlayerCtrl::TakeWaveCount(int waves) {
+    // A joiner's start-up counts a wave of its own. On a slow machine that would come after the host's count, and
+    // the player would spend a wave's weight too much and be black-listed.
+    while (!RulesMenu::singleton->HasInitialized()) co_await NextFrame();
+    WaveManager::waveManagerScript->wavesCurrent = waves;
 }
 
 void NetworkPlayerCtrl::CmdRequestWeaponStats() {
