@@ -1,3 +1,6 @@
+#include <netinet/in.h>
+#include <unistd.h>
+
 #include "engine/platform/application.h"
 #include "framework/core/connection_to_master.h"
 #include "framework/core/transport/client_socket_ws.h"
@@ -47,6 +50,27 @@ TEST_F(Transport, EveryFrameArrivesBetweenConnectAndDisconnect) {
     received.clear();
     EXPECT_FALSE(peer) << "a peer that is gone is released";
     EXPECT_EQ(server.GetServiceAmount(), 0);
+}
+
+TEST_F(Transport, AConnectionThatNeverShakesHandsIsClosed) {
+    const int impatientPort = FreePort();
+    ServerSocketWs impatient({.handshakeTimeout = 50ms});
+    impatient.Listen(impatientPort);
+
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<std::uint16_t>(impatientPort)),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(connect(silent, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    char byte = 0;
+    EXPECT_TRUE(WaitFor([&] { return recv(silent, &byte, 1, MSG_DONTWAIT) == 0; }));
+    close(silent);
+}
+
+TEST_F(Transport, OnlyPlainWebSocketAddressesAreDialled) {
+    EXPECT_THAT([] { WebSocketPump().Connect("http://localhost:1/w"); },
+                testing::ThrowsMessage<std::invalid_argument>("Unsupported protocol: http"));
+    EXPECT_THROW(WebSocketPump().Connect("wss://localhost:1/w"), std::invalid_argument) << "never in the clear instead";
 }
 
 TEST_F(Transport, ANewConnectionHoldsItsMessagesForAFifthOfASecond) {

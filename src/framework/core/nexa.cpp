@@ -69,6 +69,11 @@ std::unique_ptr<IServerSocket> Nexa::Create::ServerSocket() {
     return Advanced::ServerSocketFactory ? Advanced::ServerSocketFactory() : std::make_unique<ServerSocketWs>();
 }
 
+void Nexa::NexaLogController::SetGlobalLogLevel(LogLevel level) {
+    StartLogging();  // Started later, it would reset the level.
+    LogManager::GlobalLogLevel = level;
+}
+
 std::string Nexa::Helper::CreateRandomString(int length) {
     if (length < 0) throw std::out_of_range("length cannot be less than zero.");
     return Guid::NewGuid().ToString().substr(0, static_cast<std::size_t>(length));

@@ -13,10 +13,17 @@ namespace Lattice::MasterServer {
 class NexaClient;
 class NexaServer;
 
+/// What the process runs in. The framework does all its work on the main thread of a built program.
+struct NexaRuntime {
+    bool IsEditor = false;
+    bool SupportsThreads = false;
+};
+
 /// The framework's hub. It is built at its first use, logging first, and lasts as long as the process.
 class Nexa {
 public:
     static constexpr auto Version = "V1.0.0";
+    static constexpr NexaRuntime Runtime{};
 
     /// The default connection to the master. The hub never connects it by itself.
     static IClientSocket& Connection();
@@ -48,6 +55,9 @@ public:
         static LxLogger& Logger(const std::string& name, LogLevel level);
         static std::unique_ptr<IClientSocket> ClientSocket();
         static std::unique_ptr<IServerSocket> ServerSocket();
+        static Networking::Message Message(OpCodeValue opCode, Payload payload = {}) {
+            return MessageHelper::Create(opCode, std::move(payload));
+        }
     };
 
     struct Helper {
@@ -61,8 +71,18 @@ public:
         static void RunOnMainThread(std::function<void()> action);
     };
 
-    /// Another transport, when set before the hub's first use. WebSockets otherwise.
+    /// The log manager's levels.
+    struct NexaLogController {
+        static LogLevel GlobalLogLevel() { return LogManager::GlobalLogLevel; }
+        static void SetGlobalLogLevel(LogLevel level);
+        /// Messages of this level and above pass every logger.
+        static void ForceLogging(LogLevel level) { LogManager::ForceLogLevel = level; }
+    };
+
     struct Advanced {
+        using Logging = NexaLogController;
+
+        // Another transport, when set before the hub's first use. WebSockets otherwise.
         static inline std::function<std::unique_ptr<IClientSocket>()> ClientSocketFactory;
         static inline std::function<std::unique_ptr<IServerSocket>()> ServerSocketFactory;
     };

@@ -16,4 +16,12 @@ struct Logs {
     static void Warn(std::string_view message) { Logger().Warn(message); }
     static void Error(std::string_view message) { Logger().Error(message); }
     static void Fatal(std::string_view message) { Logger().Fatal(message); }
+
+    // The same, only when the condition holds.
+    static void Trace(bool condition, std::string_view message) { Logger().Trace(condition, message); }
+    static void Debug(bool condition, std::string_view message) { Logger().Debug(condition, message); }
+    static void Info(bool condition, std::string_view message) { Logger().Info(condition, message); }
+    static void Warn(bool condition, std::string_view message) { Logger().Warn(condition, message); }
+    static void Error(bool condition, std::string_view message) { Logger().Error(condition, message); }
+    static void Fatal(bool condition, std::string_view message) { Logger().Fatal(condition, message); }
 };

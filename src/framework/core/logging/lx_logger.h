@@ -30,6 +30,14 @@ public:
     void Error(std::string_view message) const { Log(Logging::LogLevel::Error, message); }
     void Fatal(std::string_view message) const { Log(Logging::LogLevel::Fatal, message); }
 
+    // The same, only when the condition holds.
+    void Trace(bool condition, std::string_view message) const { Log(condition, Logging::LogLevel::Trace, message); }
+    void Debug(bool condition, std::string_view message) const { Log(condition, Logging::LogLevel::Debug, message); }
+    void Info(bool condition, std::string_view message) const { Log(condition, Logging::LogLevel::Info, message); }
+    void Warn(bool condition, std::string_view message) const { Log(condition, Logging::LogLevel::Warn, message); }
+    void Error(bool condition, std::string_view message) const { Log(condition, Logging::LogLevel::Error, message); }
+    void Fatal(bool condition, std::string_view message) const { Log(condition, Logging::LogLevel::Fatal, message); }
+
     const std::string Name;
     /// The least level that it lets through.
     Logging::LogLevel LogLevel;

@@ -7,10 +7,18 @@ namespace Lattice::Networking {
 /// Larger than what a server takes: a games list can be long.
 constexpr std::size_t kMaxReplyBytes = std::size_t{16} << 20;
 
+namespace {
+
+std::string UrlOf(const std::string& address, int port) {
+    return fmt::format("ws://{}:{}{}", address, port, kServicePath);
+}
+
+}  // namespace
+
 IClientSocket& ClientSocketWs::Connect(std::string address, int serverPort) {
     EndAttempt();
     if (!pump) pump = std::make_unique<WebSocketPump>(WebSocketLimits{.maxMessageBytes = kMaxReplyBytes});
-    const auto socket = pump->Connect(address, serverPort, kServicePath);
+    const auto socket = pump->Connect(UrlOf(address, serverPort));
     attempt = std::make_shared<Attempt>(std::make_shared<PeerWs>(socket));
     socket->onOpen = [started = attempt] { started->opened = true; };
     socket->onMessage = [started = attempt](ByteView frame) {
@@ -56,8 +64,7 @@ void ClientSocketWs::Update() {
     if (!error || current != attempt) return;
     current->peer->SetConnected(false);
     if (IsConnected()) return SetStatus(ConnectionStatus::Disconnected);
-    Logs::Error(
-        fmt::format("Could not connect to ws://{}:{}{}: {}", ConnectionIp(), ConnectionPort(), kServicePath, *error));
+    Logs::Error(fmt::format("Could not connect to {}: {}", UrlOf(ConnectionIp(), ConnectionPort()), *error));
 }
 
 }  // namespace Lattice::Networking

@@ -14,6 +14,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "framework/core/text_rules.h"
+
 namespace Lattice::Networking {
 namespace {
 
@@ -283,6 +285,16 @@ std::shared_ptr<WebSocket> WebSocketPump::Connect(const std::string& host, int p
     auto connection = state->Adopt(tcp::socket(*state->io));
     connection->Dial(host, port, path);
     return connection;
+}
+
+std::shared_ptr<WebSocket> WebSocketPump::Connect(const std::string& url) {
+    constexpr std::string_view kPrefix = "ws://";
+    if (!url.starts_with(kPrefix)) throw std::invalid_argument("Unsupported protocol: " + url.substr(0, url.find(':')));
+    const auto pathStart = std::min(url.find('/', kPrefix.size()), url.size());
+    const auto authority = url.substr(kPrefix.size(), pathStart - kPrefix.size());
+    const auto colon = authority.rfind(':');  // The last one: an IPv6 address has its own.
+    const auto port = TextRules::ParseInt(authority.substr(colon + 1));
+    return Connect(authority.substr(0, colon), port.value_or(-1), url.substr(pathStart));
 }
 
 void WebSocketPump::Poll(std::chrono::milliseconds budget) {

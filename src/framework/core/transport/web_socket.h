@@ -58,6 +58,8 @@ public:
     void StopListening();
     /// Starts connecting to "ws://host:port/path".
     std::shared_ptr<WebSocket> Connect(const std::string& host, int port, const std::string& path);
+    /// The same from such a text. Another scheme throws `std::invalid_argument`; so does "wss", as there is no TLS.
+    std::shared_ptr<WebSocket> Connect(const std::string& url);
 
     /// Does the work that is ready, but stops after `budget`, so that a flood cannot hold up the frame. Not re-entrant:
     /// from inside a callback it does nothing.

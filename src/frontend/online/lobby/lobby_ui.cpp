@@ -112,7 +112,7 @@ void LobbyUi::OnPlayClick() {
 }
 
 void LobbyUi::OnStartGameClick() {
-    JoinedLobby->StartGame([](bool started, const std::string& error) { Logs::Log(!started, LogLevel::Error, error); });
+    JoinedLobby->StartGame([](bool started, const std::string& error) { Logs::Error(!started, error); });
 }
 
 void LobbyUi::OnReadyClick() { JoinedLobby->SetReadyStatus(!CurrentUser().IsReady); }
