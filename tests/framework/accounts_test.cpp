@@ -13,9 +13,10 @@ struct Mailbox : Mailer {
     bool SendMail(const Mail& mail) override {
         const auto start = mail.HtmlBody.find("<b>") + 3;
         code = mail.HtmlBody.substr(start, mail.HtmlBody.find("</b>") - start);
-        return true;
+        return delivers;
     }
     std::string code;
+    bool delivers = true;
 };
 
 class Accounts : public MasterTest {
@@ -87,6 +88,13 @@ TEST_F(Accounts, AResetCodeWorksOnceAndIsVoidAfterFiveWrongTries) {
     EXPECT_EQ(peer.LogIn("René", "fresh"), "");
 }
 
+TEST_F(Accounts, AResetCodeThatCouldNotBeMailedOpensNothing) {
+    auto& peer = Connect();
+    mailbox->delivers = false;
+    peer.Ask(NexaOpCodes::PasswordResetCodeRequest, "rene@example.org");
+    EXPECT_EQ(ChangePassword(peer, mailbox->code), "Invalid code provided");
+}
+
 TEST_F(Accounts, ConfirmingTheAddressKeepsAPasswordThatChangedMeanwhile) {
     auto& session = Connect();
     ASSERT_EQ(session.LogIn("René"), "");
@@ -130,6 +138,7 @@ TEST_F(MasterTest, WithoutAMailHostTheRequestSaysSo) {
 class Profiles : public MasterTest {
 protected:
     static constexpr std::int16_t kCoins = 1;
+    static constexpr std::int16_t kItems = 2;
 
     void SetUp() override { Start(); }
     void Start() {
@@ -143,6 +152,7 @@ protected:
     static std::shared_ptr<ObservableServerProfile> NewProfile(const std::string& username) {
         auto profile = std::make_shared<ObservableServerProfile>(username);
         profile->Add<ObservableInt>(kCoins, 10);
+        profile->Add<ObservableDictStringInt>(kItems, ObservableDictStringInt::Map{{"stick", 1}});
         return profile;
     }
     static ObservableInt& OwnCoins(MasterPeer& player) {
@@ -179,6 +189,19 @@ TEST_F(Profiles, UnsavedChangesSurviveAQuickLogInAndARestart) {
     StopMaster();
     Start();
     EXPECT_EQ(OwnCoins(Ada()).Value(), 12);
+}
+
+TEST_F(Profiles, AGameServersChangesToAMapReachThePlayer) {
+    auto& player = Connect();
+    const auto served = NewProfile(player.LogInAsGuest());
+    const auto seen = NewProfile("");
+    ASSERT_EQ(ErrorOf([&](auto done) { player.client.Profiles.GetProfileValues(seen, done); }), "");
+    ASSERT_EQ(ErrorOf([&](auto done) { Connect().server.Profiles.FillProfileValues(served, done); }), "");
+
+    auto& items = *served->GetProperty<ObservableDictStringInt>(kItems);
+    items.SetValue("sword", 2);
+    items.Remove("stick");
+    EXPECT_TRUE(WaitFor([&] { return seen->GetProperty<ObservableDictStringInt>(kItems)->Pairs() == items.Pairs(); }));
 }
 
 TEST_F(Profiles, AGuestsProfileIsNeverStoredAndIsUnloaded) {

@@ -31,12 +31,15 @@ void AuthModule::HandlePasswordResetRequest(const IncommingMessage& message) {
     const auto account = Database().GetAccountByEmail(message.AsString());
     if (!account) return message.Respond("No such e-mail in the system", Unauthorized);
     const auto code = Nexa::Helper::CreateRandomString(kResetCodeLength);
-    Database().SavePasswordResetCode(*account, code);
+
     if (!Mailer ||
         !Mailer->SendMail(
             {.To = account->Email, .Subject = "Password Reset Code", .HtmlBody = WithCode(PasswordResetCode, code)})) {
         return message.Respond("Couldn't send an activation code to your e-mail");
     }
+    // Only a code that goes out is kept. Each new one brings new tries, which must not come without a mail to the
+    // owner.
+    Database().SavePasswordResetCode(*account, code);
     message.Respond(Success);
 }
 

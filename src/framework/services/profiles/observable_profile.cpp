@@ -46,11 +46,11 @@ void ObservableProfile::ClearUpdates() {
     notBroadcastedProperties.Clear();
 }
 
-void ObservableProfile::ApplyUpdates(ByteView data) {
+void ObservableProfile::Distribute(ByteView updates, void (IObservableProperty::*take)(ByteView)) {
     std::set<std::int16_t> seen;
-    for (const auto& entry : Networking::FromBytes<std::vector<Entry>>(data)) {
+    for (const auto& entry : Networking::FromBytes<std::vector<Entry>>(updates)) {
         auto* property = GetProperty(entry.key);
-        if (property && seen.insert(entry.key).second) property->ApplyUpdates(entry.data);
+        if (property && seen.insert(entry.key).second) (property->*take)(entry.data);
     }
 }
 

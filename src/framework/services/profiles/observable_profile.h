@@ -41,7 +41,9 @@ public:
     Bytes GetUpdates() const;
     void ClearUpdates();
     /// Skips codes that the profile lacks, and all but the first entry of a code.
-    void ApplyUpdates(ByteView data);
+    void ApplyUpdates(ByteView data) { Distribute(data, &IObservableProperty::ApplyUpdates); }
+    /// The same for the master, which passes them on: `GetUpdates` then also holds what changed in maps.
+    void RelayUpdates(ByteView data) { Distribute(data, &IObservableProperty::RelayUpdates); }
 
     Dictionary<std::int16_t, std::string> ToStringsDictionary() const;
     void FromStrings(const Dictionary<std::int16_t, std::string>& texts);
@@ -55,6 +57,8 @@ protected:
     virtual void OnDirtyProperty(IObservableProperty& property);
 
 private:
+    void Distribute(ByteView updates, void (IObservableProperty::*take)(ByteView));
+
     Dictionary<std::int16_t, std::unique_ptr<IObservableProperty>> properties;
     Dictionary<std::int16_t, IObservableProperty*> notBroadcastedProperties;
 };

@@ -60,6 +60,12 @@ void ObservableMap<MapKey, Value>::ApplyUpdates(ByteView data) {
 }
 
 template <class MapKey, class Value>
+void ObservableMap<MapKey, Value>::RelayUpdates(ByteView data) {
+    for (const auto& change : Networking::FromBytes<std::vector<Change>>(data)) Apply(changes.emplace_back(change));
+    MarkDirty();
+}
+
+template <class MapKey, class Value>
 void ObservableMap<MapKey, Value>::Apply(const Change& change) {
     if (change.value) {
         entries[change.key] = *change.value;

@@ -18,6 +18,8 @@ public:
     virtual Bytes GetUpdates() const { return ToBytes(); }
     /// Raises `OnDirty` once.
     virtual void ApplyUpdates(ByteView data) = 0;
+    /// Applies them so that they are part of this property's own updates, for passing on.
+    virtual void RelayUpdates(ByteView data) { ApplyUpdates(data); }
     virtual void ClearUpdates() {}
 
     void MarkDirty() { OnDirty.Raise(*this); }
@@ -97,6 +99,8 @@ public:
 
     /// Empty or 0 when absent.
     Value GetValue(const MapKey& key) const { return entries.GetOr(key); }
+    std::vector<Value> Values() const { return entries.Values(); }
+    std::vector<typename Map::Entry> Pairs() const { return {entries.begin(), entries.end()}; }
     const Map& UnderlyingDictionary() const { return entries; }
     /// No value removes the key.
     void SetValue(const MapKey& key, std::optional<Value> value);
@@ -109,6 +113,7 @@ public:
     void DeserializeFromString(const std::string& text) override;
     Bytes GetUpdates() const override { return Networking::ToBytes(changes); }
     void ApplyUpdates(ByteView data) override;
+    void RelayUpdates(ByteView data) override;
     void ClearUpdates() override { changes.clear(); }
 
 private:

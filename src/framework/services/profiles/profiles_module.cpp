@@ -130,7 +130,7 @@ void ProfilesModule::HandleProfileUpdates(const IncommingMessage& message) {
     }
     for (const auto& update : message.DeserializeList<ProfileUpdatePacket>()) {
         try {
-            if (const auto profile = FindProfile(update.Username)) profile->ApplyUpdates(update.Updates);
+            if (const auto profile = FindProfile(update.Username)) profile->RelayUpdates(update.Updates);
         } catch (const std::exception& error) {
             logger.Error("Error while trying to handle profile updates from master server");
             logger.Error(error.what());
