@@ -60,6 +60,17 @@ TEST_F(Chat, RefusesStrangersTakenNamesAndForbiddenChannels) {
     }
 }
 
+TEST_F(Chat, OneUserCannotFillTheMasterWithChannels) {
+    auto& ann = Enter("Ann");
+    ann.Ask(NexaOpCodes::JoinChannel, "Home");
+    for (int number = 0; number < 1500; ++number)
+        ann.socket->SendMessage(NexaOpCodes::JoinChannel, fmt::format("room{}", number), [](auto, const auto&) {});
+
+    EXPECT_EQ(ann.Ask(NexaOpCodes::SetDefaultChannel, "Another"), "Failed: Failed to join a channel");
+    EXPECT_EQ(ann.Ask(NexaOpCodes::LeaveChannel, "room500"), "Failed: This channel does not exist");
+    EXPECT_EQ(Say(ann, ChatMessagePacket::ChannelMessage, "Home"), "Success");
+}
+
 TEST_F(Chat, ALogInTakesItsNameBackAndKeepsIt) {
     auto& ann = Enter("Ann");
     auto& impostor = Enter("Guest-0");

@@ -120,6 +120,26 @@ TEST_F(Lobbies, ALobbyThatNobodyJoinedGoesWithItsCreator) {
     EXPECT_TRUE(joined);
 }
 
+TEST_F(Lobbies, OneClientCannotSwellTheGamesList) {
+    const std::string large(3000, 'x');
+    Create({}, {{"first", large}});
+    auto& member = Join();
+    EXPECT_EQ(member.peer->Ask(NexaOpCodes::SetLobbyProperties,
+                               LobbyPropertiesSetPacket{lobbyId, {{"first", large}, {"second", large}}}),
+              "Failed: Failed to set the property: second");
+    EXPECT_EQ(
+        member.peer->Ask(NexaOpCodes::SetMyLobbyProperties, StringDictionary{{"first", large}, {"second", large}}),
+        "Failed: Failed to set property: second");
+
+    constexpr auto kRefusal = "Error: Lobby registration failed";
+    EXPECT_EQ(creator->Ask(NexaOpCodes::CreateLobby,
+                           StringDictionary{{NexaDictKeys::LobbyFactoryId, "test"}, {"first", large + large}}),
+              kRefusal);
+    for (int empty = 0; empty < 4; ++empty) Create();
+    EXPECT_EQ(creator->Ask(NexaOpCodes::CreateLobby, StringDictionary{{NexaDictKeys::LobbyFactoryId, "test"}}),
+              kRefusal);
+}
+
 TEST_F(Lobbies, ReadyStatesGateTheStartAndASecondGameFollowsTheFirst) {
     const auto lobby = Create({}, {{NexaDictKeys::ExecutablePath, "/bin/sh"}, {NexaDictKeys::SceneName, "x -y"}});
     auto& leader = Join();

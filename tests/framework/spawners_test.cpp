@@ -101,8 +101,38 @@ TEST_F(Spawners, AClientChoosesNeitherTheProgramNorItsArguments) {
     for (const char* scene : {"TestArena -nexaStartSpawner", "-nexaStartMaster", "Server", ""}) {
         EXPECT_EQ(Request(player, {{NexaDictKeys::SceneName, scene}}).error, "Invalid scene name") << scene;
     }
+    for (const ClientsSpawnRequestPacket& abusive :
+         {ClientsSpawnRequestPacket{.Region = "x\n[Info] forged"},
+          ClientsSpawnRequestPacket{.Options = {{NexaDictKeys::MapName, std::string(30000, 'x')}}}}) {
+        EXPECT_EQ(player.Ask(NexaOpCodes::ClientsSpawnRequest, abusive), "Invalid: Invalid request");
+    }
     Request(player, {{NexaDictKeys::ExecutablePath, "/bin/sh"}, {NexaDictKeys::SceneName, "TestArena"}});
     EXPECT_EQ(spawner.NextRequest().Properties, (StringDictionary{{NexaDictKeys::SceneName, "TestArena"}}));
+}
+
+TEST_F(Spawners, AbortedRequestsDoNotPileUpNorCostASlot) {
+    ScriptedSpawner spawner(Connect());
+    auto& player = Connect();
+    Request(player, {});
+    const auto slowToDie = spawner.NextRequest().SpawnId;
+    spawner.controller->NotifyProcessStarted({.SpawnId = slowToDie});
+    spawner.peer.Settle();
+    player.Ask(NexaOpCodes::AbortSpawnRequest, slowToDie);
+    ASSERT_TRUE(WaitFor([&] { return !spawner.killed.empty(); }));
+    spawner.peer.Settle();
+
+    const auto ignore = [](auto, const auto&) {};
+    for (int round = 0; round < 1500; ++round) {
+        player.socket->SendMessage(NexaOpCodes::ClientsSpawnRequest, ClientsSpawnRequestPacket{}, ignore);
+        player.socket->SendMessage(NexaOpCodes::AbortSpawnRequest, 0, ignore);
+    }
+    player.Settle();
+    Advance(0.2s);
+    EXPECT_EQ(player.Ask(NexaOpCodes::GetSpawnFinalizationData, slowToDie + 1), "Failed: Invalid request");
+
+    spawner.controller->NotifyProcessKilled(slowToDie);
+    spawner.peer.Settle();
+    EXPECT_EQ(Module<SpawnersModule>().GetSpawners().at(0)->ProcessesRunning(), 0);
 }
 
 TEST_F(Spawners, OnlyTheSpawnersOwnNoticesCountAndEachOnce) {

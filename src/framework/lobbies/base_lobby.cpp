@@ -12,6 +12,11 @@ int Sum(const std::vector<LobbyTeam>& teams, int LobbyTeam::*field) {
     return sum;
 }
 
+bool HasRoomFor(StringDictionary properties, const std::string& key, const std::string& value) {
+    properties[key] = value;
+    return ToBytes(properties).size() <= BaseLobby::kMaxPropertyBytes;
+}
+
 }  // namespace
 
 BaseLobby::BaseLobby(std::int32_t lobbyId, std::vector<LobbyTeam> teams, LobbiesModule& module, LobbyConfig config)
@@ -134,8 +139,8 @@ void BaseLobby::SetReadyState(LobbyMember& member, bool isReady) {
 }
 
 bool BaseLobby::SetPlayerProperty(LobbyMember& member, const std::string& key, const std::string& value) {
-    if (!IsPlayerPropertyChangeable(member, key, value)) return false;
-    member.Properties[key] = value;
+    if (!IsPlayerPropertyChangeable(member, key, value) || !HasRoomFor(member.Properties, key, value)) return false;
+    member.SetProperty(key, value);
     Broadcast(NexaOpCodes::LobbyMemberPropertyChanged,
               LobbyMemberPropChangePacket{.LobbyId = Id, .Username = member.Username, .Property = key, .Value = value});
     return true;
@@ -154,6 +159,7 @@ bool BaseLobby::SetProperty(const LobbyUserExtension& setter, const std::string&
     const auto* member = MemberOf(setter.Peer);
     if (!Config.AllowPlayersChangeLobbyProperties || !member || (Config.EnableGameMasters && member != gameMaster))
         return false;
+    if (!HasRoomFor(properties, key, value)) return false;
     SetProperty(key, value);
     return true;
 }

@@ -28,6 +28,10 @@ struct LobbyConfig {
 /// It is destroyed when its last member leaves. Always owned by a `std::shared_ptr`.
 class BaseLobby : public Trackable, public std::enable_shared_from_this<BaseLobby> {
 public:
+    /// The most that clients may put into the properties of a lobby, or of a member. They travel in every snapshot and
+    /// games list, which must stay small enough for everyone to receive.
+    static constexpr std::size_t kMaxPropertyBytes = 4096;
+
     BaseLobby(std::int32_t lobbyId, std::vector<LobbyTeam> teams, LobbiesModule& module, LobbyConfig config);
     BaseLobby(const BaseLobby&) = delete;
     BaseLobby& operator=(const BaseLobby&) = delete;
@@ -78,8 +82,9 @@ public:
     /// False, after telling the members why, when no game server can be asked for.
     virtual bool StartGame();
     void HandleGameAccessRequest(const IncommingMessage& message);
-    /// ":-1" while no game runs.
-    std::string GameAddress() const { return room ? room->Options.Address() : ":-1"; }
+    // Empty and -1 while no game runs.
+    std::string GameIp() const { return room ? room->Options.RoomIp : ""; }
+    int GamePort() const { return room ? room->Options.RoomPort : -1; }
 
     const std::int32_t Id;
     std::string Name;

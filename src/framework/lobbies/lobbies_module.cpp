@@ -6,6 +6,10 @@ using enum ResponseStatus;
 
 namespace {
 
+/// How many lobbies without members one connection may have made.
+constexpr std::size_t kMaxEmptyLobbies = 4;
+
+constexpr auto kRegistrationFailed = "Lobby registration failed";
 constexpr auto kLobbyWasNotFound = "Lobby was not found";
 constexpr auto kLobbyNotFound = "Lobby not found";
 constexpr auto kNotInALobby = "You're not in a lobby";
@@ -14,6 +18,15 @@ LobbyUserExtension& UserOf(const IncommingMessage& message) {
     auto& peer = *message.Peer;
     auto* known = peer.GetExtension<LobbyUserExtension>();
     return known ? *known : peer.AddExtension(std::make_shared<LobbyUserExtension>(peer));
+}
+
+/// A lobby that nobody joins has no last member whose leaving would end it, so it goes with its creator.
+void DestroyEmptyLobbiesOf(IPeer& creator) {
+    const auto* user = creator.GetExtension<LobbyUserExtension>();
+    if (!user) return;
+    for (const auto& lobby : user->CreatedLobbies) {
+        if (lobby && lobby->PlayerCount() == 0) lobby->Destroy();
+    }
 }
 
 /// The sender's lobby and its place there; neither when it is in none.
@@ -33,6 +46,7 @@ void LobbiesModule::Initialize(ServerBehaviour& server) {
     logger.LogLevel = LogLevel;
     SpawnersModule = server.GetModule<MasterServer::SpawnersModule>();
     RoomsModule = server.GetModule<MasterServer::RoomsModule>();
+    server.PeerDisconnected.Add(*this, DestroyEmptyLobbiesOf);
     server.SetHandler(NexaOpCodes::CreateLobby, *this, &LobbiesModule::HandleCreateLobby);
     server.SetHandler(NexaOpCodes::JoinLobby, *this, &LobbiesModule::HandleJoinLobby);
     server.SetHandler(NexaOpCodes::LeaveLobby, *this, &LobbiesModule::HandleLeaveLobby);
@@ -66,16 +80,16 @@ std::shared_ptr<BaseLobby> LobbiesModule::GetLobby(std::int32_t lobbyId) const {
     return found == lobbies.end() ? nullptr : found->second;
 }
 
-std::vector<GameInfoPacket> LobbiesModule::GetPublicGames(IPeer& peer, const StringDictionary&) const {
+std::vector<GameInfoPacket> LobbiesModule::GetPublicGames(IPeer& peer, const StringDictionary& filters) const {
     std::vector<GameInfoPacket> games;
     for (const auto& [lobbyId, lobby] : lobbies) {
-        games.push_back({.Address = lobby->GameAddress(),
+        games.push_back({.Address = fmt::format("{}:{}", lobby->GameIp(), lobby->GamePort()),
                          .Id = lobbyId,
                          .Type = GameInfoType::Lobby,
                          .Name = lobby->Name,
                          .MaxPlayers = lobby->MaxPlayers,
                          .OnlinePlayers = lobby->PlayerCount(),
-                         .Properties = lobby->GetPublicProperties(peer)});
+                         .Properties = GetPublicLobbyProperties(peer, *lobby, filters)});
     }
     return games;
 }
@@ -94,13 +108,15 @@ void LobbiesModule::HandleCreateLobby(const IncommingMessage& message) {
     const auto factory = factories.find(*factoryId);
     if (factory == factories.end()) return message.Respond("Unavailable lobby factory", Failed);
 
+    auto& waiting = UserOf(message).CreatedLobbies;
+    std::erase_if(waiting, [](const auto& created) { return !created || created->PlayerCount() > 0; });
+    if (waiting.size() >= kMaxEmptyLobbies || message.AsBytes().size() > BaseLobby::kMaxPropertyBytes)
+        return message.Respond(kRegistrationFailed, Error);
+
     const auto lobby = factory->second(*this, properties, *message.Peer);
-    if (!lobby || !AddLobby(lobby)) return message.Respond("Lobby registration failed", Error);
+    if (!lobby || !AddLobby(lobby)) return message.Respond(kRegistrationFailed, Error);
+    waiting.emplace_back(*lobby);
     if (lobby->Type.empty()) lobby->Type = *factoryId;
-    // A lobby that nobody joins has no last member whose leaving would end it.
-    message.Peer->Disconnected.Add(*this, [created = Ref<BaseLobby>(*lobby)](IPeer&) {
-        if (created && created->PlayerCount() == 0) created->Destroy();
-    });
     logger.Info(fmt::format("Lobby created: {}", lobby->Id));
     message.Respond(lobby->Id, Success);
 }

@@ -39,6 +39,10 @@ public:
 
 protected:
     virtual bool CheckIfHasPermissionToCreate(const IPeer& peer) const;
+    virtual StringDictionary GetPublicLobbyProperties(const IPeer& peer, const BaseLobby& lobby,
+                                                      const StringDictionary& /*filters*/) const {
+        return lobby.GetPublicProperties(peer);
+    }
 
 private:
     void OnWake() override;

@@ -12,6 +12,8 @@ struct LobbyTeam;
 struct LobbyUserExtension {
     IPeer& Peer;
     Ref<BaseLobby> CurrentLobby;
+    /// Those that it created and that may still wait for their first member.
+    std::vector<Ref<BaseLobby>> CreatedLobbies;
 };
 
 /// A user's place in one lobby, which removes it before the peer goes.
@@ -22,6 +24,8 @@ struct LobbyMember {
     bool IsReady = false;
     LobbyTeam* Team = nullptr;
 
+    void SetProperty(const std::string& key, const std::string& value) { Properties[key] = value; }
+    const std::string* GetProperty(const std::string& key) const { return Properties.Find(key); }
     LobbyMemberData GenerateDataPacket() const;
 };
 
@@ -37,6 +41,7 @@ struct LobbyTeam {
     /// Takes the member out of its former team. False when it is in this one already. It does not look at `MaxPlayers`.
     bool AddMember(LobbyMember& member);
     void RemoveMember(LobbyMember& member);
+    void SetProperty(const std::string& key, const std::string& value) { Properties[key] = value; }
     LobbyTeamData GenerateData() const { return {Name, MinPlayers, MaxPlayers, Properties}; }
 };
 

@@ -8,6 +8,8 @@ namespace Lattice::MasterServer {
 using enum ResponseStatus;
 using TextRules::ToLower;
 
+constexpr auto kJoinFailed = "Failed to join a channel";
+
 void ChatModule::OnWake() { AddOptionalDependency<AuthModule>(); }
 
 void ChatModule::Initialize(ServerBehaviour& server) {
@@ -71,7 +73,12 @@ ChatChannel* ChatModule::GetOrCreateChannel(const std::string& channelName, bool
         return !word.empty() && key.find(ToLower(word)) != std::string::npos;
     };
     if (!ignoreForbidden && std::ranges::any_of(ForbiddenWordsInChNames, occurs)) return nullptr;
+    channelSweep.EraseWhenDue(channels, [](const auto& entry) { return entry.second.Users().empty(); });
     return &channels.try_emplace(key, channelName).first->second;
+}
+
+bool ChatModule::Join(ChatUserExtension& user, ChatChannel& channel) const {
+    return user.CurrentChannels.size() < MaxChannelsPerUser && channel.AddUser(user);
 }
 
 ChatChannel* ChatModule::RequestedChannel(const IncommingMessage& message) {
@@ -96,7 +103,7 @@ void ChatModule::HandlePickUsername(const IncommingMessage& message) {
 void ChatModule::HandleJoinChannel(const IncommingMessage& message, ChatUserExtension& user) {
     auto* channel = RequestedChannel(message);
     if (!channel) return;
-    if (!channel->AddUser(user)) return message.Respond("Failed to join a channel", Failed);
+    if (!Join(user, *channel)) return message.Respond(kJoinFailed, Failed);
     if (SetFirstChannelAsLocal && user.CurrentChannels.size() == 1) user.DefaultChannel = channel;
     message.Respond(Success);
 }
@@ -112,7 +119,7 @@ void ChatModule::HandleLeaveChannel(const IncommingMessage& message, ChatUserExt
 void ChatModule::HandleSetDefaultChannel(const IncommingMessage& message, ChatUserExtension& user) {
     auto* channel = RequestedChannel(message);
     if (!channel) return;
-    channel->AddUser(user);
+    if (!channel->Contains(user) && !Join(user, *channel)) return message.Respond(kJoinFailed, Failed);
     user.DefaultChannel = channel;
     message.Respond(Success);
 }

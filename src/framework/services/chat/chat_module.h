@@ -2,6 +2,7 @@
 
 #include "framework/core/server/server_behaviour.h"
 #include "framework/services/chat/chat_channel.h"
+#include "framework/services/sweep_schedule.h"
 
 namespace Lattice::MasterServer {
 
@@ -11,7 +12,8 @@ class ChatModule : public ServerModuleBehaviour {
 public:
     void Initialize(ServerBehaviour& server) override;
 
-    /// Null when there is none and none of that name may be made. A channel lasts as long as the master.
+    /// Null when there is none and none of that name may be made. Once there are many channels, making one
+    /// forgets the empty ones.
     ChatChannel* GetOrCreateChannel(const std::string& channelName, bool ignoreForbidden = false);
 
     /// Every account that logs in becomes a chat user.
@@ -24,6 +26,7 @@ public:
     bool AllowUsernamePicking = true;
     std::size_t MinChannelNameLength = 2;
     std::size_t MaxChannelNameLength = 25;
+    std::size_t MaxChannelsPerUser = 100;
     Logging::LogLevel LogLevel = Logging::LogLevel::Warn;
 
 private:
@@ -32,6 +35,8 @@ private:
     void RemoveChatUser(IPeer& peer);
     ChatUserExtension* FindUser(const std::string& username) const;
     ChatChannel* FindChannel(const std::string& channelName);
+    /// False when the user is in it already, or in too many.
+    bool Join(ChatUserExtension& user, ChatChannel& channel) const;
 
     void HandlePickUsername(const IncommingMessage& message);
     void HandleJoinChannel(const IncommingMessage& message, ChatUserExtension& user);
@@ -46,6 +51,7 @@ private:
     // Both by lower-cased name.
     std::unordered_map<std::string, ChatUserExtension*> chatUsers;
     std::unordered_map<std::string, ChatChannel> channels;
+    SweepSchedule channelSweep;
 };
 
 }  // namespace Lattice::MasterServer

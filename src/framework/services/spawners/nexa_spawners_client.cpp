@@ -21,8 +21,7 @@ void NexaSpawnersClient::RequestSpawn(const StringDictionary& options, const std
 }
 
 void NexaSpawnersClient::AbortSpawn(std::int32_t spawnId, AbortSpawnHandler callback, IClientSocket* connection) {
-    if (!callback)
-        callback = [](bool aborted, const std::string& error) { Logs::Log(!aborted, LogLevel::Error, error); };
+    if (!callback) callback = [](bool aborted, const std::string& error) { Logs::Error(!aborted, error); };
     Ask(connection, NexaOpCodes::AbortSpawnRequest, spawnId, std::move(callback), kUnknownError);
 }
 

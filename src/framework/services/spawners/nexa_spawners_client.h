@@ -52,6 +52,10 @@ public:
         spawners->GetFinalizationData(SpawnId, std::move(callback), connection.Get());
     }
 
+    void GetCompletionData(NexaSpawnersClient::FinalizationDataHandler callback) {
+        GetFinalizationData(std::move(callback));
+    }
+
     const std::int32_t SpawnId;
     const StringDictionary SpawnOptions;
     SpawnStatus Status = SpawnStatus::None;

@@ -10,7 +10,7 @@ std::int64_t RegisteredSpawner::CalculateFreeSlotsCount() const {
 
 void RegisteredSpawner::UpdateQueue() {
     if (!IsConnected(Peer) || queue.empty()) return;
-    std::erase_if(beingSpawned, [](const auto& task) { return task->IsDoneStartingProcess(); });
+    std::erase_if(beingSpawned, [](const auto& task) { return !task || task->IsDoneStartingProcess(); });
     if (beingSpawned.size() >= MaxConcurrentRequests) return;
 
     auto& task = *beingSpawned.emplace_back(queue.front());

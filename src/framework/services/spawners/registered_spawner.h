@@ -20,6 +20,7 @@ public:
     std::int64_t CalculateFreeSlotsCount() const;
     bool CanSpawnAnotherProcess() const { return Options.MaxProcesses == 0 || CalculateFreeSlotsCount() > 0; }
     int ProcessesRunning() const { return processesRunning; }
+    bool IsRunning(std::int32_t spawnId) const { return countedProcesses.contains(spawnId); }
 
     void AddTaskToQueue(SpawnTask& task) { queue.emplace_back(task); }
     /// False when it was not waiting there.

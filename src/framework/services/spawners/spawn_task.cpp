@@ -15,6 +15,8 @@ SpawnTask::SpawnTask(std::int32_t spawnId, RegisteredSpawner& spawner, StringDic
       CustomArgs(std::move(customArgs)),
       UniqueCode(Nexa::Helper::CreateRandomString(kCodeLength)) {}
 
+bool SpawnTask::IsOver() const { return status < SpawnStatus::Aborting && !(Spawner && Spawner->IsRunning(SpawnId)); }
+
 void SpawnTask::SetStatus(SpawnStatus newStatus) {
     if (std::exchange(status, newStatus) == newStatus) return;
     StatusChanged.Raise(newStatus);

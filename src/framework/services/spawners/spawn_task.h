@@ -17,6 +17,9 @@ public:
     bool IsAborted() const { return status < SpawnStatus::None; }
     bool IsProcessStarted() const { return status > SpawnStatus::StartingProcess; }
     bool IsDoneStartingProcess() const { return IsAborted() || IsProcessStarted(); }
+    bool HasRunningProcess() const { return status > SpawnStatus::InQueue; }
+    /// It has ended, and its spawner has nothing more to report of it.
+    bool IsOver() const;
     std::string ToString() const { return "[SpawnTask: id - " + std::to_string(SpawnId) + "]"; }
 
     /// Calls back once, when the task is finalized or ends.

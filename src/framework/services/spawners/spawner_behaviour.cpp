@@ -50,11 +50,15 @@ void SpawnerBehaviour::OnRegistered(const std::shared_ptr<SpawnerController>& re
     controller->SetSpawnRequestHandler([self = Ref<SpawnerBehaviour>(this)](const auto& packet, const auto& message) {
         self->HandleSpawnRequest(packet, message);
     });
+    controller->SetKillRequestHandler(
+        [self = Ref<SpawnerBehaviour>(this)](std::int32_t spawnId) { self->HandleKillRequest(spawnId); });
     logger.Info(fmt::format("Spawner successfully created. Id: {}", controller->SpawnerId));
 }
 
 void SpawnerBehaviour::HandleSpawnRequest(const SpawnRequestPacket& packet, const IncommingMessage& message) {
     controller->DefaultSpawnRequestHandler(packet, message);
 }
+
+void SpawnerBehaviour::HandleKillRequest(std::int32_t spawnId) { controller->DefaultKillRequestHandler(spawnId); }
 
 }  // namespace Lattice::MasterServer

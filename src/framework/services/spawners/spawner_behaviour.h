@@ -31,6 +31,7 @@ protected:
     virtual IClientSocket& GetConnection() const { return Nexa::Connection(); }
     virtual void OnConnectedToMaster();
     virtual void HandleSpawnRequest(const SpawnRequestPacket& packet, const IncommingMessage& message);
+    virtual void HandleKillRequest(std::int32_t spawnId);
 
 private:
     void OnWake() override;

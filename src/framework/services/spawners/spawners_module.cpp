@@ -35,8 +35,8 @@ Ref<SpawnTask> SpawnersModule::Spawn(const StringDictionary& properties, const s
 
 SpawnTask& SpawnersModule::Spawn(const StringDictionary& properties, const std::string& customArgs,
                                  RegisteredSpawner& spawner) {
-    const auto spawnId = static_cast<std::int32_t>(spawnTasks.size());
-    auto& task = *spawnTasks.emplace_back(std::make_unique<SpawnTask>(spawnId, spawner, properties, customArgs));
+    const auto spawnId = nextSpawnId++;
+    auto& task = *(spawnTasks[spawnId] = std::make_unique<SpawnTask>(spawnId, spawner, properties, customArgs));
     spawner.AddTaskToQueue(task);
     logger.Debug("Spawner was found, and spawn task created: " + task.ToString());
     return task;
@@ -64,10 +64,9 @@ RegisteredSpawner& SpawnersModule::CreateSpawner(IPeer& peer, SpawnerOptions opt
 void SpawnersModule::DestroySpawner(RegisteredSpawner& spawner) {
     const auto owned = spawners.extract(spawner.SpawnerId);
     if (!owned) return;
-    // Nobody is left to report their end, and their requesters could never ask again. By index: a listener may spawn.
-    for (std::size_t i = 0; i < spawnTasks.size(); ++i) {
-        auto& task = *spawnTasks[i];
-        if (task.Spawner == &spawner && task.Status() >= SpawnStatus::Aborting) task.SetStatus(SpawnStatus::Aborted);
+    // Nobody is left to report their end, and their requesters could never ask again.
+    for (const auto& [spawnId, task] : spawnTasks) {
+        if (task->Spawner == &spawner && task->Status() >= SpawnStatus::Aborting) task->SetStatus(SpawnStatus::Aborted);
     }
     SpawnerDestroyed.Raise(spawner);
 }
@@ -79,10 +78,15 @@ void SpawnersModule::OnRegisteredPeerDisconnect(IPeer& peer) {
 }
 
 SpawnerList SpawnersModule::GetSpawners(const std::string& region) const {
-    SpawnerList found;
-    for (const auto& [spawnerId, spawner] : spawners) {
-        if (region.empty() || spawner->Options.Region == region) found.emplace_back(*spawner);
-    }
+    if (!region.empty()) return GetSpawnersInRegion(region);
+    SpawnerList all;
+    for (const auto& [spawnerId, spawner] : spawners) all.emplace_back(*spawner);
+    return all;
+}
+
+SpawnerList SpawnersModule::GetSpawnersInRegion(const std::string& region) const {
+    auto found = GetSpawners();
+    std::erase_if(found, [&region](const auto& spawner) { return spawner->Options.Region != region; });
     return found;
 }
 
@@ -92,6 +96,7 @@ bool SpawnersModule::HasCreationPermissions(const IPeer& peer) const {
 
 void SpawnersModule::UpdateQueues() {
     After<&SpawnersModule::UpdateQueues>(QueueUpdateFrequency);
+    taskSweep.EraseWhenDue(spawnTasks, [](const auto& entry) { return entry.second->IsOver(); });
     for (const auto& spawner : GetSpawners()) {
         try {
             spawner->UpdateQueue();
@@ -102,8 +107,8 @@ void SpawnersModule::UpdateQueues() {
 }
 
 Ref<SpawnTask> SpawnersModule::FindTask(std::int32_t spawnId) const {
-    return spawnId >= 0 && spawnId < std::ssize(spawnTasks) ? spawnTasks[static_cast<std::size_t>(spawnId)].get()
-                                                            : nullptr;
+    const auto found = spawnTasks.find(spawnId);
+    return found == spawnTasks.end() ? nullptr : found->second.get();
 }
 
 }  // namespace Lattice::MasterServer

@@ -2,11 +2,12 @@
 
 #include "framework/core/server/server_behaviour.h"
 #include "framework/services/spawners/registered_spawner.h"
+#include "framework/services/sweep_schedule.h"
 
 namespace Lattice::MasterServer {
 
 /// The master's register of spawners and of the tasks that it hands them. A spawner lasts until it disconnects, and its
-/// tasks end with it.
+/// tasks end with it. Once there are many tasks, those that have ended are forgotten.
 class SpawnersModule : public ServerModuleBehaviour {
 public:
     void Initialize(ServerBehaviour& server) override;
@@ -23,6 +24,7 @@ public:
     void DestroySpawner(RegisteredSpawner& spawner);
     /// All of them for an empty region.
     std::vector<Ref<RegisteredSpawner>> GetSpawners(const std::string& region = {}) const;
+    std::vector<Ref<RegisteredSpawner>> GetSpawnersInRegion(const std::string& region) const;
 
     /// Asked of a spawner that registers, besides a server's rights.
     int CreateSpawnerPermissionLevel = 0;
@@ -70,8 +72,9 @@ private:
     LxLogger& logger = Nexa::Create::Logger("SpawnersModule");
     std::map<std::int32_t, std::unique_ptr<RegisteredSpawner>> spawners;
     std::int32_t nextSpawnerId = 0;
-    /// A task's id is its index.
-    std::vector<std::unique_ptr<SpawnTask>> spawnTasks;
+    std::map<std::int32_t, std::unique_ptr<SpawnTask>> spawnTasks;
+    std::int32_t nextSpawnId = 0;
+    SweepSchedule taskSweep;
 };
 
 }  // namespace Lattice::MasterServer

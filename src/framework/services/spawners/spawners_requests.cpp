@@ -1,4 +1,5 @@
 #include "framework/core/security/crypto.h"
+#include "framework/core/text_rules.h"
 #include "framework/services/nexa_prop_codes.h"
 #include "framework/services/spawners/spawners_module.h"
 
@@ -8,6 +9,7 @@ using enum ResponseStatus;
 
 namespace {
 
+constexpr std::size_t kMaxRequestBytes = 4096;
 constexpr auto kInvalidTask = "Invalid spawn task";
 constexpr auto kUnauthorized = "Unauthorized";
 
@@ -90,6 +92,9 @@ void SpawnersModule::HandleClientsSpawnRequest(const IncommingMessage& message) 
     if (const auto previous = LatestTaskOf(client); previous && previous->Status() >= SpawnStatus::StartingProcess) {
         return message.Respond("You already have an active request", Failed);
     }
+    // The properties come back in everyone's games list, and the region goes into the log.
+    if (message.AsBytes().size() > kMaxRequestBytes || TextRules::HasControlCharacters(request.Region))
+        return message.Respond("Invalid request", Invalid);
     const auto properties = CheckClientProperties(request.Options);
     if (!properties) return message.Respond("Invalid scene name", Invalid);
     const auto task = Spawn(*properties, request.Region);
