@@ -146,6 +146,15 @@ TEST_F(Admission, WhoeverIsLostOnTheWayInLeavesNoGhost) {
     EXPECT_TRUE(room->GetPlayers().empty());
 }
 
+TEST_F(Admission, AValidTokenWithoutAnAccountGivesItsSeatBack) {
+    ExpectError("Peer has not been authenticated");
+    auto& nameless = Connect();
+    Visitor visitor(roomPort);
+    visitor.Show(nameless.GetAccess(room->Controller->RoomId, "secret").value.value().Token);
+    EXPECT_FALSE(visitor.GetsIn());
+    EXPECT_TRUE(WaitFor([&] { return nameless.FindGames().at(0).OnlinePlayers == 0; }));
+}
+
 TEST_F(Admission, TheGameServerQuitsWithItsMaster) {
     master->Object().Destroy();
     EXPECT_TRUE(WaitFor(Application::IsQuitting));

@@ -80,6 +80,14 @@ TEST_F(OnlineMatch, TwoPlayersCreateListJoinPlayAndLeave) {
     EXPECT_THAT(service->program.Output(), testing::Not(testing::ContainsRegex("[Ee]rror")));
 }
 
+TEST_F(OnlineMatch, AModeThatDoesNotExistIsPlayedAsTheFirst) {
+    OnlineGuest prankster(*service);
+    roomId = prankster.CreateRoom({{Keys::SceneName, "Cache"}, {Keys::GameMode, "7"}, {Keys::GameDifficulty, "1"}});
+    Enter(0, prankster);
+    EXPECT_TRUE(WaitFor([this] { return Client(0).Run([] { return Store().gameDifficulty == 1; }); }));
+    Client(0).Run([] { EXPECT_EQ(Store().gameMode, 0); });
+}
+
 TEST_F(OnlineMatch, AKilledGameServerSendsItsPlayerToTheTitleWithANotice) {
     Enter(0, *creator);
     kill(service->GameServers().at(0), SIGKILL);

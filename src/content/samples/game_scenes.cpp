@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "framework/services/nexa_client.h"
 #include "framework/services/spawners/nexa_spawners_server.h"
 #include "hosting/arena_game_terminator.h"
 #include "hosting/arena_room_connector.h"
@@ -46,7 +47,7 @@ void BuildDisplay(const char* title, const char* leaveTo) {
 template <class Room>
 Ref<Room> BuildNetwork(const char* disconnectedScene) {
     auto& network = Scene::Create("NetworkManager");
-    if (!IsSpawned() && !ArenaRoomConnector::RoomAccess) {
+    if (!IsSpawned() && !ArenaRoomConnector::RoomAccess && !Lattice::Nexa::Client().Rooms.ForceClientMode) {
         auto& manager = network.Add<MiniNetworkManager>();
         manager.MiniPlayer = MiniPlayer();
         manager.HostOnStart = true;

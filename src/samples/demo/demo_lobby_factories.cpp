@@ -23,7 +23,7 @@ template <class Kind = BaseLobby>
 std::shared_ptr<Kind> Build(LobbiesModule& module, const StringDictionary& properties, std::vector<LobbyTeam> teams,
                             LobbyConfig config = {}) {
     auto lobby = std::make_shared<Kind>(module.GenerateLobbyId(), std::move(teams), module, config);
-    lobby->Name = properties.GetOr(NexaDictKeys::LobbyName, DemoLobbyFactories::DefaultName);
+    lobby->Name = DemoLobbyFactories::ExtractLobbyName(properties);
     lobby->SetLobbyProperties(properties);
     lobby->AddControl({.Label = "Game Speed", .PropertyKey = "speed", .Options = {"1x", "2x", "3x"}}, "2x");
     return lobby;

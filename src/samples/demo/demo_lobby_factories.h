@@ -12,6 +12,10 @@ struct DemoLobbyFactories {
 
     static constexpr auto DefaultName = "Untitled Lobby";
 
+    static std::string ExtractLobbyName(const Lattice::StringDictionary& properties) {
+        return properties.GetOr(Lattice::NexaDictKeys::LobbyName, DefaultName);
+    }
+
     static Factory OneVsOne;
     static Factory Deathmatch;
     static Factory TwoVsTwoVsFour;

@@ -18,8 +18,8 @@ MiniPlayerController& MiniNetworkManager::SpawnPlayer(net::Connection connection
     auto& character = MiniPlayer.Make();
     auto& player = *character.Get<MiniPlayerController>();
     position ? character.SetPosition(*position) : player.MoveToRandomSpawnPoint();
-    player.WeaponSpriteName = weaponSprite;
-    player.Name = playerName;
+    player.SetWeapon(weaponSprite);
+    player.Setup(playerName);
     character.SetActive(true);
     AddPlayer(connection, character);
     return player;

@@ -19,6 +19,11 @@ public:
     /// "RRGGBB", or empty for no flag.
     Synced<std::string> FlagColor{this, "", &MiniPlayerController::OnLooksChange};
 
+    // For the host; every peer follows.
+    void Setup(const std::string& username) { Name = username; }
+    void SetWeapon(const std::string& name) { WeaponSpriteName = name; }
+    void SetFlagColor(const std::string& color) { FlagColor = color; }
+
     void MoveToRandomSpawnPoint();
 
     /// On the host and on the owner.

@@ -33,13 +33,16 @@ void WorldDemoModule::SetupProfileFactory(ProfilesModule& profiles) {
     };
 }
 
+StringDictionary WorldDemoModule::GenerateZoneSpawnInfo(const std::string& scene) {
+    return {{NexaDictKeys::SceneName, scene}, {NexaDictKeys::IsPublic, "false"}, {NexaDictKeys::RoomName, scene}};
+}
+
 void WorldDemoModule::SpawnZoneServers() {
     if (std::exchange(areZonesSpawned, true)) return;
     Logs::Warn("Spawning zones");
     if (!Nexa::Args().IsProvided("-spawnZones")) return;
     for (const auto& scene : ZonesToSpawn) {
-        const auto task = spawners->Spawn(
-            {{NexaDictKeys::SceneName, scene}, {NexaDictKeys::IsPublic, "false"}, {NexaDictKeys::RoomName, scene}});
+        const auto task = spawners->Spawn(GenerateZoneSpawnInfo(scene));
         if (!task) return Logs::Error("No spawner has room for the zone " + scene);
         task->WhenDone(
             [scene](SpawnTask& done) { Logs::Info(scene + " zone spawn status: " + ToString(done.Status())); });

@@ -20,6 +20,7 @@ public:
 
 private:
     void OnWake() override;
+    static Lattice::StringDictionary GenerateZoneSpawnInfo(const std::string& scene);
     void SpawnZoneServers();
     std::vector<Ref<Lattice::RegisteredRoom>> Zones() const;
     /// Keeps an access to the zone on the client's peer and hands it to `granted`, or refuses the request.

@@ -18,6 +18,8 @@ public:
     /// For an access that came another way, such as through a lobby.
     void TriggerAccessReceivedEvent(const RoomAccessPacket& access);
 
+    /// Keeps a game scene that would host by itself, when opened directly, from doing so.
+    bool ForceClientMode = false;
     std::optional<RoomAccessPacket> LastReceivedAccess;
     Event<const RoomAccessPacket&> AccessReceived;
 };

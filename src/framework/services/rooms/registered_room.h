@@ -20,6 +20,8 @@ public:
     void GetAccess(IPeer& peer, GetAccessCallback callback);
     /// The client that the token was issued to, if it is still connected. A token is good once.
     Ref<IPeer> ValidateAccess(const std::string& token);
+    /// As they are: the public flag among the properties counts only at registration.
+    void ChangeOptions(RoomOptions options) { Options = std::move(options); }
     void ClearTimedOutAccesses();
     void OnPlayerLeft(std::int32_t peerId);
     /// Raises `Destroyed`, then drops all listeners.

@@ -122,7 +122,7 @@ void RoomsModule::HandleSaveRoomOptions(const IncommingMessage& message) {
     const auto request = message.Deserialize<SaveRoomOptionsPacket>();
     const auto room = SendersRoom(message, request.RoomId);
     if (!room || !AcceptOptions(message, request.Options)) return;
-    room->Options = request.Options;
+    ChangeRoomOptions(*room, request.Options);
     message.Respond(Success);
 }
 

@@ -13,6 +13,9 @@ public:
 
     RegisteredRoom& RegisterRoom(IPeer& peer, RoomOptions options);
     void DestroyRoom(RegisteredRoom& room);
+    virtual void ChangeRoomOptions(RegisteredRoom& room, RoomOptions options) {
+        room.ChangeOptions(std::move(options));
+    }
     Ref<RegisteredRoom> GetRoom(std::int32_t roomId) const;
     /// In the order of registration.
     std::vector<Ref<RegisteredRoom>> GetAllRooms() const;
