@@ -25,7 +25,10 @@ struct Tables {
 constexpr Tables kTables[] = {
     {Language::English, "Lang/en-US"},
     {Language::SimplifiedChinese, "Lang/zh-CN", {"zh_CN", "zh_SG", "zh_Hans"}, kChineseHeroes, HanStyle::Simplified},
-    {Language::TraditionalChinese, "Lang/zh-TW", {"zh_TW", "zh_HK", "zh_MO", "zh_Hant"}, kChineseHeroes,
+    {Language::TraditionalChinese,
+     "Lang/zh-TW",
+     {"zh_TW", "zh_HK", "zh_MO", "zh_Hant"},
+     kChineseHeroes,
      HanStyle::Traditional},
     {Language::Spanish, "Lang/es", {"es"}},
     {Language::Japanese, "Lang/ja", {"ja"}},
@@ -89,4 +92,8 @@ const std::string& TextOf(Line line) {
     const auto index = static_cast<std::size_t>(line);
     const auto& current = Languages::singleton;
     return current && index < current->currentText.size() ? current->currentText[index] : EnglishText().at(index);
+}
+
+std::string NameOf(std::span<const Line> lines, int index, std::string fallback) {
+    return index >= 0 && index < std::ssize(lines) ? TextOf(lines[index]) : std::move(fallback);
 }

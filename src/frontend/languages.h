@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ private:
 
 /// The line in the current language; in English where there is no `Languages` or its table is too short.
 const std::string& TextOf(Line line);
+
+/// The text of the line at `index`, or `fallback` when there is none, as for a number that a peer made up.
+std::string NameOf(std::span<const Line> lines, int index, std::string fallback);
 
 /// The line with its "{0}", "{1}" and so on filled in.
 template <class... Args>

@@ -1,5 +1,6 @@
 #include "frontend/start_menu.h"
 
+#include "director/rules/rules.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/settings.h"
@@ -14,15 +15,13 @@
 #include "frontend/name_lines.h"
 #include "frontend/visibility.h"
 #include "match/data_base.h"
+#include "match/map_names.h"
 #include "match/net_discovery.h"
 
 namespace {
 
-constexpr std::array<std::string_view, kMapLines.size()> kMapScenes{
-    "Isolated", "Cache",  "SandStorm", "Village", "DeadBlock", "Bunker", "Peak",        "Metro",  "Parking",
-    "Forest",   "Office", "Facility",  "Cliff",   "Ruins",     "Cave",   "CoastalTown", "Ancient"};
+static_assert(kMapLines.size() == kMapNames.size());
 
-constexpr int kSandboxMode = 4;
 /// Time for the next panel to be drawn.
 constexpr Seconds kPanelDelay = 0.1s;
 constexpr Seconds kSearchTime = 15s;
@@ -46,7 +45,7 @@ void StopDiscovery() {
 
 }  // namespace
 
-std::string StartMenu::GetMapName(int index) { return std::string(kMapScenes[IsIndexOf(kMapScenes, index) ? index : 0]); }
+std::string StartMenu::GetMapName(int index) { return std::string(kMapNames[IsIndexOf(kMapNames, index) ? index : 0]); }
 
 void StartMenu::OnStart() {
     Store().Inital();
@@ -139,7 +138,7 @@ void StartMenu::ChangeMap(Ref<Dropdown> dropdown) {
 
 void StartMenu::ChangeMode(Ref<Dropdown> dropdown) {
     const int mode = Store().gameMode = dropdown->Value();
-    Store().allowChangeRules = mode == kSandboxMode;
+    Store().allowChangeRules = static_cast<Rules::Preset>(mode) == Rules::Preset::Sandbox;
     ShowOnly(objectives, mode);
     LoadingChangeMode(mode);
     LoadingApplyModeAndDifficulty();
@@ -166,18 +165,16 @@ void StartMenu::LoadingChangeMap(int index) {
     loadingTitle->text = TextOf(kMapLines[index]);
 }
 
-void StartMenu::LoadingChangeMode(int mode) {
-    if (IsIndexOf(kModeLines, mode)) modeText = TextOf(kModeLines[mode]);
-}
+void StartMenu::LoadingChangeMode(int mode) { modeText = NameOf(kModeLines, mode, modeText); }
 
 void StartMenu::LoadingChangeDifficulty(int difficulty) {
-    if (IsIndexOf(kDifficultyLines, difficulty)) difficultyText = TextOf(kDifficultyLines[difficulty]);
+    difficultyText = NameOf(kDifficultyLines, difficulty, difficultyText);
 }
 
 void StartMenu::LoadingApplyModeAndDifficulty() { loadingDes->text = modeText + " - " + difficultyText; }
 
 void StartMenu::LoadingDescribeRoom(std::string_view scene) {
-    LoadingChangeMap(static_cast<int>(std::ranges::find(kMapScenes, scene) - kMapScenes.begin()));
+    LoadingChangeMap(MapIndexOf(scene));
     loadingDes->text = TextOf(Line::Multiplayer);
 }
 

@@ -7,8 +7,8 @@
 #include "match/data_base.h"
 #include "match/layers.h"
 #include "player/control/player_control.h"
-#include "units/player_state.h"
 #include "units/enemy_state.h"
+#include "units/player_state.h"
 
 namespace {
 
@@ -20,6 +20,7 @@ constexpr Vector3 kProbes[] = {{0.3f, 0, 0}, {-0.3f, 0, 0}, {0, 0, -0.4f}};
 constexpr float kReturnRate = 5;
 
 constexpr float kAutoFireRange = 100, kAutoStrikeRange = 1;
+constexpr Seconds kFirstAutoFire = 0.1s, kAutoFirePeriod = 0.08s;
 
 bool IsReloading(const Ref<PlayerState>& soldier) { return soldier && soldier->animator->GetBool("huReload"); }
 
@@ -28,7 +29,7 @@ bool IsReloading(const Ref<PlayerState>& soldier) { return soldier && soldier->a
 void CameraCollider::OnStart() {
     playerControl = Object().GetInParent<PlayerControl>();
     origin = Object().LocalPosition();
-    if (!PlayerControl::IsWinOrMac()) Every<&CameraCollider::AutoFire>(0.1s, 0.08s);
+    if (!PlayerControl::IsWinOrMac()) Every<&CameraCollider::AutoFire>(kFirstAutoFire, kAutoFirePeriod);
 }
 
 void CameraCollider::OnFrame() { AimReloadCheck(); }
@@ -44,7 +45,8 @@ void CameraCollider::KeepOutOfWalls() {
     Vector3 place = Object().Parent()->PointToWorld(eased);
     for (const Vector3& probe : kProbes) {
         const Vector3 offset = targetTransform->DirectionToWorld(probe);
-        if (const auto wall = Physics::Linecast(target + offset, place + offset, Layer::kWorld)) place = wall->point - offset;
+        if (const auto wall = Physics::Linecast(target + offset, place + offset, Layer::kWorld))
+            place = wall->point - offset;
     }
     Object().SetPosition(place);
 }
@@ -92,8 +94,10 @@ void CameraCollider::AimReloadCheck() {
 void CameraCollider::AutoFire() {
     const Ref<PlayerState> soldier = playerControl->Soldier();
     if (!soldier || !DataBase::dataBaseScript->autoFire) return;
-    if (!soldier->CheckMeleeWeapon(soldier->currentGun) && !soldier->CheckExcludeWeaponOfAutoFire(soldier->currentGun)) {
-        const auto hit = playerControl->UnderCrossHair(aimming ? kAutoFireRange : kAutoStrikeRange, MaskOf(Layer::kHead, Layer::kSightBlocker, Layer::kHitBox));
+    if (!soldier->CheckMeleeWeapon(soldier->currentGun) &&
+        !soldier->CheckExcludeWeaponOfAutoFire(soldier->currentGun)) {
+        const auto hit = playerControl->UnderCrossHair(aimming ? kAutoFireRange : kAutoStrikeRange,
+                                                       MaskOf(Layer::kHead, Layer::kSightBlocker, Layer::kHitBox));
         const auto zombie = hit ? hit->collider->Object().GetInParent<EnemyState>() : nullptr;
         if (zombie && zombie->hp > 0) return playerControl->FireSec();
     }

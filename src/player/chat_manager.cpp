@@ -3,6 +3,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "framework/core/text_rules.h"
 #include "frontend/effects/words_alpha.h"
 #include "match/data_base.h"
 #include "match/hub/network_player_ctrl.h"
@@ -10,18 +11,6 @@
 namespace {
 
 constexpr std::size_t kMostLines = 6;
-
-/// Also of the wide spaces that an input method types.
-std::string Trimmed(std::string_view text) {
-    for (std::size_t before = 0; before != text.size();) {
-        before = text.size();
-        for (const std::string_view space : {" ", "\t", "\r", "\n", "\u00A0", "\u3000"}) {
-            if (text.starts_with(space)) text.remove_prefix(space.size());
-            if (text.ends_with(space)) text.remove_suffix(space.size());
-        }
-    }
-    return std::string(text);
-}
 
 }  // namespace
 
@@ -31,7 +20,7 @@ void ChatManager::StartTyping() {
 }
 
 void ChatManager::OnEndEdit() {
-    const std::string text = Trimmed(chatButton->Value());
+    const std::string text = Lattice::TextRules::Trim(chatButton->Value());
     const auto& hub = NetworkPlayerCtrl::networkCtrl;
     if (hub && !text.empty()) hub->ToHost<&NetworkPlayerCtrl::CmdPlayerSendChatMessage>(DataBase::playerName, text);
     chatButton->SetValue("");
@@ -42,7 +31,9 @@ void ChatManager::ShowMessage(const std::string& playerName, const std::string& 
     if (!DataBase::dataBaseScript->blockChat) AddLine(chatMsgItem, playerName + ": " + msg);
 }
 
-void ChatManager::ShowConsoleMessage(const std::string& msg, Color msgColor) { AddLine(consoleMsgItem, msg).color = msgColor; }
+void ChatManager::ShowConsoleMessage(const std::string& msg, Color msgColor) {
+    AddLine(consoleMsgItem, msg).color = msgColor;
+}
 
 Label& ChatManager::AddLine(const Template& recipe, std::string text) {
     std::erase(chatMsgList, Ref<SceneObject>());
@@ -65,12 +56,12 @@ void ChatMessageItem::OnStart() {
     Object().Destroy(kLifetime);
 }
 
-void ChatBlock::OnStart() { imageComp->sprite = DataBase::dataBaseScript->blockChat ? blockOn : blockOff; }
+void ChatBlock::ShowState() { imageComp->sprite = DataBase::dataBaseScript->blockChat ? blockOn : blockOff; }
 
 void ChatBlock::SetChatBlock() {
     DataBase& store = *DataBase::dataBaseScript;
     store.blockChat = !store.blockChat;
     store.Save();
-    OnStart();
+    ShowState();
     if (store.blockChat) ChatManager::singleton->ClearAllMessage();
 }

@@ -58,5 +58,6 @@ public:
     void SetChatBlock();
 
 private:
-    void OnStart() override;
+    void OnStart() override { ShowState(); }
+    void ShowState();
 };

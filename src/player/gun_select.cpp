@@ -1,18 +1,19 @@
 #include "player/gun_select.h"
 
 #include "engine/ui/button.h"
+#include "frontend/menu_colors.h"
 #include "match/data_base.h"
 #include "player/control/player_control.h"
 
 namespace {
 
-constexpr Color kChosen{1, 0.41f, 0.09f, 1};
-constexpr Color kNotChosen{1, 1, 1, 0.12f};
 constexpr char kFirstGun[] = "UMP45";
 
 }  // namespace
 
-bool GunSelect::HasGrenade() { return DataBase::dataBaseScript->grenadeTemp > 0 && DataBase::dataBaseScript->equipment != 0; }
+bool GunSelect::HasGrenade() {
+    return DataBase::dataBaseScript->grenadeTemp > 0 && DataBase::dataBaseScript->equipment != 0;
+}
 
 void GunSelect::OnStart() {
     lastGunTemp = lastGun;
@@ -32,9 +33,9 @@ void GunSelect::GunSelectRefresh() {
 }
 
 void GunSelect::Highlight(Ref<SceneObject> gun) {
-    if (lastGun) lastGun->Get<Button>()->SetColor(kNotChosen);
+    if (lastGun) lastGun->Get<Button>()->SetColor(kIdleEntryColor);
     lastGun = gun;
-    if (lastGun) lastGun->Get<Button>()->SetColor(kChosen);
+    if (lastGun) lastGun->Get<Button>()->SetColor(kChosenColor);
 }
 
 void GunSelect::ShowGunSelect() {

@@ -27,7 +27,9 @@ struct Column {
 };
 
 template <auto Round, auto Earlier>
-double Total(const PlayerStats& stats) { return static_cast<double>(stats.*Round) + stats.*Earlier; }
+double Total(const PlayerStats& stats) {
+    return static_cast<double>(stats.*Round) + stats.*Earlier;
+}
 
 constexpr Column kColumns[] = {
     {&PlayerElementUI::playerScore, [](const PlayerStats& stats) -> double { return stats.moneyStack; }},
@@ -39,16 +41,16 @@ constexpr Column kColumns[] = {
     {&PlayerElementUI::playerSpecialZ, Total<&PlayerStats::specialZombie, &PlayerStats::specialZombieStack>},
 };
 
-std::string NameOf(std::span<const Line> lines, int index, const char* fallback) {
-    return index >= 0 && index < std::ssize(lines) ? TextOf(lines[index]) : fallback;
-}
+bool WaveRuns() { return WaveManager::waveManagerScript && WaveManager::waveManagerScript->waveStarted; }
 
 }  // namespace
+
+// Between waves the board holds the only way on, so it stays.
+void RecordBoard::OnFrame() { closeButton->SetActive(WaveRuns()); }
 
 void RecordBoard::CauculateAndShowRecord() {
     RefreshRecordBoard();
     resultT->text = TextOf(result ? Line::Victory : Line::Defeat);
-    closeButton->SetActive(false);
     EnableRecordBoard();
     Stop<&RecordBoard::ShowButtonsLater>();
     Run<&RecordBoard::ShowButtonsLater>();
@@ -67,13 +69,12 @@ Routine RecordBoard::ShowButtonsLater() {
 }
 
 void RecordBoard::RecordBoardButtonClick() {
-    if (!WaveManager::waveManagerScript || !WaveManager::waveManagerScript->waveStarted) return;
+    if (!WaveRuns()) return;
     if (recordBoard->ActiveSelf()) return DisableRecordBoard();
     result = true;
     RefreshRecordBoard();
     Stop<&RecordBoard::ShowButtonsLater>();
     buttons->SetActive(false);
-    closeButton->SetActive(true);
     resultT->text = TextOf(Line::ScoreBoard);
     EnableRecordBoard();
 }
@@ -133,9 +134,10 @@ void RecordBoard::FillRows(const std::vector<PlayerStats>& ranked) {
 
 void RecordBoard::ShowDetail() {
     const DataBase& store = *DataBase::dataBaseScript;
-    detailT->text = fmt::format("{} - {} - {} {}", NameOf(kMapLines, mapIndex, "Isolation"),
-                                store.allowChangeRules ? TextOf(Line::ModeSandbox) : NameOf(kModeLines, store.gameMode, "CheckPoint"),
-                                NameOf(kDifficultyLines, store.gameDifficulty, "Easy"), WaveManager::waveManagerScript->wavesVictory);
+    detailT->text = fmt::format(
+        "{} - {} - {} {}", NameOf(kMapLines, mapIndex, "Isolation"),
+        store.allowChangeRules ? TextOf(Line::ModeSandbox) : NameOf(kModeLines, store.gameMode, "CheckPoint"),
+        NameOf(kDifficultyLines, store.gameDifficulty, "Easy"), WaveManager::waveManagerScript->wavesVictory);
     const int seconds = std::max(CountDown::totalTime, 0);
     timeT->text = fmt::format("Time: {:02}:{:02}", seconds / 60, seconds % 60);
 }

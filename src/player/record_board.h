@@ -40,6 +40,7 @@ public:
     void DisableRecordBoard();
 
 private:
+    void OnFrame() override;
     void MatchRows(std::size_t count);
     void FillRows(const std::vector<PlayerStats>& ranked);
     void ShowDetail();

@@ -38,7 +38,7 @@ void Reticle::ShowHit(bool isHeadshot) {
 
 void Reticle::OnFrame() {
     RedPointReturn();
-    crossHair->SetLocalScale(Lerp(crossHair->LocalScale(), crossHairOriginScale, Clock::Delta() * kReturnRate));
+    CrossHairReturn();
     HitmarkerReturn();
 }
 
@@ -47,10 +47,15 @@ void Reticle::RedPointReturn() {
     offset = Lerp(offset, Vector2(0), (Clock::Now() - redPointTimeOrigin) * kReturnRate);
 }
 
+void Reticle::CrossHairReturn() {
+    crossHair->SetLocalScale(Lerp(crossHair->LocalScale(), crossHairOriginScale, Clock::Delta() * kReturnRate));
+}
+
 void Reticle::HitmarkerReturn() {
     if (hitmarkScaleFactor <= 0) return;
     if (hitmarkScaleFactor > kSmallestHit) hitmarkerUI->Object().SetLocalScale(hitmarkOriginScale * hitmarkScaleFactor);
     hitmarkScaleFactor = std::max(hitmarkScaleFactor - kHitDecay, 0.f);
-    hitmarkerUI->color = Lerp(hitmarkerUI->color, hitmarkDefaultColor, hitmarkScaleFactor > 0 ? Clock::Delta() * kHitColorRate : 1);
+    hitmarkerUI->color =
+        Lerp(hitmarkerUI->color, hitmarkDefaultColor, hitmarkScaleFactor > 0 ? Clock::Delta() * kHitColorRate : 1);
     hitmarkerUI->Object().SetActive(hitmarkScaleFactor > 0);
 }

@@ -19,6 +19,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void RedPointReturn();
+    void CrossHairReturn();
     void HitmarkerReturn();
 
     Vector3 crossHairOriginScale{1}, hitmarkOriginScale{1};

@@ -1,8 +1,7 @@
 #include "player/unit_spawn_menu.h"
 
-#include <charconv>
-
 #include "engine/ui/dropdown.h"
+#include "framework/core/text_rules.h"
 #include "match/data_temp.h"
 #include "net/behaviour.h"
 
@@ -12,10 +11,7 @@ constexpr float kResistanceStep = 0.1f;
 constexpr int kZombieSpeeds[] = {1, 4, 9};
 
 int SelectedNumber(const Dropdown& dropdown, int fallback) {
-    const std::string text = dropdown.SelectedText();
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error == std::errc() && end == text.data() + text.size()) return number;
+    if (const auto number = Lattice::TextRules::ParseInt(dropdown.SelectedText())) return *number;
     Log::Error("Can't parse the string to int");
     return fallback;
 }
@@ -42,7 +38,9 @@ void UnitSpawnMenu::ChangeUnitType(const Dropdown& dropdown) {
 void UnitSpawnMenu::ChangeWeapon(const Dropdown& dropdown) { weapon = dropdown.Value(); }
 void UnitSpawnMenu::ChangeWeaponSec(const Dropdown& dropdown) { weaponSec = dropdown.Value(); }
 void UnitSpawnMenu::ChangeController(const Dropdown& dropdown) { controller = SelectedByte(dropdown); }
-void UnitSpawnMenu::ChangeResistance(const Dropdown& dropdown) { resistance = static_cast<float>(dropdown.Value()) * kResistanceStep; }
+void UnitSpawnMenu::ChangeResistance(const Dropdown& dropdown) {
+    resistance = static_cast<float>(dropdown.Value()) * kResistanceStep;
+}
 void UnitSpawnMenu::ChangeSoldierSpecificity(const Dropdown& dropdown) { huSpecificity = SelectedByte(dropdown); }
 
 void UnitSpawnMenu::ChangeZombieHp(const Dropdown& dropdown) { zbHp = SelectedNumber(dropdown, 50); }

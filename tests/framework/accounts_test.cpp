@@ -1,5 +1,6 @@
 #include "engine/platform/settings.h"
 #include "framework/services/profiles/profiles_module.h"
+#include "support/mailbox.h"
 #include "support/master_test.h"
 
 using namespace Lattice;
@@ -7,17 +8,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 namespace {
-
-/// Keeps the code of the last mail.
-struct Mailbox : Mailer {
-    bool SendMail(const Mail& mail) override {
-        const auto start = mail.HtmlBody.find("<b>") + 3;
-        code = mail.HtmlBody.substr(start, mail.HtmlBody.find("</b>") - start);
-        return delivers;
-    }
-    std::string code;
-    bool delivers = true;
-};
 
 class Accounts : public MasterTest {
 protected:

@@ -12,25 +12,13 @@
 #include "frontend/online/games_list_ui.h"
 #include "frontend/online/multiplayer_connect.h"
 #include "frontend/online/regions.h"
-#include "frontend/title_test.h"
+#include "frontend/online_test.h"
 #include "support/online_service.h"
 #include "support/ports.h"
 
 namespace {
 
 using namespace Lattice;
-
-const std::string kGames = "Panels/Online/GamesList";
-const std::string kActions = kGames + "/Panel/Footer/Actions/";
-const std::string kAccounts = "Panels/Online/Accounts/";
-
-/// The message of the dialog that comes up, which it dismisses.
-std::string TakeDialog() {
-    if (!WaitFor([] { return WidgetAt("Dialogs/Dialog").Object().IsActive(); })) return "(no dialog)";
-    const std::string message = TextIn(WidgetAt("Dialogs/Dialog/Panel/Message"));
-    ClickOn("Dialogs/Dialog/Panel/Buttons/Right");
-    return message;
-}
 
 TEST(Versions, AreComparedPartByPart) {
     const auto says = [](const char* own, const char* server) {
@@ -116,12 +104,6 @@ TEST_F(Title, ConnectingToNoMasterCanBeCancelled) {
 class TitleOnline : public Title {
 protected:
     TitleOnline() { Settings::Override(service.Settings()); }
-
-    static void OpenGamesList() {
-        ClickOn("MainButtons/Choices/Multiplayer");
-        ASSERT_TRUE(
-            WaitFor([] { return Shows(kGames) && Nexa::Client().Auth.IsLoggedIn() && !Shows("Dialogs/Busy"); }));
-    }
 
     static bool ChatShows(const std::string& text) {
         return WaitFor([&] {

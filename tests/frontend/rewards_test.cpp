@@ -38,6 +38,9 @@ TEST_F(Title, AFinishedAdvertGrantsATrialThatIsNotSavedAndCoolsDown) {
     EXPECT_EQ(TextIn(WidgetAt(kSwat + "Equip")), "Equipped");
     EXPECT_EQ(TextIn(WidgetAt(kElite + "Equip")), "Equip");
 
+    Visit();
+    EXPECT_EQ(Store().humanSkin, 2) << "the trial outlasts a match";
+
     Restart();
     ClickOn("MainButtons/Choices/Inventory");
     EXPECT_EQ(Store().humanSkin, 6);
@@ -48,11 +51,13 @@ TEST_F(Title, AFinishedAdvertGrantsATrialThatIsNotSavedAndCoolsDown) {
 TEST_F(Title, CooldownsRunWhileTheGameIsClosedAndADamagedFileCountsAsMissing) {
     const auto file = [](std::chrono::minutes ago) {
         const auto then = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() - ago);
-        return fmt::format(R"({{"dataList":[{{"id":"a","remainingHours":10}}],"lastDateTime":"{:%m/%d/%Y %H:%M:%S}"}})", fmt::localtime(then));
+        return fmt::format(R"({{"dataList":[{{"id":"a","remainingHours":10}}],"lastDateTime":"{:%m/%d/%Y %H:%M:%S}"}})",
+                           fmt::localtime(then));
     };
     const std::pair<std::string, double> cases[] = {
-        {file(270min), 5.5}, {file(11h), 0}, {file(-5h), 10}, {R"({"dataList":[{"id":"a")", -1}, {"[]", -1},
-        {R"({"dataList":[{"id":"a","remainingHours":10}],"lastDateTime":"yesterday"})", -1}};
+        {file(270min), 5.5}, {file(11h), 0},
+        {file(-5h), 10},     {R"({"dataList":[{"id":"a")", -1},
+        {"[]", -1},          {R"({"dataList":[{"id":"a","remainingHours":10}],"lastDateTime":"yesterday"})", -1}};
     for (const auto& [content, hours] : cases) {
         Files::Replace(folder / "AdsData.dat", content);
         Visit();
@@ -98,7 +103,8 @@ TEST_F(HostedMatch, SupportButtonsGoDarkAsTheHostRunsOutAndComeBackWithTheWave) 
     const auto usable = [&] {
         menu.TurnOnAdsMenu();
         Advance(0.1s);
-        return std::ranges::count_if(buttons, [](auto button) { return button->Object().template Get<Button>()->interactable; });
+        return std::ranges::count_if(buttons,
+                                     [](auto button) { return button->Object().template Get<Button>()->interactable; });
     };
     const auto tapTwice = [&](int index) {
         for (int tap = 0; tap < 2; ++tap) buttons[index]->Object().Get<Button>()->Click();

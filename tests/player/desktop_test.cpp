@@ -12,7 +12,8 @@ protected:
     void SetUp() override { TakeSoldier(); }
 
     /// The soldier's velocity in its own axes while those keys are held.
-    Vector3 VelocityWith(const std::vector<Key>& keys, const std::function<void()>& eachFrame = [] {}) {
+    Vector3 VelocityWith(
+        const std::vector<Key>& keys, const std::function<void()>& eachFrame = [] {}) {
         constexpr int kFrames = 10;
         soldier->Object().SetPosition(Downrange(4));
         for (const Key key : keys) InputFeed::Press(key);
@@ -55,7 +56,8 @@ TEST_F(Desktop, KeysChooseTheGaitAndItsSpeed) {
         SCOPED_TRACE(each.gait);
         if (each.aiming != Controller().IsAiming()) Tap(Key::MouseRight);
         const Vector3 velocity = VelocityWith(each.keys, [&] {
-            for (const char* gait : {"walk", "walkLeft", "walkRight", "walkBack", "run"}) EXPECT_EQ(Shows(gait), gait == each.gait);
+            for (const char* gait : {"walk", "walkLeft", "walkRight", "walkBack", "run"})
+                EXPECT_EQ(Shows(gait), gait == each.gait);
         });
         EXPECT_LT(Distance(velocity, each.velocity), 0.2f);
         EXPECT_FALSE(Shows(each.gait));
@@ -175,6 +177,7 @@ TEST_F(Desktop, NoMixOfEscapeButtonsAndRecordModeLeavesPlayStopped) {
         if (startsOpen) Controller().IOSExit();
         for (int press = 0; press < 5; ++press) Tap(Key::Escape);
         EXPECT_FALSE(canvas.Enabled());
+        Tap(Key::Tab);  // Opens nothing unseen.
         EXPECT_EQ(Store().cursorMenus, 0);
 
         Tap(Key::Escape);

@@ -13,7 +13,14 @@ constexpr int kHuge = std::numeric_limits<int>::max();
 TEST(Ranking, ScoresAddUpAndEqualsKeepTheirOrder) {
     std::vector<PlayerStats> players{
         {.name = "First", .kill = 13},
-        {.name = "Second", .kill = 3, .assist = 99, .damage = 1500, .stun = 4, .headShot = 5, .specialZombie = 1, .heal = 2},
+        {.name = "Second",
+         .kill = 3,
+         .assist = 99,
+         .damage = 1500,
+         .stun = 4,
+         .headShot = 5,
+         .specialZombie = 1,
+         .heal = 2},
         {.name = "Veteran", .kill = 1, .killStack = 20},
         {.name = "Cheat", .kill = kHuge, .damage = 3e38f, .heal = kHuge, .killStack = kHuge}};
     std::vector<std::pair<std::string, int>> ranked;
@@ -27,7 +34,7 @@ TEST(Ranking, ExperienceFollowsDifficultyAndResultWithinItsBounds) {
         int score, difficulty;
         bool won;
         int expected;
-    } cases[] = {{300, 2, false, 225}, {300, 1, true, 375}, {1800, 2, true, 2000}, {-50, 0, true, 0},
+    } cases[] = {{300, 2, false, 225}, {300, 1, true, 375},    {1800, 2, true, 2000},      {-50, 0, true, 0},
                  {-50, -9, true, 0},   {100, -kHuge, true, 0}, {kHuge, kHuge, false, 2000}};
     for (const auto& each : cases) EXPECT_EQ(ExperienceFor(each.score, each.difficulty, each.won), each.expected);
 }
@@ -40,16 +47,19 @@ protected:
     static int SavedExperience() {
         const PlayerData saved = PlayerData::Decode(Files::Read(Files::InDataFolder("UserData.dat")).value()).value();
         int experience = saved.playerExpRandomD + saved.playerExpCorrectD;
-        for (int level = 0; level < saved.playerLevelRamdomD + saved.playerLevelCorrectD; ++level) experience += level * 200 + 200;
+        for (int level = 0; level < saved.playerLevelRamdomD + saved.playerLevelCorrectD; ++level)
+            experience += level * 200 + 200;
         return experience;
     }
 };
 
 TEST_F(ScoreBoard, ItMarksTheBestAndAwardsOneLessThanTheMostItShows) {
     Host({.difficulty = 2, .quiet = true});
+    GiveHostSoldier();
     Store().Save();
     const int before = SavedExperience();
-    Match().playerStatsArray = {{.networkID = 999, .name = "Medic", .heal = 7}, {.networkID = OwnHub().NetId(), .name = "Me", .kill = 1800, .isAlive = true}};
+    Match().playerStatsArray = {{.networkID = 999, .name = "Medic", .heal = 7},
+                                {.networkID = OwnHub().NetId(), .name = "Me", .kill = 1800, .isAlive = true}};
     CountDown::totalTime = 599;
     Board().result = true;
     Board().CauculateAndShowRecord();
@@ -63,6 +73,10 @@ TEST_F(ScoreBoard, ItMarksTheBestAndAwardsOneLessThanTheMostItShows) {
     EXPECT_EQ(Board().timeT->text, "Time: 09:59");
     EXPECT_EQ(Board().expT->text, "EXP: 2000");
     EXPECT_EQ(SavedExperience(), before + 1999);
+
+    StepFrame();
+    Tap(Input::BoundKey("Score"));
+    EXPECT_EQ(Store().cursorMenus, 0) << "a result that comes up during a wave can be closed";
 }
 
 TEST_F(ScoreBoard, AScriptedPlayerWinsCheckPointEarnsExperienceAndStartsTheNextRound) {
@@ -78,7 +92,8 @@ TEST_F(ScoreBoard, AScriptedPlayerWinsCheckPointEarnsExperienceAndStartsTheNextR
 
     ASSERT_TRUE(AdvanceUntil([] { return Board().buttons->ActiveSelf(); }, 6s));
     Press("RecordBoard/Panel/Footer/Buttons/Restart");
-    EXPECT_TRUE(AdvanceUntil([] { return PlayerControl::soldierControlled && WaveManager::waveManagerScript->waveStarted; }, 60s));
+    EXPECT_TRUE(AdvanceUntil(
+        [] { return PlayerControl::soldierControlled && WaveManager::waveManagerScript->waveStarted; }, 60s));
     EXPECT_FALSE(Board().recordBoard->ActiveSelf());
 }
 

@@ -1,5 +1,6 @@
 #include "combat/guns.h"
 #include "director/wave_manager.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/settings.h"
 #include "engine/ui/button.h"
@@ -61,6 +62,18 @@ TEST_F(Phone, ADragTurnsByAPixelAtFirstAndGoesOnAfterAJump) {
     }
 }
 
+TEST_F(Phone, AnObserverFliesWhileTheStickIsPushed) {
+    Open();
+    Controller().ResetObserverPosition(Downrange(0));
+    Down(1, {300, 200});
+    Drag(1, {300, 260});
+    const RigidBody& body = *Controller().Observer()->Get<RigidBody>();
+    EXPECT_NEAR(body.velocity.z, 20, 0.1f);
+    InputFeed::TouchUp(1);
+    Advance(0.1s);
+    EXPECT_EQ(body.velocity, kZero);
+}
+
 TEST_F(Phone, AutoFireShootsOnlyWhileAZombieIsUnderTheCrossHair) {
     TakeSoldier();
     Store().autoFire = true;
@@ -99,11 +112,14 @@ TEST_F(Phone, ARoundIsWonByTouchAlone) {
     Host({.mode = Rules::Preset::CheckPoint});
     ScriptedPlayer::Start();
     bool allThreeAtOnce = false;
-    ASSERT_TRUE(AdvanceUntil([&] {
-        const auto own = Controller().Soldier();
-        allThreeAtOnce |= own && Input::Touches().size() == 3 && PlayerControl::fired && own->animator->GetBool("huWalkShake");
-        return !WaveManager::waveManagerScript->waveStarted;
-    }, 900s));
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            const auto own = Controller().Soldier();
+            allThreeAtOnce |=
+                own && Input::Touches().size() == 3 && PlayerControl::fired && own->animator->GetBool("huWalkShake");
+            return !WaveManager::waveManagerScript->waveStarted;
+        },
+        900s));
     EXPECT_TRUE(WaveManager::waveManagerScript->IsVictoryLastWave());
     EXPECT_TRUE(allThreeAtOnce);
     EXPECT_GT(OwnStats().kill, 0);

@@ -8,8 +8,10 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "framework/services/profiles/observable_profile.h"
+#include "frontend/online/games_list_ui.h"
 #include "frontend/online/lobby/lobby_chat_ui.h"
 #include "frontend/online/lobby/lobby_ui.h"
+#include "samples/demo/demo_lobby_factories.h"
 #include "samples/mini_game/mini_coin.h"
 #include "samples/mini_game/mini_player_controller.h"
 #include "samples/world/world_messages.h"
@@ -145,6 +147,27 @@ TEST_F(Samples, TheLobbyWindowFollowsItsMembersAndShowsChatAsTyped) {
     EXPECT_EQ(window.Object().GetAllInChildren<LobbyUserUi>().size(), 1u);
     Click("Lobby/Panel/Footer/Leave");
     EXPECT_TRUE(WaitFor([&] { return !window.Object().IsActive(); }));
+}
+
+TEST_F(Samples, AListedLobbyIsJoinedFromTheGamesList) {
+    StartServer(kDemoScene, "Started on port");
+    MasterPeer other(port);
+    other.LogInAsGuest();
+    const auto lobby = Await<std::shared_ptr<JoinedLobby>>([&](auto done) {
+                           other.client.Lobbies.CreateAndJoin(DemoLobbyFactories::kAll[0].id, {}, done);
+                       }).value;
+    ASSERT_TRUE(lobby);
+    LoadScene(kDemoClientScene);
+    ASSERT_TRUE(WaitFor([] { return Nexa::Connection().IsConnected(); }));
+    Click("Accounts/QuickAuth/Panel/Guest");
+    Click("Page/Choices/Find");
+    ASSERT_TRUE(WaitFor([] { return static_cast<bool>(Scene::FindComponent<GamesListUiItem>()); }));
+    Scene::FindComponent<GamesListUiItem>()->OnClick();
+    Click("GamesList/Panel/Footer/Actions/Join");
+
+    ASSERT_TRUE(WaitFor([] { return Scene::Find("/Canvas/Lobby")->IsActive(); }));
+    EXPECT_EQ(Scene::FindComponent<LobbyUi>()->PlayerCount->text, "2 Players (2 Max)");
+    EXPECT_FALSE(Scene::Find("/Canvas/GamesList")->IsActive());
 }
 
 TEST_F(Samples, APortalMovesThePlayerBetweenTwoZoneServers) {

@@ -10,17 +10,6 @@ namespace {
 using ui::Icon;
 using ui::Node;
 
-struct Topic {
-    Icon icon;
-    Line title, text;
-};
-
-constexpr Topic kModes[] = {{Icon::Flag, Line::ModeCheckPoint, Line::ObjectiveCheckPoint},
-                            {Icon::Shield, Line::ModeSurvival, Line::ObjectiveSurvival},
-                            {Icon::Helicopter, Line::ModeEvacuation, Line::ObjectiveEvacuation},
-                            {Icon::Biohazard, Line::ModeInfection, Line::ObjectiveInfection},
-                            {Icon::Sliders, Line::ModeSandbox, Line::ObjectiveSandbox}};
-
 constexpr Topic kMenus[] = {{Icon::Play, Line::Play, Line::HelpPlayText},
                             {Icon::Network, Line::JoinLocalGame, Line::LocalHint},
                             {Icon::Globe, Line::Multiplayer, Line::HelpOnlineText},
@@ -101,7 +90,7 @@ void BuildHelpWindow(const TitleScreen& screen) {
         page.Spacer(4);
         return page;
     };
-    ListTopics(introduce(addPage("About", Line::HelpGame, menu.about), Line::HelpGameText), kModes);
+    ListTopics(introduce(addPage("About", Line::HelpGame, menu.about), Line::HelpGameText), kModeTopics);
     ListDeeds(introduce(addPage("Mercenary", Line::HelpSoldier, menu.mercenary), Line::HelpSoldierText),
               SoldierDeeds());
     ListDeeds(introduce(addPage("Commander", Line::HelpSandbox, menu.commander), Line::HelpSandboxText),

@@ -14,15 +14,6 @@ namespace {
 using ui::Icon;
 using ui::Node;
 
-constexpr struct {
-    Icon icon;
-    Line text;
-} kObjectives[] = {{Icon::Flag, Line::ObjectiveCheckPoint},
-                   {Icon::Shield, Line::ObjectiveSurvival},
-                   {Icon::Helicopter, Line::ObjectiveEvacuation},
-                   {Icon::Biohazard, Line::ObjectiveInfection},
-                   {Icon::Sliders, Line::ObjectiveSandbox}};
-
 constexpr Vector2 kPreviewSize{432, 243};
 
 void BuildPreview(Node column, StartMenu& start) {
@@ -33,7 +24,7 @@ void BuildPreview(Node column, StartMenu& start) {
         picture.Get<Picture>().fit = Picture::Fit::Cover;
         start.mapImages.push_back(map == 0 ? picture : picture.Hidden());
     }
-    for (const auto& objective : kObjectives) {
+    for (const Topic& objective : kModeTopics) {
         const Node card = column.AddRow("Objective", 14).Background(ui::kCard).Pad(14, 8).Height(88);
         card.Icon(objective.icon, 40).Tint(ui::kAccent);
         card.Paragraph(objective.text).FontSize(16).Aligned(Align::Start).Grow();
@@ -57,14 +48,25 @@ void BuildCreatePanel(const TitleScreen& screen) {
     };
     picker("Map", Line::Map, {kMapLines.begin(), kMapLines.end()}, &StartMenu::ChangeMap);
     picker("Mode", Line::Mode, {kModeLines.begin(), kModeLines.end()}, &StartMenu::ChangeMode);
-    picker("Difficulty", Line::Difficulty, {kDifficultyLines.begin(), kDifficultyLines.end()}, &StartMenu::ChangeDifficulty);
+    picker("Difficulty", Line::Difficulty, {kDifficultyLines.begin(), kDifficultyLines.end()},
+           &StartMenu::ChangeDifficulty);
     picker("Solo", Line::Team, {Line::WithSquad, Line::Solo}, &StartMenu::SoloMode);
 
     panel.Divider();
     const Node buttons = panel.AddRow("Buttons");
-    buttons.Paragraph(Line::LocalHint).FontSize(ui::kCaptionSize).Tint(ui::kMutedText).Aligned(Align::Start).Width(kPreviewSize.x + 12);
+    buttons.Paragraph(Line::LocalHint)
+        .FontSize(ui::kCaptionSize)
+        .Tint(ui::kMutedText)
+        .Aligned(Align::Start)
+        .Width(kPreviewSize.x + 12);
     buttons.Button(Line::Back, start, &StartMenu::GameBack).Named("Back").Height(50).Grow();
-    buttons.Button(Line::Start, start, &StartMenu::StartGame).Named("Start").Height(50).FontSize(21).WithIcon(Icon::Play).Primary().Grow(1.6f);
+    buttons.Button(Line::Start, start, &StartMenu::StartGame)
+        .Named("Start")
+        .Height(50)
+        .FontSize(21)
+        .WithIcon(Icon::Play)
+        .Primary()
+        .Grow(1.6f);
 }
 
 void BuildSearchNotices(const TitleScreen& screen) {
@@ -79,10 +81,13 @@ void BuildSearchNotices(const TitleScreen& screen) {
         return ui::AddUndimmedNotice(screen.notices, name, title, text).buttons.Button(Line::Ok).Primary().Grow();
     };
     const auto rootOf = [&](const char* name) { return screen.notices[name]; };
-    notice("NoHost", Line::Notice, Line::NoHostFound).OnClick(start, &StartMenu::JoinFailed).OnClick(start, &StartMenu::ShowMainButton);
+    notice("NoHost", Line::Notice, Line::NoHostFound)
+        .OnClick(start, &StartMenu::JoinFailed)
+        .OnClick(start, &StartMenu::ShowMainButton);
     notice("OtherVersion", Line::Notice, Line::VersionMismatch).OnClick(start, &StartMenu::JoinFailedV);
     notice("StartFailed", Line::Notice, Line::HostFailed).OnClick(start, &StartMenu::StartFailed);
-    notice("Disconnected", Line::Disconnected, Line::ConnectionLost).OnClick(start, &StartMenu::DisconnectedWindow, false);
+    notice("Disconnected", Line::Disconnected, Line::ConnectionLost)
+        .OnClick(start, &StartMenu::DisconnectedWindow, false);
     start.joinWin = rootOf("NoHost");
     start.joinWinV = rootOf("OtherVersion");
     start.startFailed = rootOf("StartFailed");

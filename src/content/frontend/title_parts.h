@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/ui/ui.h"
+#include "frontend/line.h"
 
 class MainMenu;
 class SettingMenu;
@@ -26,6 +27,19 @@ struct TitleScreen {
     /// A hidden panel below the tabs, a column with a header. A `height` of 0 fits the content.
     ui::Node TabPanel(std::string name, Line title, float height = 0) const;
 };
+
+/// Something that a window explains.
+struct Topic {
+    ui::Icon icon;
+    Line title, text;
+};
+
+/// By mode.
+inline constexpr Topic kModeTopics[] = {{ui::Icon::Flag, Line::ModeCheckPoint, Line::ObjectiveCheckPoint},
+                                        {ui::Icon::Shield, Line::ModeSurvival, Line::ObjectiveSurvival},
+                                        {ui::Icon::Helicopter, Line::ModeEvacuation, Line::ObjectiveEvacuation},
+                                        {ui::Icon::Biohazard, Line::ModeInfection, Line::ObjectiveInfection},
+                                        {ui::Icon::Sliders, Line::ModeSandbox, Line::ObjectiveSandbox}};
 
 constexpr float kTabPanelWidth = 850;
 constexpr float kTabPanelTop = 82;

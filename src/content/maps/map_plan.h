@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "match/map_names.h"
 
 class DataNode;
 
@@ -15,10 +16,7 @@ namespace content {
 
 struct MapLayout;
 
-/// The maps by their index. Each is the name of a scene and of a file in assets/maps.
-inline constexpr std::array<std::string_view, 17> kMapNames{
-    "Isolated", "Cache",  "SandStorm", "Village", "DeadBlock", "Bunker", "Peak",        "Metro",  "Parking",
-    "Forest",   "Office", "Facility",  "Cliff",   "Ruins",     "Cave",   "CoastalTown", "Ancient"};
+using ::kMapNames;
 
 /// A place and the way it faces, in degrees about the vertical: 0 is +Z, 90 is +X.
 struct MapPose {

@@ -8,6 +8,8 @@
 #include "frontend/online/connection_status.h"
 #include "frontend/online/dialog_box_ui.h"
 #include "frontend/online/loading_ui.h"
+#include "frontend/online/moving_widgets.h"
+#include "frontend/online/nexa_hud.h"
 #include "frontend/online/nexa_ui.h"
 
 namespace content {
@@ -34,7 +36,8 @@ LoadingUi& BuildLoadingIndicator(Node layer) {
     panel.Icon(ui::Icon::Spinner, 30).Tint(ui::kAccent).Add<RotatingImageUi>();
     auto& loading = panel.Add<LoadingUi>();
     loading.ItemsGroup = panel.AddColumn("Lines", 4).Aligned(Align::Start);
-    loading.ItemTemplate = {"Line", [](SceneObject& line) { line.Add<LoadingUiItem>().Message = Node(line).Row().Text(""); }};
+    loading.ItemTemplate = {"Line",
+                            [](SceneObject& line) { line.Add<LoadingUiItem>().Message = Node(line).Row().Text(""); }};
     return loading;
 }
 
@@ -56,7 +59,12 @@ Node BuildStatusBadge(Node row) {
 }
 
 void BuildServerHud(Node layer) {
-    const Node panel = ui::Panel(layer, "ServerHud").Pad(12).Width(280).At(ui::kTopLeft, {ui::kMargin, -ui::kMargin}).Fadable().Column(4);
+    const Node panel = ui::Panel(layer, "ServerHud")
+                           .Pad(12)
+                           .Width(280)
+                           .At(ui::kTopLeft, {ui::kMargin, -ui::kMargin})
+                           .Fadable()
+                           .Column(4);
     panel.Add<NexaUiDestroyer>();
     panel.Add<Draggable>();
     auto& hud = panel.Add<NexaHud>();

@@ -11,7 +11,7 @@
 #include "frontend/online/create_game_progress_ui.h"
 #include "frontend/online/create_game_ui.h"
 #include "frontend/online/games_list_ui.h"
-#include "frontend/online/nexa_ui.h"
+#include "frontend/online/moving_widgets.h"
 
 namespace content {
 namespace {
@@ -72,12 +72,21 @@ GamesListUi& BuildGamesList(Node layer) {
     games.EmptyNotice = table.Text(Line::NoGames).Named("Empty").Tint(ui::kMutedText).Centered().Hidden();
 
     window.body.Divider();
-    const Node actions = window.body.AddRow("Footer", 18).Aligned(Align::End, Align::End).AddColumn("Actions", 8).Aligned(Align::Start, Align::End).Width(380);
+    const Node actions = window.body.AddRow("Footer", 18)
+                             .Aligned(Align::End, Align::End)
+                             .AddColumn("Actions", 8)
+                             .Aligned(Align::Start, Align::End)
+                             .Width(380);
     const Node minor = actions.AddRow("Minor", 8);
     minor.Button(Line::Refresh, games, &GamesListUi::OnRefreshClick).Named("Refresh").WithIcon(Icon::Refresh).Grow();
-    games.ReportButton = minor.Button(Line::Report, games, &GamesListUi::OnReportClick).Named("Report").WithIcon(Icon::Flag).Grow();
+    games.ReportButton =
+        minor.Button(Line::Report, games, &GamesListUi::OnReportClick).Named("Report").WithIcon(Icon::Flag).Grow();
     actions.Button(Line::CreateGame, games, &GamesListUi::OnCreateGameClick).Named("Create").WithIcon(Icon::Plus);
-    games.GameJoinButton = actions.Button(Line::Join, games, &GamesListUi::OnJoinGameClick).Named("Join").WithIcon(Icon::Play).Primary().Height(50);
+    games.GameJoinButton = actions.Button(Line::Join, games, &GamesListUi::OnJoinGameClick)
+                               .Named("Join")
+                               .WithIcon(Icon::Play)
+                               .Primary()
+                               .Height(50);
 
     const ui::Notice report = ui::AddNotice(window.root, "ConfirmReport", Line::Report, Line::ReportQuestion);
     report.buttons.Button(Line::Cancel, [root = report.root] { root.Hidden(); }).Grow();
@@ -89,7 +98,8 @@ Node BuildCreateGameWindow(Node layer) {
     const ui::Modal window = ui::Dialog(layer, "CreateRoom", Line::CreateGame, 900);
     ui::AddCloseButton(window);
     auto& create = window.root.Add<CreateGameUi>();
-    for (const std::string_view name : kMapNames) create.Maps.push_back({std::string(name), {std::string(name)}, MapPicture(name)});
+    for (const std::string_view name : kMapNames)
+        create.Maps.push_back({std::string(name), {std::string(name)}, MapPicture(name)});
 
     const Node sides = window.body.AddRow("Sides", 22);
     create.MapImage = sides.Image().Width(400).Border(ui::kEdge);
@@ -109,7 +119,12 @@ Node BuildCreateGameWindow(Node layer) {
     create.MaxPlayers = picker("Players", Line::Players, {"4", "5", "6", "7", "8", "9", "10"});
 
     window.body.Divider();
-    window.body.AddRow("Buttons").Aligned(Align::End).Button(Line::CreateGame, create, &CreateGameUi::OnCreateClick).Named("Create").Primary().Size(260, 48);
+    window.body.AddRow("Buttons")
+        .Aligned(Align::End)
+        .Button(Line::CreateGame, create, &CreateGameUi::OnCreateClick)
+        .Named("Create")
+        .Primary()
+        .Size(260, 48);
     create.ProgressUi = BuildProgressWindow(layer);
     return window.root;
 }

@@ -44,8 +44,13 @@ Node BuildAccountSummary(Node layer, AuthUiController& accounts, MultiplayerConn
     ui::AddCloseButton(window);
     const auto close = [root = window.root] { root.Hidden(); };
     accounts.UsernameText = ui::AddValueRow(window.body, Line::Name);
-    accounts.ForRegisteredUsers = window.body.Button("Confirm e-mail address", close).OnClick(accounts, &AuthUiController::ShowEmailConfirmationWindow);
-    window.body.Button("Log in or register with another account", close).Named("Switch").Primary().OnClick(connect, &MultiplayerConnect::SwitchAccount);
+    accounts.ForRegisteredUsers = window.body.Button("Confirm e-mail address", close)
+                                      .Named("Confirm")
+                                      .OnClick(accounts, &AuthUiController::ShowEmailConfirmationWindow);
+    window.body.Button("Log in or register with another account", close)
+        .Named("Switch")
+        .Primary()
+        .OnClick(connect, &MultiplayerConnect::SwitchAccount);
     return window.root;
 }
 
@@ -71,12 +76,26 @@ MultiplayerConnect& BuildOnlineWindows(Node layer, StartMenu& startMenu) {
     connect.quickAuthUi->HideAtStart = true;
     Node(connect.quickAuthUi->Object())["Panel"].Button(Line::Back, connect, &MultiplayerConnect::Leave).Named("Back");
     const Node account = BuildAccountSummary(list, accounts, connect);
+    connect.dependentWindows = {games.CreateRoomWindow,
+                                games.ReportWindow,
+                                account,
+                                accounts.LoginWindow->Object(),
+                                accounts.RegisterWindow->Object(),
+                                accounts.PasswordResetWindow->Object(),
+                                accounts.EmailConfirmationWindow->Object()};
 
     const Node header = list["Panel/Header"];
     regions.title = header.Caption("").Named("Region");
     BuildStatusBadge(header);
-    header.Button(Line::Account, [account] { account.Object().SetActive(true); }).Named("Account").WithIcon(ui::Icon::Person).Size(170, 38);
-    header.Button(Line::Back, games, &GamesListUi::OnCloseClick).Named("Back").WithIcon(ui::Icon::Back).Size(140, 38).OnClick(startMenu, &StartMenu::ShowMainButton);
+    header.Button(Line::Account, [account] { account.Object().SetActive(true); })
+        .Named("Account")
+        .WithIcon(ui::Icon::Person)
+        .Size(170, 38);
+    header.Button(Line::Back, games, &GamesListUi::OnCloseClick)
+        .Named("Back")
+        .WithIcon(ui::Icon::Back)
+        .Size(140, 38)
+        .OnClick(startMenu, &StartMenu::ShowMainButton);
 
     connect.sureWin = ui::AddDimmer(layer, "ConnectingDimmer");
     const ui::Notice connecting = ui::AddUndimmedNotice(layer, "Connecting", Line::Connecting, Line::ConnectingHint);

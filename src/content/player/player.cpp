@@ -111,11 +111,6 @@ void AddEndScreen(ui::Node canvas, GameEnd& end) {
     end.playersT = panel.Paragraph("");
 }
 
-int MapIndex(const MapPlan& plan) {
-    const auto found = std::ranges::find(kMapNames, plan.name);
-    return found == kMapNames.end() ? -1 : static_cast<int>(found - kMapNames.begin());
-}
-
 void AddCanvas(PlayerControl& control, CameraCollider& camera, const MapPlan& plan) {
     const auto canvas = ui::MakeCanvas(control.Object().AddChild("Canvas"));
     for (const char* markers : {"BaseUI", "CaptainUI", "PlayerNames"}) canvas.Layer(markers);
@@ -126,7 +121,7 @@ void AddCanvas(PlayerControl& control, CameraCollider& camera, const MapPlan& pl
     AddWaitingPanel(canvas);
     AddEndScreen(canvas, *control.Object().Get<GameEnd>());
 
-    RecordBoard& board = AddScoreWindow(canvas, control, MapIndex(plan));
+    RecordBoard& board = AddScoreWindow(canvas, control, MapIndexOf(plan.name));
     AddSupportWindow(canvas, board);
     AddGeneralButtons(canvas, control, board);
     AddHeroWindow(canvas);

@@ -6,7 +6,7 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/toggle.h"
 #include "framework/core/logging/gui_console.h"
-#include "frontend/online/nexa_ui.h"
+#include "frontend/online/moving_widgets.h"
 
 namespace content {
 namespace {

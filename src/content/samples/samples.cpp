@@ -15,7 +15,7 @@
 #include "frontend/online/games_list_ui.h"
 #include "frontend/online/lobby/lobby_create_ui.h"
 #include "frontend/online/lobby/lobby_ui.h"
-#include "frontend/online/nexa_ui.h"
+#include "frontend/online/moving_widgets.h"
 #include "hosting/arena_room_connector.h"
 #include "samples/basics/basics_windows.h"
 #include "samples/demo/demo_lobby_factories.h"
@@ -173,7 +173,7 @@ void BuildDemoClient() {
     games.CreateRoomWindow = create.Object();
 
     const Node choices = page.body.AddRow("Choices");
-    choices.Button("Find a lobby", [&games] { games.Object().SetActive(true); })
+    choices.Button("Find a lobby", games, &GamesListUi::HandleRoomsShowEvent)
         .Named("Find")
         .WithIcon(Icon::Search)
         .Grow();

@@ -18,6 +18,8 @@ constexpr int kPlayersOptionByMode[] = {0, 2, 1, 1};
 
 }  // namespace
 
+void CreateGameUi::ShowError(std::string text) { ShowMessage(std::move(text)); }
+
 void CreateGameUi::OnWake() {
     FindIfUnset(ProgressUi);
     Map->options.clear();
@@ -66,7 +68,7 @@ void CreateGameUi::OnCreateClick() {
     if (!ProgressUi) return Logs::Error("You need to set a ProgressUi");
     const std::string name = TextRules::Trim(RoomName->Value());
     const int players = TextRules::ParseInt(MaxPlayers->SelectedText()).value_or(0);
-    if (const std::string objection = Objection(name, players); !objection.empty()) return ShowMessage(objection);
+    if (const std::string objection = Objection(name, players); !objection.empty()) return ShowError(objection);
     if (std::exchange(waitingResponse, true)) return;
 
     StringDictionary properties;

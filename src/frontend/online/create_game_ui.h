@@ -38,6 +38,8 @@ public:
     bool RequireAuthentication = true;
     bool SetAsLastSiblingOnEnable = true;
 
+    static void ShowError(std::string text);
+
     void OnCreateClick();
     void OnMapChange();
     /// Also presets the number of players.

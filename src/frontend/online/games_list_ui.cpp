@@ -6,6 +6,7 @@
 #include "framework/core/logging/logs.h"
 #include "framework/core/nexa.h"
 #include "framework/core/nexa_dict_keys.h"
+#include "framework/core/text_rules.h"
 #include "framework/services/nexa_client.h"
 #include "frontend/languages.h"
 #include "frontend/name_lines.h"
@@ -20,10 +21,7 @@ namespace {
 constexpr std::size_t kOnlineModes = 4;
 
 std::string NameByNumber(std::span<const Line> names, const std::string& number) {
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (number == std::to_string(i)) return TextOf(names[i]);
-    }
-    return {};
+    return NameOf(names, TextRules::ParseInt(number).value_or(-1), "");
 }
 
 }  // namespace
@@ -36,9 +34,17 @@ void GamesListUiItem::Setup(const GameInfoPacket& data) {
     Online->text =
         std::to_string(data.OnlinePlayers) + (data.MaxPlayers > 0 ? fmt::format("/{}", data.MaxPlayers) : "");
     const StringDictionary& properties = data.Properties;
-    Mode->text = NameByNumber(std::span(kModeLines).first(kOnlineModes), properties.GetOr(NexaDictKeys::GameMode));
-    Difficulty->text = NameByNumber(kDifficultyLines, properties.GetOr(NexaDictKeys::GameDifficulty));
+    CheckMode(properties.GetOr(NexaDictKeys::GameMode));
+    CheckDifficulty(properties.GetOr(NexaDictKeys::GameDifficulty));
     MapName->text = properties.GetOr(NexaDictKeys::MapName, UnknownMapName);
+}
+
+void GamesListUiItem::CheckMode(const std::string& mode) {
+    Mode->text = NameByNumber(std::span(kModeLines).first(kOnlineModes), mode);
+}
+
+void GamesListUiItem::CheckDifficulty(const std::string& difficulty) {
+    Difficulty->text = NameByNumber(kDifficultyLines, difficulty);
 }
 
 void GamesListUiItem::SetIsSelected(bool selected) {
@@ -92,13 +98,11 @@ void GamesListUi::UpdateGameJoinButton() {
 void GamesListUi::OnJoinGameClick() {
     const auto row = GetSelectedItem();
     if (!row) return;
-    const GameInfoPacket& game = row->RawData;
-    if (game.Type == GameInfoType::Lobby) return OnJoinLobbyClick(game);
-    if (!game.IsPasswordProtected) return JoinRoom(game.Id, "");
-
+    if (row->IsLobby()) return OnJoinLobbyClick(row->RawData);
+    if (!row->IsPasswordProtected()) return JoinRoom(row->GameId(), "");
     auto prompt = DialogBoxData::CreateTextInput(
         "Room is password protected. Please enter the password to proceed",
-        WhileAlive(*this, [this, id = game.Id](const std::string& password) { JoinRoom(id, password); }));
+        WhileAlive(*this, [this, id = row->GameId()](const std::string& password) { JoinRoom(id, password); }));
     prompt.InputIsSecret = true;
     if (!Nexa::ShowDialog(prompt)) {
         Logs::Error(fmt::format("Tried to show an input to enter room password, but nothing handled the event: {}",
@@ -107,10 +111,12 @@ void GamesListUi::OnJoinGameClick() {
 }
 
 void GamesListUi::JoinRoom(std::int32_t roomId, const std::string& password) {
-    const auto onPassReceived = [](const std::optional<RoomAccessPacket>& access, const std::string& error) {
-        if (!access) ReportFailure(error);
-    };
-    Nexa::Client().Rooms.GetAccess(roomId, onPassReceived, password);
+    Nexa::Client().Rooms.GetAccess(roomId, OnPassReceived, password);
+}
+
+// An access has gone to the room connector by now.
+void GamesListUi::OnPassReceived(const std::optional<RoomAccessPacket>& access, const std::string& error) {
+    if (!access) ReportFailure(error);
 }
 
 void GamesListUi::OnJoinLobbyClick(const GameInfoPacket& game) {
@@ -134,7 +140,7 @@ void GamesListUi::ConfirmReport() {
     if (!row) return;
     const std::string device = DataBase::dataBaseScript ? DataBase::dataBaseScript->dataHash : "";
     Nexa::Connection().SendMessage(
-        CustomOpCodes::ReportOffensiveRoomName, fmt::format("{}:{}", device, row->RawData.Id),
+        CustomOpCodes::ReportOffensiveRoomName, fmt::format("{}:{}", device, row->GameId()),
         [](ResponseStatus, const IncommingMessage& reply) { ShowMessage(reply.AsString()); });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/math/color.h"
 #include "framework/core/scene/generic_ui_list.h"
 #include "framework/services/matchmaker/game_info_packet.h"
+#include "framework/services/rooms/room_packets.h"
 
 class Button;
 class Label;
@@ -26,8 +27,15 @@ public:
 
     GameInfoPacket RawData;
 
-    /// Deselects the row. A mode or difficulty that it does not know is left blank.
+    /// Deselects the row.
     void Setup(const GameInfoPacket& data);
+    // Each takes a property's text. One that it does not know leaves the label blank.
+    void CheckMode(const std::string& mode);
+    void CheckDifficulty(const std::string& difficulty);
+
+    std::int32_t GameId() const { return RawData.Id; }
+    bool IsLobby() const { return RawData.Type == GameInfoType::Lobby; }
+    bool IsPasswordProtected() const { return RawData.IsPasswordProtected; }
     bool IsSelected() const { return isSelected; }
     void SetIsSelected(bool selected);
     void OnClick();
@@ -47,6 +55,7 @@ public:
     /// Shown in place of an empty list; optional.
     Ref<SceneObject> EmptyNotice;
 
+    void HandleRoomsShowEvent() { Object().SetActive(true); }
     void RequestRooms();
     void Setup(const std::vector<GameInfoPacket>& games);
     Ref<GamesListUiItem> GetSelectedItem() const;
@@ -65,6 +74,7 @@ private:
     void OnEnable() override;
     void UpdateGameJoinButton();
     void JoinRoom(std::int32_t roomId, const std::string& password);
+    static void OnPassReceived(const std::optional<RoomAccessPacket>& access, const std::string& error);
     void OnJoinLobbyClick(const GameInfoPacket& game);
 
     std::optional<GenericUIList<GamesListUiItem>> items;

@@ -49,7 +49,8 @@ void MultiplayerConnect::OnStart() {
 }
 
 void MultiplayerConnect::OnFrame() {
-    if (!gameList->ActiveSelf() || Nexa::Connection().IsConnected()) return;
+    const bool needsMaster = gameList->ActiveSelf() || quickAuthUi->Object().ActiveSelf();
+    if (!needsMaster || Nexa::Connection().IsConnected()) return;
     Nexa::Client().Auth.LogOut();
     Leave();
     Lattice::ShowMessage("You have disconnected from the server");
@@ -106,8 +107,11 @@ void MultiplayerConnect::StopConnection() {
 }
 
 void MultiplayerConnect::Leave() {
+    for (const auto& window : dependentWindows) window->SetActive(false);
     HideAll({gameList, quickAuthUi->Object()});
     startMenu->ShowMainButton();
 }
 
-void MultiplayerConnect::CheckVersion() { Lattice::ShowMessage(VersionMessage(Store().version, Store().serverVersion)); }
+void MultiplayerConnect::CheckVersion() {
+    Lattice::ShowMessage(VersionMessage(Store().version, Store().serverVersion));
+}

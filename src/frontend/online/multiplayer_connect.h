@@ -16,6 +16,8 @@ public:
     Ref<SceneObject> sureWin, connectingWin;
     Ref<Lattice::MasterServer::QuickAuthUi> quickAuthUi;
     Ref<SceneObject> gameList;
+    /// The windows that open over the games list and the account choice, and must not outlast them.
+    std::vector<Ref<SceneObject>> dependentWindows;
     Ref<StartMenu> startMenu;
 
     /// What to tell a player whose version is not the master's.

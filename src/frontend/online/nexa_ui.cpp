@@ -1,6 +1,5 @@
 #include "frontend/online/nexa_ui.h"
 
-#include "engine/ui/control.h"
 #include "framework/core/nexa.h"
 #include "framework/lobbies/joined_lobby.h"
 #include "framework/services/nexa_client.h"
@@ -34,20 +33,6 @@ void NexaUi::DisplayLobbyWindowIfInLobby() {
 
 void NexaUiDestroyer::OnWake() {
     if (Nexa::Args().DestroyUi) Object().Destroy();
-}
-
-void Draggable::OnWake() {
-    Control& control = Object().Get<Control>() ? *Object().Get<Control>() : Object().Add<Control>();
-    control.pressed.Add(*this, [this](Vector2 pointer) { grabOffset = Vector2(Position()) - pointer; });
-    control.dragged.Add(*this, [this](Vector2 pointer) {
-        SetOpacity(DraggedOpacity);
-        Object().SetPosition({pointer + grabOffset, 0});
-    });
-    control.released.Add(*this, [this](Vector2) { SetOpacity(1); });
-}
-
-void Draggable::SetOpacity(float opacity) {
-    if (const auto group = Object().Get<CanvasGroup>()) group->alpha = opacity;
 }
 
 }  // namespace Lattice::MasterServer

@@ -8,8 +8,12 @@
 std::string CreditsText(float credits) { return FloatToText(credits) + "C"; }
 
 void MilitaryMenu::OnStart() {
-    DataBase::dataBaseScript->Inital();
-    DataBase::dataBaseScript->Load();
+    DataBase& store = *DataBase::dataBaseScript;
+    store.Inital();
+    // What is on trial is in no file, and stays equipped until the program ends.
+    const std::tuple equipped(store.humanSkin, store.equipment, store.roundType);
+    store.Load();
+    std::tie(store.humanSkin, store.equipment, store.roundType) = equipped;
     AmountVC();
     RefreshAndSave();
 }

@@ -103,12 +103,14 @@ void PlayerControl::ShowReplaceWeaponUI(const std::string& weapon) {
 
 void PlayerControl::DisableReplaceWeaponUI() { replaceWeaponUI->SetActive(false); }
 
+bool PlayerControl::CheckSameWeapon() const {
+    return replaceTarget == playerState->selectGunTemp || replaceTarget == playerState->secondaryTemp;
+}
+
 void PlayerControl::ReplaceWeapon() {
     if (playerCatched || std::exchange(replaceCd, true)) return;
     After<&PlayerControl::ReplaceCD>(kPickUpPause);
-    if (!Soldier() || !Hub::networkCtrl || replaceTarget == playerState->selectGunTemp ||
-        replaceTarget == playerState->secondaryTemp)
-        return;
+    if (!Soldier() || !Hub::networkCtrl || CheckSameWeapon()) return;
     if (!isServerCtrl)
         Hub::networkCtrl->ToHost<&Hub::CmdReplaceWeapon>(replaceTarget);
     else if (unitSyncScript)

@@ -14,7 +14,8 @@ bool Held(std::string_view input) { return Input::Axis(input) == 1; }
 bool Rises(std::string_view input, bool& wasHeld) { return !std::exchange(wasHeld, Held(input)) && wasHeld; }
 
 Vector2 KeyDirection() {
-    const auto step = [](float axis) { return axis <= -0.5f ? -1.f : axis >= 0.5f ? 1.f : 0.f; };
+    constexpr float kThreshold = 0.5f;
+    const auto step = [](float axis) { return axis <= -kThreshold ? -1.f : axis >= kThreshold ? 1.f : 0.f; };
     return {step(Input::Axis("Horizontal")), step(Input::Axis("Vertical"))};
 }
 
@@ -28,20 +29,26 @@ void PlayerControl::PcControl() {
     if (soldierControlled && !CanAct()) return;
     if (soldierControlled || zombieControlled || observerTrans) {
         Look({Input::Axis("Mouse X"), Input::Axis("Mouse Y")});
-        if (soldierControlled) SoldierKeys();
-        else if (zombieControlled) ZombieKeys();
-        else ObserverKeys();
+        if (soldierControlled)
+            SoldierKeys();
+        else if (zombieControlled)
+            ZombieKeys();
+        else
+            ObserverKeys();
     }
     if (Input::Pressed(Key::Digit1)) FreezeButtonOnClick();
     if (Input::ButtonPressed("FlashLight")) FlashlightOnClick();
-    if (Input::ButtonPressed("Score")) recordboardButton->Click();
+    // In the record mode a window would stop play unseen, and its key could not close it.
+    if (Input::ButtonPressed("Score") && !isRecordMode) recordboardButton->Click();
 }
 
 void PlayerControl::SoldierKeys() {
     const DataBase& store = *DataBase::dataBaseScript;
     Walk(KeyDirection());
-    if (Held("Fire1")) Fire();
-    else StopFire();
+    if (Held("Fire1"))
+        Fire();
+    else
+        StopFire();
     if (Rises("Aim", aimPressing)) cameraCollider->Aim();
     if (Held("Reload")) Reload();
     if (Rises("Item01", item01Pressing) && store.grenadeTemp >= 1) {
@@ -69,6 +76,7 @@ void PlayerControl::ObserverKeys() {
     Fly(KeyDirection());
     if (Input::Pressed(Key::C)) SpawnUnit();
     if (Input::Pressed(Key::X)) DeleteUnit();
+    if (isRecordMode) return;
     if (Input::Pressed(Key::Digit2)) UnitSpawnMenuOnClick();
     if (Input::Pressed(Key::Digit3)) RulesMenuOnClick();
 }

@@ -90,9 +90,12 @@ void PlayerControl::ReadInput() {
 
     // The key that has just closed a menu must not open it again, so play resumes a frame later.
     const bool menuIsOpen = typing || DataBase::dataBaseScript->cursorMenus != 0;
-    if (menuIsOpen || menuWasOpen) StopInput();
-    else if (IsWinOrMac()) PcControl();
-    else MobileControl();
+    if (menuIsOpen || menuWasOpen)
+        StopInput();
+    else if (IsWinOrMac())
+        PcControl();
+    else
+        MobileControl();
 
     menuWasOpen = typing || DataBase::dataBaseScript->cursorMenus != 0;
     if (IsWinOrMac()) Input::CaptureMouse(DataBase::dataBaseScript->cursorMenus == 0);
@@ -102,15 +105,16 @@ void PlayerControl::OnLateFrame() {
     FollowWithCamera();
     clientSendPosDeltaTime += Clock::Delta();
     if (Seconds(clientSendPosDeltaTime) <= kRelayInterval) return;
-    if (Hub::networkCtrl && Soldier() && !isServerCtrl)
-        poseRelay.Send(*Hub::networkCtrl, *playerTransform, *animator, clientSendPosDeltaTime, IsAiming());
+    if (Hub::networkCtrl && Soldier()) ClientPlayerInfoSendToServer();
     if (Hub::networkCtrl && zombieControlled) SendZombieTargetPosToServer();
     clientSendPosDeltaTime = 0;
 }
 
 void PlayerControl::FollowWithCamera() {
     if (soldierControlled) {
-        if (playerTransform) cameraObj->SetPose(playerTransform->Position() + kFollowOffset, Euler(Pitch(), playerTransform->EulerAngles().y, 0));
+        if (playerTransform)
+            cameraObj->SetPose(playerTransform->Position() + kFollowOffset,
+                               Euler(Pitch(), playerTransform->EulerAngles().y, 0));
     } else if (zombieControlled) {
         if (zombieTrans) cameraObj->SetPosition(zombieTrans->Position() + kFollowOffset);
     } else if (observerTrans) {
@@ -118,12 +122,21 @@ void PlayerControl::FollowWithCamera() {
     }
 }
 
+// The host moves its own soldier itself.
+void PlayerControl::ClientPlayerInfoSendToServer() {
+    if (!isServerCtrl)
+        poseRelay.Send(*Hub::networkCtrl, *playerTransform, *animator, clientSendPosDeltaTime, IsAiming());
+}
+
 void PlayerControl::SendZombieTargetPosToServer() {
-    if (!WaveManager::waveManagerScript->waveStarted || Distance(zombieTargetPos, zombieTargetPosTmp) <= kLeastTargetChange) return;
+    if (!WaveManager::waveManagerScript->waveStarted ||
+        Distance(zombieTargetPos, zombieTargetPosTmp) <= kLeastTargetChange)
+        return;
     Hub::networkCtrl->ToHost<&Hub::CmdPlayerSetZombieTargetPos>(zombieTargetPos);
     zombieTargetPosTmp = zombieTargetPos;
     // A client sets its own copy walking without waiting for the host's answer.
-    if (!net::IsServer() && clientEnemyState && !clientPlayerMoveCD) clientEnemyState->ClientPlayerMove(zombieTargetPos);
+    if (!net::IsServer() && clientEnemyState && !clientPlayerMoveCD)
+        clientEnemyState->ClientPlayerMove(zombieTargetPos);
 }
 
 // A host that places units freely places its own as well.
@@ -136,11 +149,13 @@ void PlayerControl::ReplaceAIRequest() {
 }
 
 void PlayerControl::ReplaceZombieRequest() {
-    if (requestingZombieControl && MayAskForUnit()) Hub::networkCtrl->ToHost<&Hub::CmdPlayerReplaceZombieRequest>(Hub::networkCtrl->NetId());
+    if (requestingZombieControl && MayAskForUnit())
+        Hub::networkCtrl->ToHost<&Hub::CmdPlayerReplaceZombieRequest>(Hub::networkCtrl->NetId());
 }
 
 void PlayerControl::SpeedHackCheck() {
-    if (Hub::networkCtrl && !net::IsServer()) Hub::networkCtrl->ToHost<&Hub::CmdSpeedHackCheck>(Hub::networkCtrl->NetId());
+    if (Hub::networkCtrl && !net::IsServer())
+        Hub::networkCtrl->ToHost<&Hub::CmdSpeedHackCheck>(Hub::networkCtrl->NetId());
 }
 
 void PlayerControl::CheckObstacleAccess() {
@@ -148,7 +163,8 @@ void PlayerControl::CheckObstacleAccess() {
 }
 
 void PlayerControl::SetPlayerPosition() {
-    if (Hub::networkCtrl && DataTemp::dataTemp->allReady) Hub::networkCtrl->ToHost<&Hub::CmdSetPlayerPosition>(Hub::networkCtrl->netID, cameraObj->Position());
+    if (Hub::networkCtrl && DataTemp::dataTemp->allReady)
+        Hub::networkCtrl->ToHost<&Hub::CmdSetPlayerPosition>(Hub::networkCtrl->netID, cameraObj->Position());
 }
 
 void PlayerControl::UpdateZombieControlUI() {

@@ -189,6 +189,7 @@ private:
     void SpeedHackCheck();
     void CheckObstacleAccess();
     void SetPlayerPosition();
+    void ClientPlayerInfoSendToServer();
     void SendZombieTargetPosToServer();
     void UpdateZombieControlUI();
     /// Whether there is a soldier, and it is not held by a zombie.
@@ -229,6 +230,8 @@ private:
     // actions.cpp
     void HoldWeapon(bool sniper);
     void DisableReplaceWeaponUI();
+    /// Whether the soldier carries the offered weapon already.
+    bool CheckSameWeapon() const;
     void ReplaceCD() { replaceCd = false; }
     void ClientPlayerMoveCD() { clientPlayerMoveCD = false; }
     void ClientPlayerSpitMoveCD();

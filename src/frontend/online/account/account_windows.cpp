@@ -42,12 +42,16 @@ bool Validate(Label& label, std::initializer_list<std::pair<bool, std::string_vi
 
 }  // namespace
 
+void EmailConfirmUi::OnWake() {
+    Auth().LoggedIn.Add(*this, [this] { ResendButton->interactable = true; });
+}
+
 void EmailConfirmUi::OnConfirmClick() {
     Auth().ConfirmEmail(Code->Value(), WhileAlive(*this, [this](bool confirmed, const std::string& error) {
-        if (!confirmed) return ReportFailure("Confirmation failed: " + error);
-        ShowMessage("Email confirmed successfully");
-        Object().SetActive(false);
-    }));
+                            if (!confirmed) return ReportFailure("Confirmation failed: " + error);
+                            ShowMessage("Email confirmed successfully");
+                            Object().SetActive(false);
+                        }));
 }
 
 void EmailConfirmUi::OnResendClick() {
@@ -69,19 +73,23 @@ void LoginUi::OnWake() {
     });
 }
 
-void LoginUi::OnStart() {
+void LoginUi::RestoreRememberedValues() {
     Username->SetValue(Preferences::GetText(UsernamePrefKey, Username->Value()));
     Remember->SetOn(Preferences::GetInt(RememberPrefKey, -1) > 0);
 }
 
+bool LoginUi::ValidateInput() {
+    return Validate(*ErrorText, {{IsShorter(*Username, kShortestToLogIn), "Username is too short "},
+                                 {IsShorter(*Password, kShortestToLogIn), "Password is too short "}});
+}
+
 void LoginUi::OnLoginClick() {
     if (Auth().IsLoggedIn()) return ReportFailure("You're already logged in");
-    if (!Validate(*ErrorText, {{IsShorter(*Username, kShortestToLogIn), "Username is too short "},
-                               {IsShorter(*Password, kShortestToLogIn), "Password is too short "}})) {
-        return;
-    }
+    if (!ValidateInput()) return;
     HandleRemembering();
-    const auto onAnswer = [this](const std::optional<AccountInfoPacket>&, const std::string& error) { ShowIn(*ErrorText, error); };
+    const auto onAnswer = [this](const std::optional<AccountInfoPacket>&, const std::string& error) {
+        ShowIn(*ErrorText, error);
+    };
     Auth().LogIn(Username->Value(), Password->Value(), WhileAlive(*this, onAnswer));
 }
 
@@ -100,27 +108,30 @@ void RegisterUi::OnWake() {
     Auth().LoggedIn.Add(*this, [this] { Object().SetActive(false); });
 }
 
-void RegisterUi::OnEnable() { GuestNotice->Object().SetActive(IsGuest()); }
+void RegisterUi::UpdateGuestNotice() { GuestNotice->Object().SetActive(IsGuest()); }
+
+bool RegisterUi::ValidateInput() {
+    return Validate(*ErrorText, {{IsShorter(*Username, kShortestToRegister), "Username too short"},
+                                 {IsShorter(*Password, kShortestToRegister), "Password is too short"},
+                                 {Password->Value() != RepeatPassword->Value(), "Passwords don't match"},
+                                 {IsShorter(*Email, kShortestToRegister), "Email too short"}});
+}
 
 void RegisterUi::OnRegisterClick() {
-    if (!Validate(*ErrorText, {{IsShorter(*Username, kShortestToRegister), "Username too short"},
-                               {IsShorter(*Password, kShortestToRegister), "Password is too short"},
-                               {Password->Value() != RepeatPassword->Value(), "Passwords don't match"},
-                               {IsShorter(*Email, kShortestToRegister), "Email too short"}})) {
-        return;
-    }
+    if (!ValidateInput()) return;
     StringDictionary data;
     data[AuthKeys::Username] = Username->Value();
     data[AuthKeys::Password] = Password->Value();
     data[AuthKeys::Email] = Email->Value();
     const auto loading = Nexa::ShowLoading("");
     Auth().Register(data, WhileAlive(*this, [this, loading](bool registered, const std::string& error) {
-        loading->Finish();
-        registered ? OnSuccess() : ShowIn(*ErrorText, error);
-    }));
+                        loading->Finish();
+                        registered ? OnSuccess() : ShowIn(*ErrorText, error);
+                    }));
 }
 
 void RegisterUi::OnSuccess() {
+    for (const auto& secret : {Password, RepeatPassword}) secret->SetValue("");
     Object().SetActive(false);
     ShowMessage("Registration successful!");
     Nexa::Events().Fire(Nexa::EventNames::RestoreLoginForm, LoginFormData{.Username = Username->Value()});
@@ -150,12 +161,13 @@ void PasswordResetUi::OnResetClick() {
     const auto loading = Nexa::ShowLoading("Changing a password");
     const PasswordChangeData change{.Email = Address(), .Code = ResetCode->Value(), .NewPassword = Password->Value()};
     Auth().ChangePassword(change, WhileAlive(*this, [this, loading](bool changed, const std::string& error) {
-        loading->Finish();
-        if (!changed) return ShowMessage(error);
-        ShowMessage("Password changed successfully");
-        Nexa::Events().Fire(Nexa::EventNames::RestoreLoginForm, LoginFormData{});
-        Object().SetActive(false);
-    }));
+                              loading->Finish();
+                              if (!changed) return ShowMessage(error);
+                              for (const auto& secret : {ResetCode, Password, PasswordRepeat}) secret->SetValue("");
+                              ShowMessage("Password changed successfully");
+                              Nexa::Events().Fire(Nexa::EventNames::RestoreLoginForm, LoginFormData{});
+                              Object().SetActive(false);
+                          }));
 }
 
 }  // namespace Lattice::MasterServer

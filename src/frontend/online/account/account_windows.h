@@ -17,7 +17,11 @@ public:
     Ref<InputField> Code;
 
     void OnConfirmClick();
+    /// Once for each log-in, unless it fails.
     void OnResendClick();
+
+private:
+    void OnWake() override;
 };
 
 namespace Lattice::MasterServer {
@@ -43,7 +47,9 @@ public:
 
 private:
     void OnWake() override;
-    void OnStart() override;
+    void OnStart() override { RestoreRememberedValues(); }
+    void RestoreRememberedValues();
+    bool ValidateInput();
     void HandleRemembering();
 };
 
@@ -56,7 +62,9 @@ public:
 
 private:
     void OnWake() override;
-    void OnEnable() override;
+    void OnEnable() override { UpdateGuestNotice(); }
+    void UpdateGuestNotice();
+    bool ValidateInput();
     void OnSuccess();
 };
 

@@ -30,7 +30,8 @@ void ChatUi::HandleCommand(const std::string& text) {
     if (command == "/w") {
         if (has(3, "Invalid whisper command. Example: /w Username message")) Whisper(name, from(2));
     } else if (command == "/c" || command == "/ch" || command == "/csay") {
-        if (pieces.size() == 1) return ListChannels();
+        if (pieces.size() == 1)
+            return chat.GetMyChannels(WhileAlive(*this, std::bind_front(&ChatUi::HandleReceivedChannelsList, this)));
         if (!has(3, "Invalid channel message command. Example: /ch ChannelName message")) return;
         chat.SendChannelMessage(name, from(2), Outcome());
     } else if (command == "/r") {
@@ -44,21 +45,20 @@ void ChatUi::HandleCommand(const std::string& text) {
         chat.LeaveChannel(name, Outcome("Channel '" + name + "'left", InfoColor));
     } else if (command == "/setLocal") {
         if (!has(2, "To set a local channel, you need to provide a channel name: /setLocal ChannelName")) return;
-        chat.SetDefaultChannel(name, Outcome("Local channel set to '" + name + "'", InfoColor, "Failed to set a local channel: "));
+        chat.SetDefaultChannel(
+            name, Outcome("Local channel set to '" + name + "'", InfoColor, "Failed to set a local channel: "));
     }
 }
 
 void ChatUi::Whisper(const std::string& receiver, const std::string& message) {
-    Nexa::Client().Chat.SendPrivateMessage(receiver, message, Outcome(fmt::format("To [{}]: {}", receiver, message), PrivateColor));
+    Nexa::Client().Chat.SendPrivateMessage(receiver, message,
+                                           Outcome(fmt::format("To [{}]: {}", receiver, message), PrivateColor));
 }
 
-void ChatUi::ListChannels() {
-    const auto onAnswer = [this](const std::vector<std::string>& names, const std::string& error) {
-        if (!error.empty()) return PushErrorMessage("Channels list request failed");
-        PushInfoMessage(names.empty() ? "You didn't join any channels"
-                                      : fmt::format("You're in these channels: '{}'", fmt::join(names, "', '")));
-    };
-    Nexa::Client().Chat.GetMyChannels(WhileAlive(*this, onAnswer));
+void ChatUi::HandleReceivedChannelsList(const std::vector<std::string>& names, const std::string& error) {
+    if (!error.empty()) return PushErrorMessage("Channels list request failed");
+    if (names.empty()) return PushInfoMessage("You didn't join any channels");
+    PushInfoMessage(fmt::format("You're in these channels: '{}'", fmt::join(names, "', '")));
 }
 
 }  // namespace Lattice::MasterServer

@@ -36,12 +36,8 @@ void ChatUi::OnStart() {
     NexaClient& client = Nexa::Client();
     client.Auth.LoggedIn.Add(*this, &ChatUi::OnLoggedIn);
     client.Chat.MessageReceived.Add(*this, &ChatUi::OnMessageReceived);
-    client.Chat.UserJoinedChannel.Add(*this, [this](const std::string& channel, const std::string& user) {
-        PushInfoMessage(fmt::format("Player '{}' joined '{}'", user, channel));
-    });
-    client.Chat.UserLeftChannel.Add(*this, [this](const std::string& channel, const std::string& user) {
-        PushInfoMessage(fmt::format("Player '{}' left '{}'", user, channel));
-    });
+    client.Chat.UserJoinedChannel.Add(*this, &ChatUi::OnUserJoinedChannel);
+    client.Chat.UserLeftChannel.Add(*this, &ChatUi::OnUserLeftChannel);
     if (client.Auth.IsLoggedIn()) OnLoggedIn();
 }
 
@@ -57,9 +53,17 @@ void ChatUi::OnFrame() {
 void ChatUi::OnLoggedIn() {
     for (const std::string& channel : AutoJoinChannels) {
         Nexa::Client().Chat.JoinChannel(channel, WhileAlive(*this, [this, channel](bool joined, const std::string&) {
-            if (joined) PushInfoMessage(JoinedText(channel));
-        }));
+                                            if (joined) PushInfoMessage(JoinedText(channel));
+                                        }));
     }
+}
+
+void ChatUi::OnUserJoinedChannel(const std::string& channel, const std::string& user) {
+    PushInfoMessage(fmt::format("Player '{}' joined '{}'", user, channel));
+}
+
+void ChatUi::OnUserLeftChannel(const std::string& channel, const std::string& user) {
+    PushInfoMessage(fmt::format("Player '{}' left '{}'", user, channel));
 }
 
 std::string ChatUi::JoinedText(const std::string& channel) const {
@@ -84,7 +88,11 @@ void ChatUi::OnMessageReceived(const ChatMessagePacket& packet) {
     if (packet.Type == ChatMessagePacket::ChannelMessage) PushChannelMessage(packet);
     if (packet.Type != ChatMessagePacket::PrivateMessage) return;
     lastWhisperFrom = packet.Sender;
-    Push(fmt::format("[{}] whispers: {}", packet.Sender, packet.Message), PrivateColor);
+    PushPrivateMessage(packet.Sender, packet.Message);
+}
+
+void ChatUi::PushPrivateMessage(const std::string& sender, const std::string& message) {
+    Push(fmt::format("[{}] whispers: {}", sender, message), PrivateColor);
 }
 
 void ChatUi::PushChannelMessage(const ChatMessagePacket& packet) {
@@ -95,21 +103,19 @@ void ChatUi::PushChannelMessage(const ChatMessagePacket& packet) {
         Push(said, LocalColor);
     } else {
         const std::string tag = Colored(Label::Escape(packet.Receiver), ChannelColor);
-        Push(fmt::format("[{}] {}", tag, Label::Escape(said)), NormalColor).markup = true;
+        PushNormalMessage(fmt::format("[{}] {}", tag, Label::Escape(said))).markup = true;
     }
 }
 
 void ChatUi::OnSendClick() {
     const std::string text = InputField->Value();
     if (text.empty()) return;
-    if (text.starts_with('/')) {
-        HandleCommand(text);
-    } else {
-        Nexa::Client().Chat.SendToDefaultChannel(text, Outcome());
-    }
+    text.starts_with('/') ? HandleCommand(text) : HandleLocalMessage(text);
     InputField->SetValue("");
     InputField->Blur();
 }
+
+void ChatUi::HandleLocalMessage(const std::string& text) { Nexa::Client().Chat.SendToDefaultChannel(text, Outcome()); }
 
 void ChatUi::OnSizeIncreaseClick() {
     float& height = Object().Get<Widget>()->size.y;

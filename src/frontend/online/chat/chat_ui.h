@@ -52,19 +52,24 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnLoggedIn();
+    void OnUserJoinedChannel(const std::string& channel, const std::string& user);
+    void OnUserLeftChannel(const std::string& channel, const std::string& user);
+    void HandleLocalMessage(const std::string& text);
     void SetVisible(bool visible);
 
     /// Once there are `MaxMessages`, the oldest line is reused.
     Label& Push(std::string text, Color color);
     void PushErrorMessage(const std::string& text) { Push("[Error]: " + text, ErrorColor); }
     void PushInfoMessage(std::string text) { Push(std::move(text), InfoColor); }
+    Label& PushNormalMessage(std::string text) { return Push(std::move(text), NormalColor); }
+    void PushPrivateMessage(const std::string& sender, const std::string& message);
     void PushChannelMessage(const ChatMessagePacket& packet);
     std::string JoinedText(const std::string& channel) const;
 
     // chat_commands.cpp
     void HandleCommand(const std::string& text);
     void Whisper(const std::string& receiver, const std::string& message);
-    void ListChannels();
+    void HandleReceivedChannelsList(const std::vector<std::string>& names, const std::string& error);
     /// Adds `confirmation`, unless it is empty, or else the error after `errorPrefix`.
     SuccessCallback Outcome(std::string confirmation = {}, Color color = {}, std::string errorPrefix = {});
 

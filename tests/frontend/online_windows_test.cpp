@@ -1,0 +1,139 @@
+// The online windows against a master in this process, whose mail can be read and which can drop its peers.
+
+#include "engine/platform/application.h"
+#include "engine/platform/settings.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "framework/services/auth/auth_module.h"
+#include "framework/services/game/master_server_settings.h"
+#include "frontend/online/games_list_ui.h"
+#include "frontend/online_test.h"
+#include "support/mailbox.h"
+#include "support/master_test.h"
+#include "support/scripted_spawner.h"
+
+namespace {
+
+using namespace Lattice;
+
+class OnlineWindows : public MasterTest {
+protected:
+    void SetUp() override {
+        content::RegisterScenes();
+        Settings::Override(fmt::format("master.port = {}", port));
+        LoadScene(kTitleScene);
+        Scene::Create("MasterServerSettings").Add<MasterServerSettings>().version = Application::Version();
+        StartMaster([this](SceneObject& object) { Module<AuthModule>().Mailer = mailbox = object.Add<Mailbox>(); });
+        Advance(0.3s);
+        OpenGamesList();
+    }
+
+    static bool Shows(std::string_view path) { return WidgetAt(path).Object().IsActive(); }
+
+    static void OpenLogIn() {
+        ClickOn(kGames + "/Panel/Header/Account");
+        ClickOn(kGames + "/Account/Panel/Switch");
+        ASSERT_TRUE(WaitFor([] { return Shows(kAccounts + "QuickAuth"); }));
+        ClickOn(kAccounts + "QuickAuth/Panel/Login");
+    }
+
+    static void LogIn(const char* name, const char* password) {
+        TypeInto(WidgetAt(kAccounts + "Login/Panel/Username"), name);
+        TypeInto(WidgetAt(kAccounts + "Login/Panel/Password"), password);
+        ClickOn(kAccounts + "Login/Panel/Submit");
+        ASSERT_TRUE(WaitFor([] { return Shows(kGames) && !Shows("Dialogs/Busy"); }));
+    }
+
+    static void LoseConnection() {
+        Nexa::Connection().Disconnect();
+        EXPECT_EQ(TakeDialog(), "You have disconnected from the server");
+    }
+
+    Ref<Mailbox> mailbox;
+};
+
+TEST_F(OnlineWindows, AForgottenPasswordIsReplacedWithTheMailedCode) {
+    ASSERT_EQ(Connect().Register("mara", "mara@example.org"), "");
+    OpenLogIn();
+    ClickOn(kAccounts + "Login/Panel/Forgot");
+    const ui::Node form = WidgetAt(kAccounts + "PasswordReset/Panel");
+    const auto answerTo = [&](const char* button) {
+        ClickOn(form[button]);
+        return TakeDialog();
+    };
+    TypeInto(form["Email"], "mara");
+    EXPECT_EQ(answerTo("SendCode"), "Invalid e-mail address provided");
+    TypeInto(form["Email"], " Mara@Example.org ");
+    EXPECT_EQ(answerTo("SendCode"), "Reset code has been sent to the provided e-mail address.");
+
+    TypeInto(form["Password"], "raven-7");
+    EXPECT_EQ(answerTo("Submit"), "Passwords do not match");
+    TypeInto(form["RepeatPassword"], "raven-7");
+    EXPECT_EQ(answerTo("Submit"), "Invalid code");
+    TypeInto(form["Code"], "guess");
+    EXPECT_EQ(answerTo("Submit"), "Invalid code provided");
+    TypeInto(form["Code"], mailbox->code);
+    EXPECT_EQ(answerTo("Submit"), "Password changed successfully");
+    EXPECT_EQ(form["Password"].Get<InputField>().Value(), "");
+
+    LogIn("mara", "raven-7");
+}
+
+TEST_F(OnlineWindows, EachAccountCanAskForItsCodeAndConfirmItsAddress) {
+    for (const std::string name : {"mara", "tomas"}) {
+        ASSERT_EQ(Connect().Register(name, name + "@example.org"), "");
+        OpenLogIn();
+        LogIn(name.c_str(), "secret");
+        ClickOn(kGames + "/Panel/Header/Account");
+        ClickOn(kGames + "/Account/Panel/Confirm");
+        const ui::Node form = WidgetAt(kAccounts + "EmailConfirm/Panel");
+        ClickOn(form["Resend"]);
+        ASSERT_THAT(TakeDialog(), testing::StartsWith("Confirmation code was sent"));
+        EXPECT_FALSE(form["Resend"].Get<Button>().IsUsable());
+
+        ExpectError("Confirmation failed");
+        TypeInto(form["Code"], "guess");
+        ClickOn(form["Submit"]);
+        EXPECT_EQ(TakeDialog(), "Confirmation failed: Invalid activation code");
+        TypeInto(form["Code"], mailbox->code);
+        ClickOn(form["Submit"]);
+        EXPECT_EQ(TakeDialog(), "Email confirmed successfully");
+    }
+}
+
+TEST_F(OnlineWindows, AProtectedRoomAsksForItsPassword) {
+    const auto room = Connect().RegisterRoom({.Name = "Closed", .IsPublic = true, .Password = "raven"});
+    ClickOn(kActions + "Minor/Refresh");
+    const auto rows = WidgetAt(kGames).Get<GamesListUi>().LayoutGroup;
+    ASSERT_TRUE(WaitFor([&] { return rows->ChildCount() == 1; }));
+    ClickOn(rows->Child(0));
+    ClickOn(kActions + "Join");
+    ExpectError("Invalid password");
+    InputFeed::Type("crow");
+    TapKey(Key::Enter);
+    EXPECT_EQ(TakeDialog(), "Invalid password");
+}
+
+TEST_F(OnlineWindows, AConnectionLostWhileAGameIsCreatedLeavesNoWindowBehind) {
+    ScriptedSpawner spawner(Connect());
+    const auto create = [] {
+        ClickOn(kActions + "Create");
+        TypeInto(*WidgetAt(kGames + "/CreateRoom").Object().FindDescendant("RoomName"), "Night shift");
+        ClickOn(kGames + "/CreateRoom/Panel/Buttons/Create");
+        return WaitFor([] { return Shows(kGames + "/CreateProgress"); });
+    };
+    ASSERT_TRUE(create());
+    LoseConnection();
+
+    OpenGamesList();
+    EXPECT_FALSE(Shows(kGames + "/CreateRoom") || Shows(kGames + "/CreateProgress"));
+    EXPECT_TRUE(create());
+}
+
+TEST_F(OnlineWindows, AConnectionLostAtTheLogInLeadsBackToTheMainButtons) {
+    OpenLogIn();
+    LoseConnection();
+    OpenGamesList();
+}
+
+}  // namespace
