@@ -16,9 +16,10 @@
 
 namespace {
 
-constexpr int kWidth = 960, kHeight = 540;
+constexpr int kWidth = 640, kHeight = 360;
+constexpr int kFragGrenade = 1;
 /// Generous, because the software driver shares the machine with other tests.
-constexpr Seconds kPatience = 300s;
+constexpr Seconds kPatience = 400s;
 
 Vector2 MiddleOf(std::string_view path) { return Scene::Find(path)->Get<Widget>()->ScreenRect().Center(); }
 
@@ -32,17 +33,25 @@ struct Places {
         LoadScene(kTitleScene);
         // The program starts from this save file.
         DataBase::dataBaseScript->graphicsLevel = 0;
+        DataBase::dataBaseScript->equipmentS = kFragGrenade;
         DataBase::dataBaseScript->Save();
 
         const std::string create = "/Canvas/Panels/CreateGame/";
-        toSoloSurvival = {MiddleOf("/Canvas/MainButtons/Choices/LocalGame"), MiddleOf("/Canvas/Panels/LocalChoices/Create")};
+        toSoloSurvival = {MiddleOf("/Canvas/MainButtons/Choices/LocalGame"),
+                          MiddleOf("/Canvas/Panels/LocalChoices/Create")};
         for (const char* choice : {"Sides/Choices/Mode", "Sides/Choices/Solo"}) {
             toSoloSurvival.push_back(MiddleOf(create + choice));
             toSoloSurvival.push_back(Scene::Find<Dropdown>(create + choice)->RowRect(1).Center());
         }
         toSoloSurvival.push_back(MiddleOf(create + "Buttons/Start"));
         quit = MiddleOf("/Canvas/MainButtons/Choices/Quit");
-        confirmQuit = Scene::Find("/Canvas/Exit")->GetAllInChildren<Control>(Inactive::Include).back()->Object().Get<Widget>()->ScreenRect().Center();
+        confirmQuit = Scene::Find("/Canvas/Exit")
+                          ->GetAllInChildren<Control>(Inactive::Include)
+                          .back()
+                          ->Object()
+                          .Get<Widget>()
+                          ->ScreenRect()
+                          .Center();
 
         DataBase::dataBaseScript->networkInfo.isServer = true;
         LoadScene("Isolated");
@@ -69,7 +78,9 @@ protected:
     const Places places;
     const VirtualDisplay display{folder, kWidth, kHeight};
     Program game{{.folder = folder,
-                  .settings = fmt::format("window.width = {}\nwindow.height = {}\nnetwork.port = {}\nnetwork.discovery_port = {}", kWidth, kHeight, FreePort(), FreePort()),
+                  .settings = fmt::format(
+                      "window.width = {}\nwindow.height = {}\nnetwork.port = {}\nnetwork.discovery_port = {}", kWidth,
+                      kHeight, FreePort(), FreePort()),
                   .environment = display.Environment()}};
 };
 
@@ -79,22 +90,27 @@ TEST_F(FirstMatch, FromTheTitleThroughASoloKillAndOutAgain) {
     ASSERT_TRUE(game.WaitForOutput("Scene: Isolated", kPatience));
     ASSERT_TRUE(RepeatUntil("Playing a soldier", [&] { Click(places.deploy); }));
 
-    // Blind, so it aims a little down, and turns on the spot in bursts until a zombie has walked into one.
-    display.Send({"mousemove_relative", "0", "130", "click", "3"});
+    // It cannot see, so it aims at the ground ahead and lets the zombies come into its shots and grenades.
+    display.Send({"mousemove_relative", "0", "400", "click", "3"});
     ASSERT_TRUE(RepeatUntil("kills: [1-9]", [&] {
-        for (int burst = 0; burst < 6; ++burst) display.Send({"mousemove_relative", "110", "0", "mousedown", "1", "sleep", "0.15", "mouseup", "1", "sleep", "0.15"});
-        for (const char* openAndClose : {"Tab", "Tab"}) display.Press(openAndClose);
+        display.Send({"mousemove_relative", "300", "0", "mousedown", "1", "sleep", "0.2", "mouseup", "1"});
+        const std::size_t said = game.Output().size();
+        for (const char* key : {"g", "Tab", "Tab"}) display.Press(key);
+        // The score board logs when it opens. Waiting for that keeps keys from piling up in a slow game.
+        std::ignore = WaitFor([&] { return game.Output().size() > said; }, 20s);
     }));
 
     ASSERT_TRUE(RepeatUntil("Scene: Isolated[^]*Scene: MainMenu", [&] {
         display.Press("Escape");
         Click(places.leave);
     }));
-    EXPECT_TRUE(WaitFor([&] {
-        Click(places.quit);
-        Click(places.confirmQuit);
-        return game.WaitForExit(2s).has_value();
-    }, kPatience));
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            Click(places.quit);
+            Click(places.confirmQuit);
+            return game.WaitForExit(2s).has_value();
+        },
+        kPatience));
     EXPECT_EQ(game.WaitForExit(), 0);
     EXPECT_THAT(game.Output(), testing::Not(testing::ContainsRegex("[Ee]rror")));
 }
