@@ -44,6 +44,13 @@ protected:
         ASSERT_TRUE(WaitFor([] { return Shows(kGames) && !Shows("Dialogs/Busy"); }));
     }
 
+    static bool CreateGame() {
+        ClickOn(kActions + "Create");
+        TypeInto(*WidgetAt(kGames + "/CreateRoom").Object().FindDescendant("RoomName"), "Night shift");
+        ClickOn(kGames + "/CreateRoom/Panel/Buttons/Create");
+        return WaitFor([] { return Shows(kGames + "/CreateProgress"); });
+    }
+
     static void LoseConnection() {
         Nexa::Connection().Disconnect();
         EXPECT_EQ(TakeDialog(), "You have disconnected from the server");
@@ -114,20 +121,28 @@ TEST_F(OnlineWindows, AProtectedRoomAsksForItsPassword) {
     EXPECT_EQ(TakeDialog(), "Invalid password");
 }
 
+TEST_F(OnlineWindows, ACreationCanBeAbortedAfterTenSeconds) {
+    ScriptedSpawner spawner(Connect());
+    ASSERT_TRUE(CreateGame());
+    const int spawnId = spawner.NextRequest().SpawnId;
+    const ui::Node abort = WidgetAt(kGames + "/CreateProgress/Panel/Buttons").Object().Child(0);
+    EXPECT_FALSE(abort.Get<Button>().IsUsable());
+    Advance(10s);
+    ExpectError("Game creation aborted");
+    ClickOn(abort);
+    EXPECT_EQ(TakeDialog(), "Game creation aborted");
+    EXPECT_TRUE(WaitFor([&] { return spawner.killed == std::vector{spawnId}; }));
+    EXPECT_FALSE(Shows("Dialogs/Dialog") || Shows(kGames + "/CreateProgress"));
+}
+
 TEST_F(OnlineWindows, AConnectionLostWhileAGameIsCreatedLeavesNoWindowBehind) {
     ScriptedSpawner spawner(Connect());
-    const auto create = [] {
-        ClickOn(kActions + "Create");
-        TypeInto(*WidgetAt(kGames + "/CreateRoom").Object().FindDescendant("RoomName"), "Night shift");
-        ClickOn(kGames + "/CreateRoom/Panel/Buttons/Create");
-        return WaitFor([] { return Shows(kGames + "/CreateProgress"); });
-    };
-    ASSERT_TRUE(create());
+    ASSERT_TRUE(CreateGame());
     LoseConnection();
 
     OpenGamesList();
     EXPECT_FALSE(Shows(kGames + "/CreateRoom") || Shows(kGames + "/CreateProgress"));
-    EXPECT_TRUE(create());
+    EXPECT_TRUE(CreateGame());
 }
 
 TEST_F(OnlineWindows, AConnectionLostAtTheLogInLeadsBackToTheMainButtons) {

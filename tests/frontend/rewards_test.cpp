@@ -5,6 +5,7 @@
 #include "frontend/ads/ads_manager.h"
 #include "frontend/ads/in_game_ads.h"
 #include "frontend/ads/local_ads.h"
+#include "frontend/inventory/loadout_selectors.h"
 #include "frontend/title_test.h"
 #include "support/hosted_match.h"
 
@@ -92,6 +93,18 @@ TEST_F(Title, TheAdvertPlacementFollowsTheSoundSetting) {
     Store().sound = false;
     StepFrame();
     EXPECT_EQ(AdsManager::singleton->Placement(), "iOS_Rewarded_Mute");
+}
+
+TEST_F(HostedMatch, TheGrenadeSelectorCyclesOnlyThroughWhatThePlayerHas) {
+    Host({.quiet = true});
+    ChangeItem& selector = *Scene::FindComponent<ChangeItem>(Inactive::Include);
+    Store().availableItem = {1, 3};
+    for (const auto& [from, to] : {std::pair{1, 3}, {3, 1}, {2, 2}}) {
+        Store().equipment = static_cast<std::uint8_t>(from);
+        selector.OnChangeItem();
+        EXPECT_EQ(Store().equipment, to);
+        EXPECT_EQ(selector.molotovIcon->ActiveSelf(), to == 3);
+    }
 }
 
 TEST_F(HostedMatch, SupportButtonsGoDarkAsTheHostRunsOutAndComeBackWithTheWave) {
