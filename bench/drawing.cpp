@@ -54,8 +54,10 @@ Cost DrawFrame() {
 
     const auto start = std::chrono::steady_clock::now();
     Renderer::Current()->Capture(Camera::Main().Get(), Screen::width, Screen::height, &overlay);
-    const std::chrono::duration<double, std::milli> wall = simulated + painted + (std::chrono::steady_clock::now() - start);
-    return {static_cast<float>(own.count()), static_cast<float>(wall.count()), static_cast<float>(Renderer::Current()->Statistics().drawCalls)};
+    const std::chrono::duration<double, std::milli> wall =
+        simulated + painted + (std::chrono::steady_clock::now() - start);
+    return {static_cast<float>(own.count()), static_cast<float>(wall.count()),
+            static_cast<float>(Renderer::Current()->Statistics().drawCalls)};
 }
 
 class Drawing : public Fight {
@@ -84,7 +86,8 @@ TEST_F(Drawing, BusiestMap) {
         Open(1, map);
         Stage(kUnits);
         const Cost usual = Measure(1), lowest = Measure(0);
-        worst = {std::max(worst.ownMs, usual.ownMs), std::max(worst.wallMs, lowest.wallMs), std::max(worst.drawCalls, usual.drawCalls)};
+        worst = {std::max(worst.ownMs, usual.ownMs), std::max(worst.wallMs, lowest.wallMs),
+                 std::max(worst.drawCalls, usual.drawCalls)};
         Client(0).Run([] { LoadScene(Store().offlineScene); });
         Store().gameServer = false;
         LoadScene(Store().offlineScene);

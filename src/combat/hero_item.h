@@ -28,8 +28,8 @@ struct HeroItem {
     static HeroItem Empty() { return {}; }
 
     auto Fields() {
-        return std::tie(desIndex, primaryWeapon, secondaryWeapon, character, resistance, ammo,
-                        reload, damage, downSpeed, knockback, regeneration);
+        return std::tie(desIndex, primaryWeapon, secondaryWeapon, character, resistance, ammo, reload, damage,
+                        downSpeed, knockback, regeneration);
     }
     bool operator==(const HeroItem&) const = default;
 };

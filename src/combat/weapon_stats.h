@@ -20,8 +20,8 @@ struct WeaponStats {
     std::int32_t maxAmmo = 10;
 
     auto Fields() {
-        return std::tie(damage, fireRate, accuracy, knockBack, lagTime, ammo, reloadTime,
-                        knockBackProb, lagProb, weight, bullets, maxAmmo);
+        return std::tie(damage, fireRate, accuracy, knockBack, lagTime, ammo, reloadTime, knockBackProb, lagProb,
+                        weight, bullets, maxAmmo);
     }
     bool operator==(const WeaponStats&) const = default;
 };

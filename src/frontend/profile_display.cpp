@@ -22,7 +22,8 @@ void PlayerLevelDisplay::OnFrame() {
     currentExp = store.GetPlayerExp();
     currentLvl = store.GetPlayerLevel();
     playerLevel->text = fmt::format("Lv.{}", currentLvl);
-    playerExp->size.x = Clamp01(static_cast<float>(currentExp) / static_cast<float>(store.GetTargetExp())) * kFullBarWidth;
+    playerExp->size.x =
+        Clamp01(static_cast<float>(currentExp) / static_cast<float>(store.GetTargetExp())) * kFullBarWidth;
 }
 
 void GetAppVersion::OnStart() {

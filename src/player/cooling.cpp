@@ -18,7 +18,8 @@ void Cooling::OnFrame() {
     image->fillAmount = cooling ? Clamp01(currentTime / cdTime) : 1;
     if (const auto selfButton = Object().Get<Button>()) selfButton->interactable = !cooling;
     if (!cooling && std::exchange(disableImage, false)) ShowImages(false);
-    if (std::exchange(isInCD, cooling) && !cooling && isCommon && RadioSound::radioSound) RadioSound::radioSound->PlayStandby();
+    if (std::exchange(isInCD, cooling) && !cooling && isCommon && RadioSound::radioSound)
+        RadioSound::radioSound->PlayStandby();
 }
 
 void Cooling::SetCD() {

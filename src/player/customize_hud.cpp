@@ -38,7 +38,8 @@ void CustomizeHUD::OnStart() {
 void CustomizeHUD::Load() {
     const auto text = Files::Read(LayoutFile());
     const auto saved = text ? HUD::FromJson(*text) : std::nullopt;
-    const bool fits = saved && saved->currentResolutionWidth == Screen::width && saved->currentResolutionHeight == Screen::height;
+    const bool fits =
+        saved && saved->currentResolutionWidth == Screen::width && saved->currentResolutionHeight == Screen::height;
     Apply(fits ? *saved : defaults);
     if (saved && !fits) Store();
 }
@@ -79,7 +80,8 @@ void CustomizeHUD::StartMoveButton(Ref<Widget> copy) {
 }
 
 void CustomizeHUD::ChangeButtonScale() {
-    if (selectedTrans && allowChangeScale) selectedTrans->Object().SetLocalScale({slider->Value() + 1, slider->Value() + 1, 1});
+    if (selectedTrans && allowChangeScale)
+        selectedTrans->Object().SetLocalScale({slider->Value() + 1, slider->Value() + 1, 1});
 }
 
 void CustomizeHUD::OnFrame() {

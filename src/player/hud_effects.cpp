@@ -11,7 +11,9 @@ void ControlUIDisplay::OnFrame() {
     group.alpha = group.interactable ? 1 : 0;
 }
 
-std::string AutoFireCheckUI::Text() { return TextOf(Line::AutoFireIs) + TextOf(DataBase::dataBaseScript->autoFire ? Line::On : Line::Off); }
+std::string AutoFireCheckUI::Text() {
+    return TextOf(Line::AutoFireIs) + TextOf(DataBase::dataBaseScript->autoFire ? Line::On : Line::Off);
+}
 
 void AutoFireCheckUI::OnStart() { Object().Get<Label>()->text = Text(); }
 

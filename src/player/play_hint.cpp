@@ -19,7 +19,8 @@ std::optional<Line> PlayHint::Choose() const {
     const PlayerControl& control = *PlayerControl::singleton;
     if (PlayerControl::zombieControlled || !WaveManager::waveManagerScript->waveStarted) return std::nullopt;
     if (PlayerControl::soldierControlled) return hasAimed ? std::nullopt : std::optional(Line::HintAim);
-    if (control.isServerCtrl && RulesMenu::singleton->freeSpawnUnit) return hasSeenSpawnMenu ? std::nullopt : std::optional(Line::HintPlace);
+    if (control.isServerCtrl && RulesMenu::singleton->freeSpawnUnit)
+        return hasSeenSpawnMenu ? std::nullopt : std::optional(Line::HintPlace);
     if (!control.weaponAllocated) return std::nullopt;
     return control.IsRequestingZombie() ? Line::HintWaitingForZombie : Line::HintWaitingForSoldier;
 }

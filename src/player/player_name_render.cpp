@@ -14,6 +14,8 @@ void PlayerNameRender::OnFrame() {
     if (!camera || !unitSyncScript || !unitSyncScript->playerNameScript) return;
     // Without a window nothing is drawn, so only the direction counts.
     const bool inView = !Application::hasWindow || !renderer || renderer->IsVisible();
-    if (inView && Dot(camera->Object().Forward(), Position() + kHead - camera->Position()) >= 0) unitSyncScript->playerNameScript->Show();
-    else unitSyncScript->playerNameScript->Hide();
+    if (inView && Dot(camera->Object().Forward(), Position() + kHead - camera->Position()) >= 0)
+        unitSyncScript->playerNameScript->Show();
+    else
+        unitSyncScript->playerNameScript->Hide();
 }

@@ -19,5 +19,6 @@ void PlayerNameUI::Recycle() {
 
 void PlayerNameUI::ChangeColor(std::uint8_t code) {
     const Color colors[] = {whiteColor, yellowColor, redColor};
-    if (std::exchange(colorTmp, code) != code && code < std::size(colors)) playerName->color = playerIcon->color = colors[code];
+    if (std::exchange(colorTmp, code) != code && code < std::size(colors))
+        playerName->color = playerIcon->color = colors[code];
 }

@@ -3,8 +3,8 @@
 #include "combat/object_pool.h"
 #include "engine/ui/picture.h"
 #include "player/control/player_control.h"
-#include "units/player_state.h"
 #include "units/enemy_state.h"
+#include "units/player_state.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ void RadarUnit::Track(Ref<SceneObject> unit, bool isHuman, Ref<SceneObject> came
 
 bool RadarUnit::Lives() const {
     if (!targetTrans || !targetTrans->IsActive()) return false;
-    return playerState ? !playerState->isDead && targetTrans != PlayerControl::player : enemyState && !enemyState->isDead;
+    return playerState ? !playerState->isDead && targetTrans != PlayerControl::player
+                       : enemyState && !enemyState->isDead;
 }
 
 void RadarUnit::Check() {
@@ -49,5 +50,6 @@ void RadarUnit::Check() {
     const Vector3 away = Flat(targetTrans->Position() - cameraTrans->Position());
     const int metres = TruncateToInt(Length(away));
     unitImage->SetEnabled(metres < Radar::kRange);
-    Object().Get<Widget>()->offset = Normalized(Vector2(away.x, away.z)) * (Radar::kRadius * static_cast<float>(metres) / Radar::kRange);
+    Object().Get<Widget>()->offset =
+        Normalized(Vector2(away.x, away.z)) * (Radar::kRadius * static_cast<float>(metres) / Radar::kRange);
 }

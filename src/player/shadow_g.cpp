@@ -14,7 +14,9 @@ constexpr Seconds kGrace = 5s;
 bool TouchesLevel(const CharacterController& controller) {
     constexpr float kLift = 0.2f, kReach = 0.1f;
     const Vector3 bottom = controller.Position() + controller.center - kUp * controller.height / 2.f;
-    return !Physics::OverlapCapsule(bottom + kUp * kLift, bottom + kUp * controller.height, controller.radius + kReach, Layer::kWorld).empty();
+    return !Physics::OverlapCapsule(bottom + kUp * kLift, bottom + kUp * controller.height, controller.radius + kReach,
+                                    Layer::kWorld)
+                .empty();
 }
 
 }  // namespace
@@ -22,14 +24,17 @@ bool TouchesLevel(const CharacterController& controller) {
 void ShadowG::OnStep() {
     using Hub = NetworkPlayerCtrl;
     if (!Hub::networkCtrl || net::IsServer()) return;
-    const Ref<SceneObject> soldier = PlayerControl::soldierControlled ? PlayerControl::singleton->GetPlayerTransform() : nullptr;
+    const Ref<SceneObject> soldier =
+        PlayerControl::soldierControlled ? PlayerControl::singleton->GetPlayerTransform() : nullptr;
     timePast = soldier ? std::min(timePast + kPhysicsStep, kGrace) : 0s;
     if (!soldier) return;
 
     const Vector3 position = soldier->Position() + kUp;
     if (timePast >= kGrace) {
-        if (Physics::IsLineBlocked(lastPos, position, Layer::kWorld)) Hub::networkCtrl->ToHost<&Hub::CmdSendShadowMsg>();
-        if (position.y >= lastPos.y && !TouchesLevel(*soldier->Get<CharacterController>())) Hub::networkCtrl->ToHost<&Hub::CmdSendShadowMsg2>();
+        if (Physics::IsLineBlocked(lastPos, position, Layer::kWorld))
+            Hub::networkCtrl->ToHost<&Hub::CmdSendShadowMsg>();
+        if (position.y >= lastPos.y && !TouchesLevel(*soldier->Get<CharacterController>()))
+            Hub::networkCtrl->ToHost<&Hub::CmdSendShadowMsg2>();
     }
     lastPos = position;
 }

@@ -9,7 +9,8 @@
 namespace {
 
 constexpr float kHurt = 60, kDying = 30;
-constexpr Color kHealthyColor = Color::Hex(0xF2F1EC), kHurtColor = Color::Hex(0xF2C14E), kDyingColor = Color::Hex(0xE5484D);
+constexpr Color kHealthyColor = Color::Hex(0xF2F1EC), kHurtColor = Color::Hex(0xF2C14E),
+                kDyingColor = Color::Hex(0xE5484D);
 
 }  // namespace
 
@@ -20,6 +21,7 @@ void SoldierStatus::OnFrame() {
     healthBar->color = soldier->hp < kDying ? kDyingColor : soldier->hp < kHurt ? kHurtColor : kHealthyColor;
     if (offeredWeapon) offeredWeapon->text = PlayerControl::singleton->OfferedWeapon();
 
-    const std::string& key = soldier->currentGun == PlayerState::kPrimary ? soldier->selectGunTemp : soldier->secondaryTemp;
+    const std::string& key =
+        soldier->currentGun == PlayerState::kPrimary ? soldier->selectGunTemp : soldier->secondaryTemp;
     if (std::exchange(weaponName->text, key) != key && Application::hasWindow) weaponIcon->sprite = iconOf(key);
 }

@@ -46,7 +46,8 @@ TEST_F(Render, NothingIsBuiltWithoutAWindow) {
     const auto never = [] { ADD_FAILURE() << "It was built"; };
     SceneObject& object = Scene::Create("Thing");
     object.Add<Camera>();
-    object.Add<MeshRenderer>(Mesh::Make([&] { return never(), MeshData(); }), Material::Make({.texture = Texture::Make([&] { return never(), Image(); })}));
+    object.Add<MeshRenderer>(Mesh::Make([&] { return never(), MeshData(); }),
+                             Material::Make({.texture = Texture::Make([&] { return never(), Image(); })}));
     const auto& emitter = object.Add<ParticleEmitter>(ParticleSettings{.burst = 10});
     Advance(0.1s);
     EXPECT_EQ(emitter.ParticleCount(), 0u);
@@ -81,7 +82,9 @@ TEST_F(Render, BatchesKeepMirroredFacesOutwardAndDropSmallThingsFirst) {
     EXPECT_EQ(level.chunks[0].IndexCount(), 72u);
     EXPECT_EQ(level.chunks[0].IndexCount(1), 36u);
     for (std::size_t i = 0; i < 36; i += 3) {
-        const auto corner = [&](std::size_t which) { return level.vertices[level.indices[i + which]].position - Vector3(5, 0, 5); };
+        const auto corner = [&](std::size_t which) {
+            return level.vertices[level.indices[i + which]].position - Vector3(5, 0, 5);
+        };
         EXPECT_GT(Dot(Cross(corner(1) - corner(0), corner(2) - corner(0)), corner(0)), 1);
     }
 }

@@ -1,4 +1,5 @@
 #include "engine/platform/screen.h"
+#include "engine/platform/utf8.h"
 #include "engine/render/overlay.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_layout.h"
-#include "engine/platform/utf8.h"
 #include "engine/ui/vector_art.h"
 #include "support/engine_test.h"
 #include "support/widget_driver.h"
@@ -35,7 +35,8 @@ protected:
 
     static std::array<long, 4> PixelsOf(Node node) {
         const Rect rect = node.Widget().ScreenRect();
-        return {std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.Width()), std::lround(rect.Height())};
+        return {std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.Width()),
+                std::lround(rect.Height())};
     }
 
     static void Drag(Vector2 from, Vector2 to) {
@@ -209,7 +210,9 @@ TEST_F(Widgets, FilledPicturesCoverTheirShare) {
             Canvas::DrawAll(overlay);
             float area = 0;
             for (auto corner = overlay.Vertices().begin(); corner != overlay.Vertices().end(); corner += 3) {
-                area += Length(Cross({corner[1].position - corner->position, 0}, {corner[2].position - corner->position, 0})) / 2;
+                area += Length(Cross({corner[1].position - corner->position, 0},
+                                     {corner[2].position - corner->position, 0})) /
+                        2;
             }
             EXPECT_NEAR(area, amount * 10000, 2) << static_cast<int>(fill);
         }
@@ -237,7 +240,8 @@ TEST_F(Widgets, MarkupIsReadOnlyWhenAskedForAndNeverFromEscapedText) {
 TEST_F(Widgets, ALongTextShrinksAndIsThenCutOffInsideItsWidget) {
     ASSERT_TRUE(Fonts::HasGlyph(U'☣'));
     const Node node = canvas.Text("").Size(120, 30).Centered();
-    for (const auto& [text, cut] : {std::pair{"Needs to shrink a bit", false}, {"Far too long to fit at any size at all", true}}) {
+    for (const auto& [text, cut] :
+         {std::pair{"Needs to shrink a bit", false}, {"Far too long to fit at any size at all", true}}) {
         node.Get<Label>().text = text;
         Overlay overlay;
         Canvas::DrawAll(overlay);
@@ -253,7 +257,8 @@ TEST_F(Widgets, DrawingsPaintTheirLayersInOrderAndRefuseNonsense) {
     for (const char* drawing : {"paint M1 1", "fill L1 1", "line M1 1", "fill M1 1 Z 2", "fill M1"}) {
         EXPECT_THROW(VectorArt{drawing}, std::invalid_argument) << drawing;
     }
-    for (int icon = 0; icon < static_cast<int>(ui::Icon::Count); ++icon) EXPECT_TRUE(SpriteOf(static_cast<ui::Icon>(icon)));
+    for (int icon = 0; icon < static_cast<int>(ui::Icon::Count); ++icon)
+        EXPECT_TRUE(SpriteOf(static_cast<ui::Icon>(icon)));
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ void CheckShown(SceneObject& object, Canvas& canvas) {
         if (&part == &object || part.ActiveSelf() || !part.Parent()->IsActive()) continue;
         // A hidden column is a page, which is shown in place of its neighbours.
         auto replaced = part.Parent()->Children();
-        std::erase_if(replaced, [&](auto other) { return widget->flow != Widget::Flow::Column || !other->ActiveSelf(); });
+        std::erase_if(replaced,
+                      [&](auto other) { return widget->flow != Widget::Flow::Column || !other->ActiveSelf(); });
         for (const bool shown : {true, false}) {
             for (const auto& other : replaced) other->SetActive(!shown);
             part.SetActive(shown);
@@ -58,7 +59,8 @@ void CheckShown(SceneObject& object, Canvas& canvas) {
 class Fitting : public EngineTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(Fitting, EveryTextInEveryLanguage) {
-    Settings::Override(fmt::format("platform.kind = '{}'\nnetwork.port = {}\nnetwork.discovery_port = {}", GetParam(), FreePort(), FreePort()));
+    Settings::Override(fmt::format("platform.kind = '{}'\nnetwork.port = {}\nnetwork.discovery_port = {}", GetParam(),
+                                   FreePort(), FreePort()));
     content::RegisterScenes();
     for (const auto& [scene, path] : {std::pair{kTitleScene, "/Canvas"}, {"Isolated", "/Player/Canvas"}}) {
         LoadScene(scene);

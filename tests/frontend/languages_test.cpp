@@ -1,8 +1,8 @@
 #include <regex>
 #include <set>
 
-#include "engine/ui/fonts.h"
 #include "engine/platform/utf8.h"
+#include "engine/ui/fonts.h"
 #include "frontend/title_test.h"
 
 namespace {

@@ -73,7 +73,9 @@ TEST_F(Title, ALostMatchIsReportedOnce) {
 
 TEST_F(Title, OneTabIsOpenAtATimeAndEscapeAsksToQuit) {
     Visit();
-    const auto lit = [](const std::string& tab) { return WidgetAt("MainButtons/Tabs/" + tab).Get<Button>().GetColor() == kChosenColor; };
+    const auto lit = [](const std::string& tab) {
+        return WidgetAt("MainButtons/Tabs/" + tab).Get<Button>().GetColor() == kChosenColor;
+    };
     ClickOn("MainButtons/Tabs/Store");
     ClickOn("MainButtons/Tabs/Help");
     EXPECT_TRUE(Shows("Panels/Help") && lit("Help") && !Shows("Panels/Store") && !lit("Store"));

@@ -169,7 +169,8 @@ TEST_F(TitleOnline, AnotherVersionIsTurnedAwayAndAnOldAnswerIsNotTrusted) {
 TEST_F(TitleOnline, LosingTheMasterClosesTheListWithANotice) {
     Visit();
     OpenGamesList();
-    kill(service.program.Child().Id(), SIGKILL);
+    AllowError("Could not connect");  // The client keeps trying.
+    service.program.Child().Kill();
     EXPECT_EQ(TakeDialog(), "You have disconnected from the server");
     ClickOn("MainButtons/Tabs/Play");
 }

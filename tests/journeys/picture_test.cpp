@@ -71,11 +71,16 @@ TEST_F(Pictures, ASkinFollowsItsBoneAndEqualMeshesShareADrawCall) {
 }
 
 TEST_F(Pictures, TheOverlayIsClippedAndMayShowAPhotographThatIsTakenOnDemand) {
-    const auto photograph = Texture::Make([] {
-        return Renderer::Current()->Photograph(Mesh::Sphere(), Material::Make({.color = kGreen, .unlit = true}), {.width = kSide, .height = kSide});
-    }, kFlatTexture);
+    const auto photograph = Texture::Make(
+        [] {
+            return Renderer::Current()->Photograph(Mesh::Sphere(), Material::Make({.color = kGreen, .unlit = true}),
+                                                   {.width = kSide, .height = kSide});
+        },
+        kFlatTexture);
     Overlay overlay;
-    const auto corner = [](float u, float v) { return OverlayVertex{Vector2(u, v) * float{kSide}, {u, v}, Pixel::From(kWhite)}; };
+    const auto corner = [](float u, float v) {
+        return OverlayVertex{Vector2(u, v) * float{kSide}, {u, v}, Pixel::From(kWhite)};
+    };
     overlay.SetClip(Rect{{0, 0}, {kSide, kSide / 2}});
     overlay.AddQuad(photograph, corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
 

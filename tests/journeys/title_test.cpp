@@ -33,7 +33,9 @@ protected:
 
     void Click(Vector2 place) const { display.Click(RoundToInt(place.x), Screen::height - RoundToInt(place.y)); }
     void Click(std::string_view path) const { Click(CenterOf(WidgetAt(path))); }
-    static ui::Node Below(std::string_view path, const char* name) { return *WidgetAt(path).Object().FindDescendant(name); }
+    static ui::Node Below(std::string_view path, const char* name) {
+        return *WidgetAt(path).Object().FindDescendant(name);
+    }
 
     void Pick(ui::Node dropdown, int option) const {
         Click(CenterOf(dropdown));
@@ -79,10 +81,12 @@ TEST_F(TitleWindow, MultiplayerLeadsToAMatchOnASpawnedGameServer) {
     display.Press("Return");
 
     OnlineGuest watcher(service);
-    ASSERT_TRUE(WaitFor([&] {
-        const auto listed = watcher.FindGames();
-        return !listed.empty() && listed[0].OnlinePlayers == 1;
-    }, kPatience));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const auto listed = watcher.FindGames();
+            return !listed.empty() && listed[0].OnlinePlayers == 1;
+        },
+        kPatience));
     EXPECT_TRUE(game->WaitForOutput("Scene: Isolated"));
     EXPECT_EQ(watcher.FindGames().at(0).MaxPlayers, 6);
 }

@@ -77,14 +77,18 @@ int Run(std::vector<std::string> filters) {
     content::RegisterScenes();
     for (const auto& addShots : Areas()) addShots();
     std::erase_if(shots, [&](const Shot& shot) {
-        return !filters.empty() && std::ranges::none_of(filters, [&](const auto& filter) { return shot.name.find(filter) != std::string::npos; });
+        return !filters.empty() && std::ranges::none_of(filters, [&](const auto& filter) {
+            return shot.name.find(filter) != std::string::npos;
+        });
     });
     if (shots.empty()) throw std::runtime_error("No shot has such a name; --list shows them");
 
     bool allTaken = true;
     for (const Shot& shot : shots) {
-        if (onlyList) fmt::print("{}\n", shot.name);
-        else allTaken &= TakeInOwnProcess(shot);
+        if (onlyList)
+            fmt::print("{}\n", shot.name);
+        else
+            allTaken &= TakeInOwnProcess(shot);
     }
     return allTaken ? 0 : 1;
 }
@@ -98,13 +102,19 @@ void Add(std::string name, std::function<void()> take) { shots.push_back({std::m
 void Stage() {
     constexpr float kSide = 400, kBakedRadius = 30;
     const auto tiles = Texture::Make([] {
-        return Image::Paint(256, 256, [](float u, float v) { return kWhite.Shaded(std::min(u, v) < 0.015f ? 0.86f : 1); });
+        return Image::Paint(256, 256,
+                            [](float u, float v) { return kWhite.Shaded(std::min(u, v) < 0.015f ? 0.86f : 1); });
     });
     SceneObject& floor = Scene::Create("Stage");
     floor.SetLocalEulerAngles({-90, 0, 0});
     floor.SetLocalScale({kSide, kSide, 1});
-    floor.Add<MeshRenderer>(Mesh::Quad(), Material::Make({.color = Color::Hex(0x85837C), .texture = tiles, .uvScale = Vector2(kSide / 2)})).isStatic = true;
-    floor.Add<Atmosphere>(AtmosphereSettings{.sunAzimuth = 35, .bakedRegion = Bounds{{-kBakedRadius, 0, -kBakedRadius}, {kBakedRadius, 10, kBakedRadius}}});
+    floor
+        .Add<MeshRenderer>(
+            Mesh::Quad(),
+            Material::Make({.color = Color::Hex(0x85837C), .texture = tiles, .uvScale = Vector2(kSide / 2)}))
+        .isStatic = true;
+    floor.Add<Atmosphere>(AtmosphereSettings{
+        .sunAzimuth = 35, .bakedRegion = Bounds{{-kBakedRadius, 0, -kBakedRadius}, {kBakedRadius, 10, kBakedRadius}}});
 }
 
 Camera& Look(Vector3 from, Vector3 at, float fieldOfView) {
@@ -127,10 +137,13 @@ void Resize(int width, int height) {
     StepFrame();
 }
 
-Image Capture() { return Renderer::Current()->Capture(Camera::Main().Get(), Screen::width, Screen::height, &display->PaintOverlay()); }
+Image Capture() {
+    return Renderer::Current()->Capture(Camera::Main().Get(), Screen::width, Screen::height, &display->PaintOverlay());
+}
 
 void Save(const Image& image, const std::string& suffix) {
-    const auto file = Files::Executable().parent_path() / "gallery" / (currentShot->name + (suffix.empty() ? "" : "_") + suffix + ".png");
+    const auto file = Files::Executable().parent_path() / "gallery" /
+                      (currentShot->name + (suffix.empty() ? "" : "_") + suffix + ".png");
     image.SavePng(file);
     const FrameStatistics drawn = Renderer::Current()->Statistics();
     fmt::print("{} ({} draw calls, {} triangles)\n", file.string(), drawn.drawCalls, drawn.triangles);

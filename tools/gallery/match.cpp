@@ -78,8 +78,17 @@ void SnapSights() {
 void SnapScoreBoard() {
     RecordBoard& board = *WaveManager::waveManagerScript->recordBoard;
     auto& players = DataTemp::dataTemp->playerStatsArray;
-    players.push_back({.networkID = 901, .name = "Mara", .kill = 41, .damage = 23840, .stun = 12, .headShot = 17, .specialZombie = 3, .isAlive = true, .isHero = true});
-    players.push_back({.networkID = 902, .name = "Theo", .kill = 18, .damage = 9120, .stun = 31, .headShot = 4, .heal = 26});
+    players.push_back({.networkID = 901,
+                       .name = "Mara",
+                       .kill = 41,
+                       .damage = 23840,
+                       .stun = 12,
+                       .headShot = 17,
+                       .specialZombie = 3,
+                       .isAlive = true,
+                       .isHero = true});
+    players.push_back(
+        {.networkID = 902, .name = "Theo", .kill = 18, .damage = 9120, .stun = 31, .headShot = 4, .heal = 26});
     board.result = true;
     board.CauculateAndShowRecord();
     PlayUntil([&] { return board.buttons->ActiveSelf(); });
@@ -124,7 +133,9 @@ void SnapSandbox() {
 }
 
 const gallery::Area match([] {
-    for (const auto& [name, mode] : {std::pair{"checkpoint", Preset::CheckPoint}, {"survival", Preset::Survival}, {"evacuation", Preset::Evacuation}}) {
+    for (const auto& [name, mode] : {std::pair{"checkpoint", Preset::CheckPoint},
+                                     {"survival", Preset::Survival},
+                                     {"evacuation", Preset::Evacuation}}) {
         gallery::Add(fmt::format("match/{}", name), [mode] {
             Host(mode);
             ScriptedPlayer& player = Fight();
@@ -161,7 +172,8 @@ const gallery::Area match([] {
         ScriptedPlayer::Press("ExitPanel/LayoutEditor/Aim");
         Snap("Layout");
     });
-    for (const auto& [code, language] : {std::pair{"en", Language::English}, {"ru", Language::Russian}, {"ja", Language::Japanese}}) {
+    for (const auto& [code, language] :
+         {std::pair{"en", Language::English}, {"ru", Language::Russian}, {"ja", Language::Japanese}}) {
         for (const int height : {540, 1080}) {
             const auto add = [&](const char* name, Preset mode, void (*take)()) {
                 gallery::Add(fmt::format("match/{}_{}{}", name, code, height), [=] {

@@ -46,10 +46,26 @@ void BuildYard() {
 
     SceneObject& fire = Scene::Create("Fire");
     fire.SetPosition({2, 0.3f, 3});
-    fire.Add<ParticleEmitter>(ParticleSettings{.lit = true, .rate = 14, .direction = kUp, .cone = 14, .lifetime = 3, .speed = 1.6f,
-                                               .size = 0.8f, .growth = 3, .color = {0.3f, 0.3f, 0.3f, 0.6f}, .fadeIn = 0.2f});
-    fire.Add<ParticleEmitter>(ParticleSettings{.blend = Blend::Additive, .rate = 40, .radius = 0.3f, .direction = kUp, .lifetime = 0.7f,
-                                               .speed = {1, 2}, .size = 0.9f, .growth = 0.3f, .color = {1, 0.6f, 0.2f, 1}, .endColor = {1, 0.1f, 0, 0}});
+    fire.Add<ParticleEmitter>(ParticleSettings{.lit = true,
+                                               .rate = 14,
+                                               .direction = kUp,
+                                               .cone = 14,
+                                               .lifetime = 3,
+                                               .speed = 1.6f,
+                                               .size = 0.8f,
+                                               .growth = 3,
+                                               .color = {0.3f, 0.3f, 0.3f, 0.6f},
+                                               .fadeIn = 0.2f});
+    fire.Add<ParticleEmitter>(ParticleSettings{.blend = Blend::Additive,
+                                               .rate = 40,
+                                               .radius = 0.3f,
+                                               .direction = kUp,
+                                               .lifetime = 0.7f,
+                                               .speed = {1, 2},
+                                               .size = 0.9f,
+                                               .growth = 0.3f,
+                                               .color = {1, 0.6f, 0.2f, 1},
+                                               .endColor = {1, 0.1f, 0, 0}});
     Light& glow = fire.Add<Light>();
     glow.color = {1, 0.6f, 0.3f};
     glow.range = 5;
@@ -73,10 +89,18 @@ const gallery::Area renderer([] {
 
         gallery::Resize(1280, 720);
         AtmosphereSettings& air = Scene::FindComponent<Atmosphere>()->settings;
-        air = {.sunElevation = 22, .sunAzimuth = 10, .sunColor = {0.7f, 0.8f, 1}, .sunIntensity = 0.25f,
-               .skyLight = {0.26f, 0.3f, 0.42f}, .groundLight = {0.16f, 0.16f, 0.2f}, .zenithColor = {0.02f, 0.03f, 0.1f},
-               .horizonColor = {0.1f, 0.14f, 0.24f}, .cloudColor = {0.2f, 0.23f, 0.32f}, .stars = 1,
-               .fogColor = {0.1f, 0.13f, 0.2f}, .bakedRegion = air.bakedRegion};
+        air = {.sunElevation = 22,
+               .sunAzimuth = 10,
+               .sunColor = {0.7f, 0.8f, 1},
+               .sunIntensity = 0.25f,
+               .skyLight = {0.26f, 0.3f, 0.42f},
+               .groundLight = {0.16f, 0.16f, 0.2f},
+               .zenithColor = {0.02f, 0.03f, 0.1f},
+               .horizonColor = {0.1f, 0.14f, 0.24f},
+               .cloudColor = {0.2f, 0.23f, 0.32f},
+               .stars = 1,
+               .fogColor = {0.1f, 0.13f, 0.2f},
+               .bakedRegion = air.bakedRegion};
         gallery::Snap("night");
     });
 });

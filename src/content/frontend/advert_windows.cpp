@@ -31,14 +31,25 @@ void BuildAdvertWindows(const TitleScreen& screen) {
     ads.service = BuildLocalAdvert(screen);
 
     ads.sureWin = ui::AddDimmer(screen.notices, "AdvertDimmer");
-    const auto notice = [&](const char* name, Line text) { return ui::AddUndimmedNotice(screen.notices, name, Line::Advert, text); };
-    ads.adsRemind = notice("TrialOffer", Line::TrialOffer).Answer(Line::Cancel, ads, &AdsManager::DisableAdsUI).Answer(Line::Watch, ads, &AdsManager::StartAds, true).root;
-    ads.adsFinished = notice("TrialGranted", Line::TrialGranted).Answer(Line::Ok, ads, &AdsManager::DisableAdsUI, true).root;
-    ads.adsFailed = notice("AdvertFailed", Line::AdvertFailed).Answer(Line::Ok, ads, &AdsManager::DisableAdsUI, true).root;
+    const auto notice = [&](const char* name, Line text) {
+        return ui::AddUndimmedNotice(screen.notices, name, Line::Advert, text);
+    };
+    ads.adsRemind = notice("TrialOffer", Line::TrialOffer)
+                        .Answer(Line::Cancel, ads, &AdsManager::DisableAdsUI)
+                        .Answer(Line::Watch, ads, &AdsManager::StartAds, true)
+                        .root;
+    ads.adsFinished =
+        notice("TrialGranted", Line::TrialGranted).Answer(Line::Ok, ads, &AdsManager::DisableAdsUI, true).root;
+    ads.adsFailed =
+        notice("AdvertFailed", Line::AdvertFailed).Answer(Line::Ok, ads, &AdsManager::DisableAdsUI, true).root;
 
     ads.expAds_Remind = ui::AddNotice(screen.notices, "ExpOffer", Line::Advert, Line::ExpOffer)
-                            .Answer(Line::No, ads, &AdsManager::DisableExpAdsUI).Answer(Line::Watch, ads, &AdsManager::StartExpAds, true).root;
-    ads.expAds_Finished = ui::AddNotice(screen.notices, "ExpEarned", Line::Advert, Line::ExpEarned).Answer(Line::Claim, ads, &AdsManager::AddExp, true).root;
+                            .Answer(Line::No, ads, &AdsManager::DisableExpAdsUI)
+                            .Answer(Line::Watch, ads, &AdsManager::StartExpAds, true)
+                            .root;
+    ads.expAds_Finished = ui::AddNotice(screen.notices, "ExpEarned", Line::Advert, Line::ExpEarned)
+                              .Answer(Line::Claim, ads, &AdsManager::AddExp, true)
+                              .root;
 }
 
 }  // namespace content

@@ -31,8 +31,10 @@ struct Walker {
     ZombieLook look;
     MapPose pose;
 };
-constexpr Walker kWalkers[] = {{ZombieLook::Civilian, {{-0.6f, 0, -9}, 175}}, {ZombieLook::Worker, {{1.5f, 0, -7}, 190}},
-                               {ZombieLook::Patient, {{-1.8f, 0, -5}, 165}}, {ZombieLook::Nightmare, {{0.4f, 0, -2}, 180}}};
+constexpr Walker kWalkers[] = {{ZombieLook::Civilian, {{-0.6f, 0, -9}, 175}},
+                               {ZombieLook::Worker, {{1.5f, 0, -7}, 190}},
+                               {ZombieLook::Patient, {{-1.8f, 0, -5}, 165}},
+                               {ZombieLook::Nightmare, {{0.4f, 0, -2}, 180}}};
 
 /// The menus cover the left, so the figures stand right of the middle.
 constexpr MapPose kViews[] = {{{-0.4f, 1.35f, -28.2f}, 2}, {{1.6f, 1.1f, -28}, -19}};

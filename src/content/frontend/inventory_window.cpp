@@ -79,7 +79,8 @@ void BuildCard(Node page, const Item& item) {
     entry.equippedColor = ui::kAccent;
 
     const Node buttons = card.AddRow("Buttons");
-    const Node trial = buttons.Button(Line::Try, entry, &InventoryItem::WatchAdsRequest).Named("Try").WithIcon(Icon::Video);
+    const Node trial =
+        buttons.Button(Line::Try, entry, &InventoryItem::WatchAdsRequest).Named("Try").WithIcon(Icon::Video);
     trial.Border(ui::kAccent, 2).Grow().OnClick(trial.Add<InventoryHighlight>(), &InventoryHighlight::DisableHighlight);
     const Node equip = buttons.Button("", entry, &InventoryItem::EquipItem).Named("Equip").Grow();
     entry.trialButton = trial;
@@ -92,7 +93,11 @@ void BuildCard(Node page, const Item& item) {
 
 void BuildInventoryWindow(const TitleScreen& screen) {
     const ui::Modal window = ui::Dialog(screen.panels, "Inventory", Line::Inventory, 1180);
-    window.header.Button(Line::Back).Named("Back").WithIcon(Icon::Back).Size(150, 38).OnClick(screen.start, &StartMenu::InventoryMenu, false);
+    window.header.Button(Line::Back)
+        .Named("Back")
+        .WithIcon(Icon::Back)
+        .Size(150, 38)
+        .OnClick(screen.start, &StartMenu::InventoryMenu, false);
     screen.start.inventoryMenu = window.root;
     auto& menu = screen.logic.Add<InventoryMenu>();
 
@@ -119,7 +124,8 @@ void BuildInventoryWindow(const TitleScreen& screen) {
     menu.otherPanel = byType[3];
 
     for (std::uint8_t skin = 1; skin <= std::size(kCharacterLevels); ++skin) {
-        BuildCard(byType[0], {ItemType::Character, skin, kClassLines[skin], kPerkLines[skin], ui::ClassIcon(skin), kCharacterLevels[skin - 1]});
+        BuildCard(byType[0], {ItemType::Character, skin, kClassLines[skin], kPerkLines[skin], ui::ClassIcon(skin),
+                              kCharacterLevels[skin - 1]});
     }
     for (const Item& item : kItems) BuildCard(byType[static_cast<int>(item.type)], item);
 }

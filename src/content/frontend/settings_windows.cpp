@@ -30,28 +30,38 @@ void BuildSettingsPanel(const TitleScreen& screen) {
         field.Icon(icon, 22).Tint(ui::kMutedText).Object().SetSiblingIndex(0);
         return field;
     };
-    const auto choice = [&](const char* name, Icon icon, Line caption, const std::vector<ui::Words>& options, auto change) {
+    const auto choice = [&](const char* name, Icon icon, Line caption, const std::vector<ui::Words>& options,
+                            auto change) {
         const Node dropdown = row(icon, caption).Dropdown(options).Named(name);
         return dropdown.OnChange(menu, change, dropdown);
     };
     const std::vector<ui::Words> onOff{Line::On, Line::Off};
-    menu.dropDownLanguage = choice("Language", Icon::Globe, Line::Language,
-                                   {"English", "简体中文", "繁體中文", "Español", "日本語", "Русский", "Français", "Português"},
-                                   &SettingMenu::ChangeLanguage);
-    menu.dropDownButton = choice("Graphics", Icon::Contrast, Line::Graphics, {Line::Low, Line::Medium, Line::High, Line::Ultra}, &SettingMenu::ChangeGraphics);
-    menu.dropDownFpsButton = choice("FrameRate", Icon::Clock, Line::FrameRate, {"30", "60", "90", "120"}, &SettingMenu::ChangeFPS);
+    menu.dropDownLanguage =
+        choice("Language", Icon::Globe, Line::Language,
+               {"English", "简体中文", "繁體中文", "Español", "日本語", "Русский", "Français", "Português"},
+               &SettingMenu::ChangeLanguage);
+    menu.dropDownButton = choice("Graphics", Icon::Contrast, Line::Graphics,
+                                 {Line::Low, Line::Medium, Line::High, Line::Ultra}, &SettingMenu::ChangeGraphics);
+    menu.dropDownFpsButton =
+        choice("FrameRate", Icon::Clock, Line::FrameRate, {"30", "60", "90", "120"}, &SettingMenu::ChangeFPS);
     menu.dropDownShowFps = choice("ShowFps", Icon::Scores, Line::ShowFps, onOff, &SettingMenu::ChangeShowFps);
     menu.dropDownSound = choice("Sound", Icon::Sound, Line::Sound, onOff, &SettingMenu::ChangeSound);
     menu.dropDownBlood = choice("Blood", Icon::Spit, Line::Blood, onOff, &SettingMenu::ChangeBlood);
     menu.dropDownAutoFire = choice("AutoFire", Icon::Fire, Line::AutoFire, onOff, &SettingMenu::ChangeAutoFire);
-    menu.sensitivityUI = row(Icon::Aim, Line::Sensitivity).Slider(kLeastSensitivity, 1).OnChange(menu, &SettingMenu::ChangeSensitivity);
+    menu.sensitivityUI =
+        row(Icon::Aim, Line::Sensitivity).Slider(kLeastSensitivity, 1).OnChange(menu, &SettingMenu::ChangeSensitivity);
 
     panel.Divider();
-    panel.AddRow("Buttons").Aligned(Align::End).Button(Line::Close, menu, &SettingMenu::TurnOffTheSettingMenu).Width(180);
+    panel.AddRow("Buttons")
+        .Aligned(Align::End)
+        .Button(Line::Close, menu, &SettingMenu::TurnOffTheSettingMenu)
+        .Width(180);
 
     menu.sureWin = ui::AddDimmer(screen.notices, "SettingsDimmer");
-    menu.graphicsChangeUI = ui::AddUndimmedNotice(screen.notices, "GraphicsWarning", Line::Graphics, Line::GraphicsWarning)
-                                .Answer(Line::Ok, menu, &SettingMenu::TurnOffGraphicsChangeUI, true).root;
+    menu.graphicsChangeUI =
+        ui::AddUndimmedNotice(screen.notices, "GraphicsWarning", Line::Graphics, Line::GraphicsWarning)
+            .Answer(Line::Ok, menu, &SettingMenu::TurnOffGraphicsChangeUI, true)
+            .root;
 }
 
 void BuildAbout(const TitleScreen& screen) {

@@ -22,8 +22,9 @@ constexpr struct {
     const char* key;
     float price;
     int inStock;
-} kWares[] = {{"UMP45", 1200, 3}, {"M870", 1500, 2},   {"AK12", 2400, 1},  {"Scar", 2800, 0},         {"SPAS12", 3200, 0},
-              {"M249", 4500, 0},  {"L115A3", 5200, 0}, {"M82A1", 7500, 0}, {"Plasma Rifle", 9000, 0}, {"RailGun", 12000, 0}};
+} kWares[] = {{"UMP45", 1200, 3},        {"M870", 1500, 2},    {"AK12", 2400, 1},   {"Scar", 2800, 0},
+              {"SPAS12", 3200, 0},       {"M249", 4500, 0},    {"L115A3", 5200, 0}, {"M82A1", 7500, 0},
+              {"Plasma Rifle", 9000, 0}, {"RailGun", 12000, 0}};
 
 void BuildRecruiting(Node card, MilitaryMenu& menu) {
     const Node faces = card.AddRow("Faces", 0).Aligned(Align::Center).Grow();
@@ -62,10 +63,16 @@ void BuildMilitary(const TitleScreen& screen, MilitaryMenu& menu) {
     const ui::Notice confirm = ui::AddUndimmedNotice(screen.notices, "ConfirmRecruit", Line::Recruit, "");
     menu.sureM = confirm.Detail(Line::Mercenaries);
     menu.sureT = confirm.Detail(Line::Total);
-    menu.enough = confirm.Answer(Line::Cancel, menu, &MilitaryMenu::sureNo).Answer(Line::Confirm, menu, &MilitaryMenu::sureYes, true).root;
-    menu.notEnough = ui::AddUndimmedNotice(screen.notices, "CannotRecruit", Line::Recruit, Line::NotEnoughCredits).Answer(Line::Ok, menu, &MilitaryMenu::sureNo, true).root;
+    menu.enough = confirm.Answer(Line::Cancel, menu, &MilitaryMenu::sureNo)
+                      .Answer(Line::Confirm, menu, &MilitaryMenu::sureYes, true)
+                      .root;
+    menu.notEnough = ui::AddUndimmedNotice(screen.notices, "CannotRecruit", Line::Recruit, Line::NotEnoughCredits)
+                         .Answer(Line::Ok, menu, &MilitaryMenu::sureNo, true)
+                         .root;
     menu.setDefault = ui::AddUndimmedNotice(screen.notices, "SetDefault", Line::Armoury, Line::SetDefaultQuestion)
-                          .Answer(Line::No, menu, &MilitaryMenu::CancelDefaultWeaponSelect).Answer(Line::Yes, menu, &MilitaryMenu::SetDefaultWeapon, true).root;
+                          .Answer(Line::No, menu, &MilitaryMenu::CancelDefaultWeaponSelect)
+                          .Answer(Line::Yes, menu, &MilitaryMenu::SetDefaultWeapon, true)
+                          .root;
 }
 
 void BuildShelf(Node grid, StoreMenu& menu) {
@@ -79,7 +86,13 @@ void BuildShelf(Node grid, StoreMenu& menu) {
         auto& tag = tile.Add<GunInfo>();
         tag.cost = ware.price;
         // The dark ground keeps a discount's orange readable on the chosen, orange tile.
-        tag.costUI = words.AddColumn("Price").Background(ui::kPanel).Pad(6, 2).Text("").FontSize(14).Bold().Aligned(Align::Center);
+        tag.costUI = words.AddColumn("Price")
+                         .Background(ui::kPanel)
+                         .Pad(6, 2)
+                         .Text("")
+                         .FontSize(14)
+                         .Bold()
+                         .Aligned(Align::Center);
         tile.OnClick(menu, &StoreMenu::Gun, tile);
     }
 }
@@ -110,9 +123,12 @@ void BuildWeaponStore(const TitleScreen& screen, StoreMenu& menu) {
     const ui::Notice confirm = ui::AddUndimmedNotice(screen.notices, "ConfirmPurchase", Line::Buy, "");
     menu.amountSure = confirm.Detail(Line::Amount);
     menu.totalSure = confirm.Detail(Line::Credits);
-    menu.enough = confirm.Answer(Line::Cancel, menu, &StoreMenu::No).Answer(Line::Confirm, menu, &StoreMenu::Yes, true).root;
+    menu.enough =
+        confirm.Answer(Line::Cancel, menu, &StoreMenu::No).Answer(Line::Confirm, menu, &StoreMenu::Yes, true).root;
     const auto notice = [&](const char* name, Line text) {
-        return ui::AddUndimmedNotice(screen.notices, name, Line::Store, text).Answer(Line::Ok, menu, &StoreMenu::No, true).root;
+        return ui::AddUndimmedNotice(screen.notices, name, Line::Store, text)
+            .Answer(Line::Ok, menu, &StoreMenu::No, true)
+            .root;
     };
     menu.notEnough = notice("CannotBuy", Line::NotEnoughCredits);
     menu.selectGun = notice("SelectWeapon", Line::SelectWeapon);

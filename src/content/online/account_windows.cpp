@@ -15,7 +15,9 @@ using ui::Node;
 /// A window of inputs that Tab walks through.
 class Form {
 public:
-    Form(Node layer, const char* name, const char* title) : window(ui::Dialog(layer, name, title)) { ui::AddCloseButton(window); }
+    Form(Node layer, const char* name, const char* title) : window(ui::Dialog(layer, name, title)) {
+        ui::AddCloseButton(window);
+    }
 
     Ref<InputField> Input(const char* name, const char* prompt) {
         const Ref<InputField> field = window.body.Input(prompt).Named(name);
@@ -66,7 +68,10 @@ LoginUi& BuildLogin(Node layer) {
 RegisterUi& BuildRegistration(Node layer) {
     Form form(layer, "Register", "Register");
     auto& registration = form.window.root.Add<RegisterUi>();
-    registration.GuestNotice = form.window.body.Paragraph("You are playing as a guest. Log out to register.").Named("GuestNotice").FontSize(16).Tint(ui::kCaution);
+    registration.GuestNotice = form.window.body.Paragraph("You are playing as a guest. Log out to register.")
+                                   .Named("GuestNotice")
+                                   .FontSize(16)
+                                   .Tint(ui::kCaution);
     registration.Username = form.Input("Username", "Username");
     registration.Email = form.Input("Email", "E-mail address");
     registration.Password = form.Secret("Password", "Password");
@@ -92,7 +97,8 @@ PasswordResetUi& BuildPasswordReset(Node layer) {
 EmailConfirmUi& BuildEmailConfirmation(Node layer) {
     Form form(layer, "EmailConfirm", "Confirm e-mail");
     auto& confirmation = form.window.root.Add<EmailConfirmUi>();
-    confirmation.ResendButton = form.window.body.Button("Send me a code", confirmation, &EmailConfirmUi::OnResendClick).Named("Resend");
+    confirmation.ResendButton =
+        form.window.body.Button("Send me a code", confirmation, &EmailConfirmUi::OnResendClick).Named("Resend");
     confirmation.Code = form.Input("Code", "Code");
     form.Submit("Confirm", confirmation, &EmailConfirmUi::OnConfirmClick);
     return confirmation;

@@ -48,7 +48,10 @@ constexpr float kChipSide = 40, kChipPitch = 88;
 constexpr Seconds kObstacleCooling = 120s;
 
 ui::Node ThumbButton(ui::Node parent, const Action& action) {
-    return parent.RoundButton(action.icon, action.diameter).Named(action.name).At(action.place.x < 0 ? ui::kBottomRight : ui::kBottomLeft, action.place).Pivot(ui::kCenter);
+    return parent.RoundButton(action.icon, action.diameter)
+        .Named(action.name)
+        .At(action.place.x < 0 ? ui::kBottomRight : ui::kBottomLeft, action.place)
+        .Pivot(ui::kCenter);
 }
 
 /// A small round button with its key and, below it, what it does.
@@ -65,7 +68,8 @@ ui::Node Chip(ui::Node row, const char* name, Icon icon, Line caption, Key key) 
 /// Makes the buttons of one player in the way of the platform. All start hidden.
 class Buttons {
 public:
-    explicit Buttons(ui::Node layer) : layer(layer), row(layer.AddRow("Keys", kChipPitch - kChipSide).At(ui::kBottom, {0, 50})) {}
+    explicit Buttons(ui::Node layer)
+        : layer(layer), row(layer.AddRow("Keys", kChipPitch - kChipSide).At(ui::kBottom, {0, 50})) {}
 
     ui::Node Add(const Action& action) const {
         if (Application::IsPhone()) return ThumbButton(layer, action).Hidden();
@@ -87,20 +91,33 @@ ui::Node Cooled(ui::Node button, Seconds time) {
 }
 
 ui::Node Trigger(ui::Node button, Ref<PlayerControl> control) {
-    return button.OnPress([control] { control->Fire(); }, [control] { if (control) control->StopFire(); });
+    return button.OnPress([control] { control->Fire(); },
+                          [control] {
+                              if (control) control->StopFire();
+                          });
 }
 
 ui::Node AddPickUp(ui::Node canvas, ui::Node layer, const Buttons& buttons) {
     if (Application::IsPhone()) return buttons.Add(kPickUp);
-    const auto prompt = layer.Button(Line::PickUp).Named(kPickUp.name).Tint(ui::kHudPanel).At(ui::kCenter, {0, -120}).Hidden();
+    const auto prompt =
+        layer.Button(Line::PickUp).Named(kPickUp.name).Tint(ui::kHudPanel).At(ui::kCenter, {0, -120}).Hidden();
     canvas.Get<SoldierStatus>().offeredWeapon = prompt.Text("").Bold().Tint(ui::kAccent);
     return prompt.Hotkey(Input::BoundKey(kPickUp.input));
 }
 
 void AddStick(ui::Node layer, PlayerControl& control) {
     const Vector2 rest{190, 170};
-    control.moveLimitUI = layer.Fill("MoveLimit", {0, 0, 0, 0.2f}, 90).Size(180, 180).Border({1, 1, 1, 0.4f}, 2).At(ui::kBottomLeft, rest).Pivot(ui::kCenter).Hidden();
-    control.moveUI = layer.Fill("Move", {1, 1, 1, 0.3f}, 40).Size(80, 80).Border({1, 1, 1, 0.6f}, 2).At(ui::kBottomLeft, rest).Pivot(ui::kCenter);
+    control.moveLimitUI = layer.Fill("MoveLimit", {0, 0, 0, 0.2f}, 90)
+                              .Size(180, 180)
+                              .Border({1, 1, 1, 0.4f}, 2)
+                              .At(ui::kBottomLeft, rest)
+                              .Pivot(ui::kCenter)
+                              .Hidden();
+    control.moveUI = layer.Fill("Move", {1, 1, 1, 0.3f}, 40)
+                         .Size(80, 80)
+                         .Border({1, 1, 1, 0.6f}, 2)
+                         .At(ui::kBottomLeft, rest)
+                         .Pivot(ui::kCenter);
     control.moveUI->SetActive(Application::IsPhone());
 }
 
@@ -108,15 +125,21 @@ void AddStick(ui::Node layer, PlayerControl& control) {
 ui::Node AddEditingButtons(ui::Node layer, PlayerControl& control, ui::Node flashlight) {
     const auto bar = Application::IsPhone() ? layer.AddRow("Editing", 32).At(ui::kTopRight, {-110, -140})
                                             : layer.AddColumn("Editing", 50).At(ui::kMidRight, {-48, 20});
-    const auto menu = Chip(bar, "SpawnMenu", Icon::Sliders, Line::SpawnMenu, Key::Digit2).OnClick(control, &PlayerControl::UnitSpawnMenuOnClick);
-    const auto place = Chip(bar, "Place", Icon::Plus, Line::PlaceUnit, Key::C).OnClick(control, &PlayerControl::SpawnUnit);
-    const auto remove = Chip(bar, "Delete", Icon::Trash, Line::DeleteUnit, Key::X).OnClick(control, &PlayerControl::DeleteUnit);
-    const auto freeze = Chip(bar, "Freeze", Icon::Snowflake, Line::Freeze, Key::Digit1).OnClick(control, &PlayerControl::FreezeButtonOnClick);
-    const auto rules = Chip(bar, "Rules", Icon::Settings, Line::Rules, Key::Digit3).OnClick(control, &PlayerControl::RulesMenuOnClick);
+    const auto menu = Chip(bar, "SpawnMenu", Icon::Sliders, Line::SpawnMenu, Key::Digit2)
+                          .OnClick(control, &PlayerControl::UnitSpawnMenuOnClick);
+    const auto place =
+        Chip(bar, "Place", Icon::Plus, Line::PlaceUnit, Key::C).OnClick(control, &PlayerControl::SpawnUnit);
+    const auto remove =
+        Chip(bar, "Delete", Icon::Trash, Line::DeleteUnit, Key::X).OnClick(control, &PlayerControl::DeleteUnit);
+    const auto freeze = Chip(bar, "Freeze", Icon::Snowflake, Line::Freeze, Key::Digit1)
+                            .OnClick(control, &PlayerControl::FreezeButtonOnClick);
+    const auto rules =
+        Chip(bar, "Rules", Icon::Settings, Line::Rules, Key::Digit3).OnClick(control, &PlayerControl::RulesMenuOnClick);
     // The controller reads this key only for an observer, but the button is also there in play.
     rules.Get<Button>().hotkey = Key::Digit3;
     control.observerButtons = {remove, flashlight, place, freeze, rules, menu};
-    return Chip(bar, "SelfDestruct", Icon::Skull, Line::SelfDestruct, Key::Z).OnClick(control, &PlayerControl::DeleteSelf);
+    return Chip(bar, "SelfDestruct", Icon::Skull, Line::SelfDestruct, Key::Z)
+        .OnClick(control, &PlayerControl::DeleteSelf);
 }
 
 }  // namespace
@@ -126,26 +149,36 @@ void AddActionButtons(ui::Node canvas, PlayerControl& control) {
     layer.Add<ControlUIDisplay>();
     AddStick(layer, control);
     const Buttons buttons(layer);
-    const auto flashlight = [&] { return buttons.Add(kFlashlight).OnClick(control, &PlayerControl::FlashlightOnClick); };
+    const auto flashlight = [&] {
+        return buttons.Add(kFlashlight).OnClick(control, &PlayerControl::FlashlightOnClick);
+    };
 
-    const auto aim = buttons.Add(kAim).OnClick(control.cameraObj->GetInChildren<CameraCollider>(Inactive::Include), &CameraCollider::Aim);
+    const auto aim = buttons.Add(kAim).OnClick(control.cameraObj->GetInChildren<CameraCollider>(Inactive::Include),
+                                               &CameraCollider::Aim);
     const auto fire = Trigger(buttons.Add(kFire), control);
     const auto reload = buttons.Add(kReload).OnClick(control, &PlayerControl::Reload);
     const auto switchGun = buttons.Add(kSwitch).OnClick(control, &PlayerControl::PlayerSwitchWeapons);
     const auto grenade = Cooled(buttons.Add(kGrenade), 1s).OnClick(control, &PlayerControl::Item01);
-    control.mvpObstacleUI = Cooled(buttons.Add(kObstacle), kObstacleCooling).OnClick(control, &PlayerControl::MvpPlaceObstacle);
+    control.mvpObstacleUI =
+        Cooled(buttons.Add(kObstacle), kObstacleCooling).OnClick(control, &PlayerControl::MvpPlaceObstacle);
     control.fire2 = Application::IsPhone() ? Trigger(buttons.Add(kSecondFire), control) : layer.Group(kSecondFire.name);
     control.replaceWeaponUI = AddPickUp(canvas, layer, buttons).OnClick(control, &PlayerControl::ReplaceWeapon);
     control.zombieAtkUI = buttons.Add(kBite).OnClick(control, &PlayerControl::PlayerZombieAttackCommand);
     control.zombieSpitUI = buttons.Add(kSpit).OnClick(control, &PlayerControl::PlayerZombieSpitCommand);
 
     const auto selfDestruct = AddEditingButtons(layer, control, flashlight());
-    control.soldierButtons = {fire, aim, reload, switchGun, canvas["SoldierUI/Gun"], grenade, flashlight(), selfDestruct};
+    control.soldierButtons = {fire,    aim,          reload,      switchGun, canvas["SoldierUI/Gun"],
+                              grenade, flashlight(), selfDestruct};
     control.gunSelect = layer.Add<GunSelect>();
     control.gunSelect->item01 = grenade;
 
-    control.controlZombieUI = layer.Button(Line::PlayAsZombie, control, &PlayerControl::RequestZombieControl).Named("ControlZombie")
-                                  .WithIcon(Icon::Biohazard).Hotkey(Input::BoundKey("Zombie")).Primary().At(ui::kBottom, {0, 160}).Hidden();
+    control.controlZombieUI = layer.Button(Line::PlayAsZombie, control, &PlayerControl::RequestZombieControl)
+                                  .Named("ControlZombie")
+                                  .WithIcon(Icon::Biohazard)
+                                  .Hotkey(Input::BoundKey("Zombie"))
+                                  .Primary()
+                                  .At(ui::kBottom, {0, 160})
+                                  .Hidden();
 }
 
 void AddLayoutEditor(const ui::Modal& exitWindow, PlayerControl& control) {
@@ -154,13 +187,17 @@ void AddLayoutEditor(const ui::Modal& exitWindow, PlayerControl& control) {
     const auto editor = exitWindow.root.Layer("LayoutEditor").Hidden();
     layout.menuUI = exitWindow.body;
     layout.customizableUI = editor;
-    exitWindow.body.Button(Line::ButtonLayout, layout, &CustomizeHUD::OpenCustomizableUI).Named("Layout").WithIcon(Icon::Move);
+    exitWindow.body.Button(Line::ButtonLayout, layout, &CustomizeHUD::OpenCustomizableUI)
+        .Named("Layout")
+        .WithIcon(Icon::Move);
 
     for (std::size_t i = 0; i < std::size(kMovable); ++i) {
         const auto copy = ThumbButton(editor, *kMovable[i]);
         copy.Fill("HighLight", kClear, kMovable[i]->diameter / 2).Stretch().Border(ui::kAccent, 4).Hidden();
         copy.OnPress([&layout, &widget = copy.Widget()] { layout.StartMoveButton(widget); },
-                     [target = Ref<CustomizeHUD>(layout)] { if (target) target->StopMoveButton(); });
+                     [target = Ref<CustomizeHUD>(layout)] {
+                         if (target) target->StopMoveButton();
+                     });
         layout.copies.at(i) = copy;
         layout.buttons.at(i) = canvas["Controls"][kMovable[i]->name];
     }

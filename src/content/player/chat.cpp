@@ -30,8 +30,10 @@ void BuildLine(SceneObject& object) {
 void AddChat(ui::Node canvas) {
     const auto column = canvas.AddColumn("Chat", 8).Width(kWidth);
     // A phone's keyboard covers the lower half.
-    if (Application::IsPhone()) column.At(ui::kTopLeft, {190, -84});
-    else column.At(ui::kBottomLeft, {ui::kMargin, 150});
+    if (Application::IsPhone())
+        column.At(ui::kTopLeft, {190, -84});
+    else
+        column.At(ui::kBottomLeft, {ui::kMargin, 150});
 
     auto& chat = column.Add<ChatManager>();
     chat.chatWindow = column.AddColumn("Lines", 3);

@@ -43,7 +43,11 @@ void AddFooter(ui::Node body, RecordBoard& board, PlayerControl& control) {
 
     const auto buttons = footer.AddRow("Buttons").Hidden();
     buttons.Button(Line::Leave, control, &PlayerControl::Exit).Named("Leave").Width(150);
-    buttons.Button(Line::Restart, [] { WaveManager::waveManagerScript->ResetRound(); }).Named("Restart").Hotkey(Key::Space).Primary().Width(240);
+    buttons.Button(Line::Restart, [] { WaveManager::waveManagerScript->ResetRound(); })
+        .Named("Restart")
+        .Hotkey(Key::Space)
+        .Primary()
+        .Width(240);
     board.buttons = buttons;
 }
 
@@ -60,7 +64,10 @@ RecordBoard& AddScoreWindow(ui::Node canvas, PlayerControl& control, int mapInde
     const auto window = ui::Dialog(canvas, "RecordBoard", "", 980);
     board.recordBoard = window.root;
     board.resultT = window.header["Title"].FontSize(32);
-    board.closeButton = window.header.Button(Line::Close, board, &RecordBoard::DisableRecordBoard).Named("Close").Hotkey(Input::BoundKey("Score")).Width(160);
+    board.closeButton = window.header.Button(Line::Close, board, &RecordBoard::DisableRecordBoard)
+                            .Named("Close")
+                            .Hotkey(Input::BoundKey("Score"))
+                            .Width(160);
 
     const auto details = window.body.AddRow("Details");
     board.detailT = details.Text("").Tint(ui::kMutedText).Grow();

@@ -14,30 +14,41 @@ constexpr Color kRim{0, 0, 0, 0.55f};
 float FromMiddle(float u, float v) { return 2 * Length(Vector2(u, v) - 0.5f); }
 
 TexturePtr Vignette(Color edge) {
-    return Texture::Make([edge] {
-        return Image::Paint(128, 72, [edge](float u, float v) { return edge.WithAlpha(edge.a * SmoothStep(InverseLerp(0.7f, 1.4f, FromMiddle(u, v)))); });
-    }, kFlatTexture);
+    return Texture::Make(
+        [edge] {
+            return Image::Paint(128, 72, [edge](float u, float v) {
+                return edge.WithAlpha(edge.a * SmoothStep(InverseLerp(0.7f, 1.4f, FromMiddle(u, v))));
+            });
+        },
+        kFlatTexture);
 }
 
 TexturePtr Slime() {
-    static const TexturePtr texture = Texture::Make([] {
-        return Image::Paint(512, 288, [](float u, float v) {
-            const float lobes = std::sin(u * 41 + 3 * std::sin(v * 9)) * 0.05f + std::sin(v * 23 + 2 * std::sin(u * 13)) * 0.05f;
-            const float depth = FromMiddle(u, v) + lobes;
-            const float film = SmoothStep(InverseLerp(0.98f, 1.01f, depth));
-            return Lerp(Color::Hex(0xA8D84A), Color::Hex(0x35701C), (depth - 1) * 3).WithAlpha(0.07f * depth + 0.5f * film);
-        });
-    }, kFlatTexture);
+    static const TexturePtr texture = Texture::Make(
+        [] {
+            return Image::Paint(512, 288, [](float u, float v) {
+                const float lobes =
+                    std::sin(u * 41 + 3 * std::sin(v * 9)) * 0.05f + std::sin(v * 23 + 2 * std::sin(u * 13)) * 0.05f;
+                const float depth = FromMiddle(u, v) + lobes;
+                const float film = SmoothStep(InverseLerp(0.98f, 1.01f, depth));
+                return Lerp(Color::Hex(0xA8D84A), Color::Hex(0x35701C), (depth - 1) * 3)
+                    .WithAlpha(0.07f * depth + 0.5f * film);
+            });
+        },
+        kFlatTexture);
     return texture;
 }
 
 TexturePtr Lens() {
-    static const TexturePtr texture = Texture::Make([] {
-        return Image::Paint(512, 512, [](float u, float v) {
-            const float radius = FromMiddle(u, v);
-            return kBlack.WithAlpha(std::max(InverseLerp(0.965f, 0.975f, radius), 0.55f * SmoothStep(InverseLerp(0.75f, 1, radius))));
-        });
-    }, kFlatTexture);
+    static const TexturePtr texture = Texture::Make(
+        [] {
+            return Image::Paint(512, 512, [](float u, float v) {
+                const float radius = FromMiddle(u, v);
+                return kBlack.WithAlpha(
+                    std::max(InverseLerp(0.965f, 0.975f, radius), 0.55f * SmoothStep(InverseLerp(0.75f, 1, radius))));
+            });
+        },
+        kFlatTexture);
     return texture;
 }
 
@@ -63,7 +74,8 @@ ui::Node AddScope(ui::Node canvas) {
         Tick(scope, side, kRadius - 1, kBeyondScreen, side.x != 0 ? 2 * kBeyondScreen : 2 * kRadius, kBlack);
         Tick(scope, side, 4, kRadius, 1.5f, kBlack);
         Tick(scope, side, 5 * kMarkSpacing, kRadius, 6, kBlack);
-        for (float mark = kMarkSpacing; mark < 5 * kMarkSpacing; mark += kMarkSpacing) Tick(scope, side, mark - 0.75f, mark + 0.75f, 11, kBlack);
+        for (float mark = kMarkSpacing; mark < 5 * kMarkSpacing; mark += kMarkSpacing)
+            Tick(scope, side, mark - 0.75f, mark + 0.75f, 11, kBlack);
     }
     scope.Fill("Dot", ui::kDanger, 2).Size(4, 4).Centered();
     return scope;

@@ -18,7 +18,8 @@ struct Page {
         return dropdown.OnChange(menu, handler, std::cref(dropdown.Get<Dropdown>()));
     }
 
-    void Number(Line caption, const std::vector<int>& numbers, void (Menu::*handler)(const Dropdown&), int start) const {
+    void Number(Line caption, const std::vector<int>& numbers, void (Menu::*handler)(const Dropdown&),
+                int start) const {
         Options options;
         for (const int number : numbers) options.push_back(std::to_string(number));
         Choice(caption, options, handler, static_cast<int>(std::ranges::find(numbers, start) - numbers.begin()));
@@ -32,7 +33,8 @@ ui::Node SoldierPage(const Page& page) {
     Options weapons, resistances;
     for (const auto& weapon : WeaponTable()) weapons.push_back(weapon.key);
     for (int percent = 0; percent <= 90; percent += 10) resistances.push_back(fmt::format("{}%", percent));
-    page.Choice(Line::RuleBehaviour, {Line::RuleHold, Line::RuleFollow, Line::RuleWander, Line::PlaceMyself}, &Menu::ChangeController);
+    page.Choice(Line::RuleBehaviour, {Line::RuleHold, Line::RuleFollow, Line::RuleWander, Line::PlaceMyself},
+                &Menu::ChangeController);
     page.Choice(Line::Primary, weapons, &Menu::ChangeWeapon, page.menu.weapon);
     page.Choice(Line::Secondary, weapons, &Menu::ChangeWeaponSec, page.menu.weaponSec);
     page.Choice(Line::Resistance, resistances, &Menu::ChangeResistance);
@@ -42,8 +44,12 @@ ui::Node SoldierPage(const Page& page) {
 
 ui::Node ZombiePage(const Page& page) {
     const Menu& menu = page.menu;
-    page.Choice(Line::RuleKind, {Line::RuleCommon, Line::RuleStealth, Line::RuleSpitter, Line::RuleNightmare, Line::RuleCorroded, Line::RuleCrawler}, &Menu::ChangeZombieSpecificity);
-    page.Choice(Line::RuleBehaviour, {Line::RuleWander, Line::RuleProwl, Line::RuleAttack}, &Menu::ChangeZombieAggression);
+    page.Choice(Line::RuleKind,
+                {Line::RuleCommon, Line::RuleStealth, Line::RuleSpitter, Line::RuleNightmare, Line::RuleCorroded,
+                 Line::RuleCrawler},
+                &Menu::ChangeZombieSpecificity);
+    page.Choice(Line::RuleBehaviour, {Line::RuleWander, Line::RuleProwl, Line::RuleAttack},
+                &Menu::ChangeZombieAggression);
     page.Number(Line::Health, {50, 100, 250, 500, 1000, 2500, 5000, 10000, 50000}, &Menu::ChangeZombieHp, menu.zbHp);
     page.Number(Line::Damage, {1, 5, 10, 20, 35, 50, 100}, &Menu::ChangeZombieDamage, menu.zbDamage);
     page.Choice(Line::RuleSpeed, {Line::RuleWalk, Line::RuleJog, Line::RuleSprint}, &Menu::ChangeZombieSpeed);
@@ -59,7 +65,10 @@ ui::Node SpawnPointPage(const Page& page) {
 }
 
 ui::Node ObstaclePage(const Page& page) {
-    page.Choice(Line::RuleKind, {Line::ObstacleBarrier, Line::ObstacleWall, Line::ObstacleSpikes, Line::ObstacleSentry, Line::ObstacleWire}, &Menu::ChangeObstacleType);
+    page.Choice(
+        Line::RuleKind,
+        {Line::ObstacleBarrier, Line::ObstacleWall, Line::ObstacleSpikes, Line::ObstacleSentry, Line::ObstacleWire},
+        &Menu::ChangeObstacleType);
     return page.column;
 }
 
@@ -71,7 +80,8 @@ void AddSpawnWindow(ui::Node canvas, PlayerControl& control) {
     control.unitSpawnMenu = window.root;
     window.header.Button(Line::Close, control, &PlayerControl::UnitSpawnMenuOnClick).Hotkey(Key::Digit2).Width(150);
 
-    menu.unitTypeUI = Page{window.body, menu}.Choice(Line::RuleType, {Line::Soldier, Line::Zombie, Line::SpawnPointKind, Line::ObstacleKind}, &Menu::ChangeUnitType);
+    menu.unitTypeUI = Page{window.body, menu}.Choice(
+        Line::RuleType, {Line::Soldier, Line::Zombie, Line::SpawnPointKind, Line::ObstacleKind}, &Menu::ChangeUnitType);
     window.body.Divider();
     const auto page = [&](const char* name) { return Page{window.body.AddColumn(name, 8), menu}; };
     menu.soldierMenu = SoldierPage(page("SoldierMenu"));

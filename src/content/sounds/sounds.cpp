@@ -17,8 +17,8 @@ Library ListRecipes() {
         for (const Recipe& recipe : group) {
             const std::string name(recipe.name);
             for (Take take = 0; take < recipe.takes; ++take) {
-                library[name].push_back(std::make_shared<AudioClip>(AudioClip{
-                    name, [&recipe, take] { return recipe.make(take).Normalized(recipe.peak); }}));
+                library[name].push_back(std::make_shared<AudioClip>(
+                    AudioClip{name, [&recipe, take] { return recipe.make(take).Normalized(recipe.peak); }}));
             }
         }
     }

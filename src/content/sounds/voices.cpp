@@ -56,11 +56,10 @@ Wave Say(std::string_view letters, const Throat& throat, std::uint32_t seed) {
 
     const auto melody = Path({{0, 0.92f}, {length * 0.35f, 1.15f}, {length, 0.74f}});
     const auto waver = Drift(1 - throat.rasp, 1 + throat.rasp, 70, seed);
-    const Wave cords =
-        Wave::Tone(
-            length, [&](float time) { return throat.pitch * melody(time) * waver(time); }, Shape::Saw)
-            .With(Wave::Noise(length, seed), throat.breath)
-            .Gain(Path(voice));
+    const Wave cords = Wave::Tone(
+                           length, [&](float time) { return throat.pitch * melody(time) * waver(time); }, Shape::Saw)
+                           .With(Wave::Noise(length, seed), throat.breath)
+                           .Gain(Path(voice));
     return cords.BandPass(Path(formants[0]), 6)
         .With(cords.BandPass(Path(formants[1]), 9), 1.1f)
         .With(cords.BandPass(Path(formants[2]), 11), 0.8f)

@@ -26,15 +26,11 @@ Wave Shot(const Firearm& gun, Take take) {
 }
 
 /// The two clacks of a pump or a bolt.
-Wave Action(float pitch) {
-    return Tick(pitch, 0.014f, 1).With(Tick(pitch * 1.5f, 0.01f, 2), 1, 0.12f);
-}
+Wave Action(float pitch) { return Tick(pitch, 0.014f, 1).With(Tick(pitch * 1.5f, 0.01f, 2), 1, 0.12f); }
 
 Wave Rifle(Take take) { return Shot({7500, 0.055f, 92, 0.6f}, take); }
 
-Wave Burst(Take take) {
-    return Rifle(take).With(Rifle(take + 1), 0.9f, 0.06f).With(Rifle(take + 2), 0.9f, 0.12f);
-}
+Wave Burst(Take take) { return Rifle(take).With(Rifle(take + 1), 0.9f, 0.06f).With(Rifle(take + 2), 0.9f, 0.12f); }
 
 Wave ChainGun(Take) {
     constexpr float kShotGap = 0.03f;
@@ -113,15 +109,28 @@ Wave Saw(Take take) {
 }
 
 constexpr Recipe kRecipes[] = {
-    {"pistol", 3, 0.6f, [](Take take) { return Shot({6500, 0.035f, 130, 0.45f}, take); }},
-    {"smg", 3, 0.55f, [](Take take) { return Shot({5200, 0.034f, 115, 0.4f}, take); }},
+    {"pistol", 3, 0.6f,
+     [](Take take) {
+         return Shot({6500, 0.035f, 130, 0.45f}, take);
+     }},
+    {"smg", 3, 0.55f,
+     [](Take take) {
+         return Shot({5200, 0.034f, 115, 0.4f}, take);
+     }},
     {"rifle", 3, 0.65f, Rifle},
     {"burst", 2, 0.7f, Burst},
-    {"machine_gun", 3, 0.7f, [](Take take) { return Shot({6200, 0.065f, 74, 0.6f}, take); }},
+    {"machine_gun", 3, 0.7f,
+     [](Take take) {
+         return Shot({6200, 0.065f, 74, 0.6f}, take);
+     }},
     {"shotgun", 2, 0.85f,
-     [](Take take) { return Shot({5500, 0.1f, 64, 0.8f}, take).With(Action(1300), 0.3f, 0.3f); }},
+     [](Take take) {
+         return Shot({5500, 0.1f, 64, 0.8f}, take).With(Action(1300), 0.3f, 0.3f);
+     }},
     {"sniper", 2, 0.9f,
-     [](Take take) { return Shot({11000, 0.12f, 58, 1.5f}, take).With(Action(1900), 0.2f, 0.55f); }},
+     [](Take take) {
+         return Shot({11000, 0.12f, 58, 1.5f}, take).With(Action(1900), 0.2f, 0.55f);
+     }},
     {"chain_gun", 1, 0.6f, ChainGun},
     {"flame", 1, 0.55f, Flame},
     {"launcher", 2, 0.7f, Launcher},

@@ -56,8 +56,12 @@ Node Node::Dropdown(const std::vector<Words>& options, int startIndex) const {
     auto& dropdown = node.Add<::Dropdown>();
     dropdown.caption = node.Text("").FontSize(17).Grow();
     node.Icon(Icon::Down, 16).Tint(kAccent);
-    dropdown.listStyle = {.background = Color::Hex(0x1B1F25), .border = {1, 1, 1, 0.22f}, .text = kText,
-                          .chosen = kAccent, .hovered = kFaint, .rowHeight = 34};
+    dropdown.listStyle = {.background = Color::Hex(0x1B1F25),
+                          .border = {1, 1, 1, 0.22f},
+                          .text = kText,
+                          .chosen = kAccent,
+                          .hovered = kFaint,
+                          .rowHeight = 34};
 
     std::vector<int> lines;
     for (const Words& option : options) {

@@ -126,16 +126,14 @@ float Input::Axis(std::string_view name) {
            static_cast<float>(std::ranges::any_of(binding.negative, Held));
 }
 
-bool Input::ButtonPressed(std::string_view name) {
-    return std::ranges::any_of(FindBinding(name).positive, Pressed);
-}
+bool Input::ButtonPressed(std::string_view name) { return std::ranges::any_of(FindBinding(name).positive, Pressed); }
 
 Key Input::BoundKey(std::string_view name) { return FindBinding(name).positive.front(); }
 
 std::string Input::KeyLabel(Key key) {
-    constexpr std::array kLabelsFromEscape{
-        "Esc",  "Enter", "Tab",  "Space", "Backspace", "Del",  "`",   "Left", "Right", "Up", "Down",
-        "Home", "End",   "PgUp", "PgDn",  "Shift",     "Ctrl", "Alt", "LMB",  "RMB",   "MMB"};
+    constexpr std::array kLabelsFromEscape{"Esc",  "Enter", "Tab",  "Space", "Backspace", "Del", "`",
+                                           "Left", "Right", "Up",   "Down",  "Home",      "End", "PgUp",
+                                           "PgDn", "Shift", "Ctrl", "Alt",   "LMB",       "RMB", "MMB"};
     static_assert(kLabelsFromEscape.size() == Slot(Key::Count) - Slot(Key::Escape));
 
     const auto after = [key](Key first) { return Slot(key) - Slot(first); };

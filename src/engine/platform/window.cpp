@@ -19,29 +19,26 @@ constexpr int kCaretHeight = 24;
 Window* current = nullptr;
 
 [[noreturn]] void Fail(const std::string& what) {
-    throw std::runtime_error(what + " (" + SDL_GetError() +
-                             "). To run without a window, pass -batchmode -nographics.");
+    throw std::runtime_error(what + " (" + SDL_GetError() + "). To run without a window, pass -batchmode -nographics.");
 }
 
 constexpr std::pair<SDL_Scancode, Key> kNamedKeys[] = {
-    {SDL_SCANCODE_0, Key::Digit0},        {SDL_SCANCODE_ESCAPE, Key::Escape},
-    {SDL_SCANCODE_AC_BACK, Key::Escape},  {SDL_SCANCODE_RETURN, Key::Enter},
-    {SDL_SCANCODE_KP_ENTER, Key::Enter},  {SDL_SCANCODE_TAB, Key::Tab},
-    {SDL_SCANCODE_SPACE, Key::Space},     {SDL_SCANCODE_BACKSPACE, Key::Backspace},
-    {SDL_SCANCODE_DELETE, Key::Delete},   {SDL_SCANCODE_GRAVE, Key::Backquote},
-    {SDL_SCANCODE_LEFT, Key::Left},       {SDL_SCANCODE_RIGHT, Key::Right},
-    {SDL_SCANCODE_UP, Key::Up},           {SDL_SCANCODE_DOWN, Key::Down},
-    {SDL_SCANCODE_HOME, Key::Home},       {SDL_SCANCODE_END, Key::End},
-    {SDL_SCANCODE_PAGEUP, Key::PageUp},   {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
-    {SDL_SCANCODE_LSHIFT, Key::Shift},    {SDL_SCANCODE_RSHIFT, Key::Shift},
-    {SDL_SCANCODE_LCTRL, Key::Control},   {SDL_SCANCODE_RCTRL, Key::Control},
-    {SDL_SCANCODE_LALT, Key::Alt},        {SDL_SCANCODE_RALT, Key::Alt},
+    {SDL_SCANCODE_0, Key::Digit0},       {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_RETURN, Key::Enter},
+    {SDL_SCANCODE_KP_ENTER, Key::Enter}, {SDL_SCANCODE_TAB, Key::Tab},
+    {SDL_SCANCODE_SPACE, Key::Space},    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_DELETE, Key::Delete},  {SDL_SCANCODE_GRAVE, Key::Backquote},
+    {SDL_SCANCODE_LEFT, Key::Left},      {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_UP, Key::Up},          {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_HOME, Key::Home},      {SDL_SCANCODE_END, Key::End},
+    {SDL_SCANCODE_PAGEUP, Key::PageUp},  {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
+    {SDL_SCANCODE_LSHIFT, Key::Shift},   {SDL_SCANCODE_RSHIFT, Key::Shift},
+    {SDL_SCANCODE_LCTRL, Key::Control},  {SDL_SCANCODE_RCTRL, Key::Control},
+    {SDL_SCANCODE_LALT, Key::Alt},       {SDL_SCANCODE_RALT, Key::Alt},
 };
 
 Key KeyAt(SDL_Scancode code) {
-    const auto within = [code](SDL_Scancode first, SDL_Scancode last) {
-        return code >= first && code <= last;
-    };
+    const auto within = [code](SDL_Scancode first, SDL_Scancode last) { return code >= first && code <= last; };
     const auto counted = [code](SDL_Scancode first, Key firstKey) {
         return static_cast<Key>(static_cast<int>(firstKey) + code - first);
     };
@@ -109,15 +106,14 @@ Vector2 Window::Native::PointSize() const {
 
 Vector2 Window::Native::ToPixels(int x, int y) const {
     const Vector2 points = PointSize();
-    return Vector2{static_cast<float>(x), points.y - 1 - static_cast<float>(y)} * PixelSize() /
-           points;
+    return Vector2{static_cast<float>(x), points.y - 1 - static_cast<float>(y)} * PixelSize() / points;
 }
 
 void Window::Native::OnKeyDown(const SDL_KeyboardEvent& event) {
     const Key key = KeyAt(event.keysym.scancode);
     const auto with = [&](int modifier) { return (event.keysym.mod & modifier) != 0; };
-    const bool paste = (event.keysym.sym == SDLK_v && with(KMOD_CTRL)) ||
-                       (event.keysym.sym == SDLK_INSERT && with(KMOD_SHIFT));
+    const bool paste =
+        (event.keysym.sym == SDLK_v && with(KMOD_CTRL)) || (event.keysym.sym == SDLK_INSERT && with(KMOD_SHIFT));
     if (paste && Input::TextEntryOpen()) {
         const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
         InputFeed::Type(text.get());
@@ -136,8 +132,7 @@ void Window::Native::OnMouse(const SDL_Event& event) {
         const SDL_MouseMotionEvent& motion = event.motion;
         if (mouseIsFinger) return InputFeed::TouchMove(kMouseFinger, ToPixels(motion.x, motion.y));
         if (!SDL_GetRelativeMouseMode()) return InputFeed::MoveMouseTo(ToPixels(motion.x, motion.y));
-        return InputFeed::MoveMouseBy(
-            {static_cast<float>(motion.xrel), static_cast<float>(-motion.yrel)});
+        return InputFeed::MoveMouseBy({static_cast<float>(motion.xrel), static_cast<float>(-motion.yrel)});
     }
     const SDL_MouseButtonEvent& button = event.button;
     const bool down = button.state == SDL_PRESSED;
@@ -163,8 +158,8 @@ void Window::Native::FollowRequests() {
 
     if (Input::TextEntryOpen()) {
         const Vector2 caret = Input::TextEntryCaret() * PointSize() / PixelSize();
-        SDL_Rect place{static_cast<int>(caret.x),
-                       static_cast<int>(PointSize().y - caret.y) - kCaretHeight, 1, kCaretHeight};
+        SDL_Rect place{static_cast<int>(caret.x), static_cast<int>(PointSize().y - caret.y) - kCaretHeight, 1,
+                       kCaretHeight};
         SDL_SetTextInputRect(&place);
         if (!SDL_IsTextInputActive()) SDL_StartTextInput();
     } else if (SDL_IsTextInputActive()) {
@@ -175,8 +170,7 @@ void Window::Native::FollowRequests() {
 Window::Window(const Options& options) : native(std::make_unique<Native>()) {
     // Without a display the library falls back on a driver whose windows nobody can see.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!options.hidden && (driver == "offscreen" || driver == "dummy") &&
-        !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    if (!options.hidden && (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         SDL_SetError("neither X11 nor Wayland answers");
         Fail("No display could be opened");
     }
@@ -191,9 +185,8 @@ Window::Window(const Options& options) : native(std::make_unique<Native>()) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    native->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                          flags));
+    native->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, flags));
     if (!native->window) Fail("No window with OpenGL ES 3.0 could be opened");
     native->context.reset(SDL_GL_CreateContext(native->window.get()));
     if (!native->context) Fail("OpenGL ES 3.0 is not available");
@@ -206,8 +199,8 @@ Window::Window(const Options& options) : native(std::make_unique<Native>()) {
 }
 
 Window::~Window() {
- current = nullptr;
- Application::hasWindow = false;
+    current = nullptr;
+    Application::hasWindow = false;
 }
 
 Window* Window::Current() { return current; }
@@ -230,9 +223,7 @@ bool Window::PumpEvents() {
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: native->OnFinger(event.tfinger); break;
             case SDL_APP_DIDENTERBACKGROUND:
-            case SDL_APP_DIDENTERFOREGROUND:
-                Application::paused.Raise(event.type == SDL_APP_DIDENTERBACKGROUND);
-                break;
+            case SDL_APP_DIDENTERFOREGROUND: Application::paused.Raise(event.type == SDL_APP_DIDENTERBACKGROUND); break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) native->focused = true;
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -250,9 +241,7 @@ void Window::Present() { SDL_GL_SwapWindow(native->window.get()); }
 int Window::Width() const { return static_cast<int>(native->PixelSize().x); }
 int Window::Height() const { return static_cast<int>(native->PixelSize().y); }
 
-void Window::Resize(int width, int height) {
-    SDL_SetWindowSize(native->window.get(), width, height);
-}
+void Window::Resize(int width, int height) { SDL_SetWindowSize(native->window.get(), width, height); }
 
 void Window::SetFullscreen(bool fullscreen) {
     SDL_SetWindowFullscreen(native->window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

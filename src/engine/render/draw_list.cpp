@@ -59,8 +59,8 @@ void DrawList::AddQuad(const SpriteCorner& a, const SpriteCorner& b, const Sprit
 
 void DrawList::AddSprite(Vector3 center, Vector3 right, Vector3 up, Color color) {
     const Pixel pixel = Pixel::From(color);
-    AddQuad({center - right - up, {0, 0}, pixel}, {center - right + up, {0, 1}, pixel}, {center + right + up, {1, 1}, pixel},
-            {center + right - up, {1, 0}, pixel});
+    AddQuad({center - right - up, {0, 0}, pixel}, {center - right + up, {0, 1}, pixel},
+            {center + right + up, {1, 1}, pixel}, {center + right - up, {1, 0}, pixel});
 }
 
 void DrawList::AddStatic(const MeshRenderer& renderer) {
@@ -77,13 +77,16 @@ void DrawList::AddLamp(const Light& lamp) {
 void DrawList::Sign(std::uint64_t serial, const void* first, const void* second) {
     constexpr std::uint64_t kScramble = 0x9E3779B97F4A7C15;
     std::uint64_t part = serial * kScramble;
-    for (const void* pointer : {first, second}) part = (part ^ part >> 29 ^ reinterpret_cast<std::uintptr_t>(pointer)) * kScramble;
+    for (const void* pointer : {first, second})
+        part = (part ^ part >> 29 ^ reinterpret_cast<std::uintptr_t>(pointer)) * kScramble;
     levelSignature += part;
 }
 
 const TexturePtr& DrawList::SoftSpot() {
     static const TexturePtr spot = Texture::Make([] {
-        return Image::Paint(64, 64, [](float u, float v) { return kWhite.WithAlpha(SmoothStep(1 - 2 * Length(Vector2(u, v) - 0.5f))); });
+        return Image::Paint(64, 64, [](float u, float v) {
+            return kWhite.WithAlpha(SmoothStep(1 - 2 * Length(Vector2(u, v) - 0.5f)));
+        });
     });
     return spot;
 }

@@ -12,7 +12,8 @@ struct LevelGeometry;
 /// what the lamps add. The level and everything that moves through it read the same grid.
 struct LightVolume {
     /// `indoorLight` is the share of the sky's light that a cell keeps when it sees no sky.
-    LightVolume(const LevelGeometry& level, std::span<const Light* const> lamps, const Bounds& region, float indoorLight, int maxSide);
+    LightVolume(const LevelGeometry& level, std::span<const Light* const> lamps, const Bounds& region,
+                float indoorLight, int maxSide);
 
     /// The cell that holds `point`, or the nearest.
     Pixel At(Vector3 point) const;

@@ -40,12 +40,17 @@ bool MeshRenderer::Submit(DrawList& list) {
     const Bounds& bounds = mesh->LocalBounds();
     if (bounds.Empty()) return false;
     const Matrix4 matrix = Object().Matrix();
-    return list.Add({.mesh = &mesh, .material = look, .matrix = matrix, .tint = tint,
+    return list.Add({.mesh = &mesh,
+                     .material = look,
+                     .matrix = matrix,
+                     .tint = tint,
                      .center = matrix * Vector4(bounds.Center(), 1),
-                     .radius = Length(bounds.Size() * Object().Scale()) / 2, .castsShadow = castShadows});
+                     .radius = Length(bounds.Size() * Object().Scale()) / 2,
+                     .castsShadow = castShadows});
 }
 
-SkinnedMeshRenderer::SkinnedMeshRenderer(MeshPtr mesh, MaterialPtr material) : mesh(std::move(mesh)), material(std::move(material)) {}
+SkinnedMeshRenderer::SkinnedMeshRenderer(MeshPtr mesh, MaterialPtr material)
+    : mesh(std::move(mesh)), material(std::move(material)) {}
 
 void SkinnedMeshRenderer::Bind(std::vector<Ref<SceneObject>> skeleton) {
     if (skeleton.size() > kMaxBones) throw std::length_error("A skinned mesh has too many bones");
@@ -67,13 +72,23 @@ bool SkinnedMeshRenderer::Submit(DrawList& list) {
     if (skeleton.Empty() || !list.Needs(center, radius)) return false;
 
     const std::size_t firstBone = list.bones.size();
-    for (std::size_t i = 0; i < count; ++i) list.bones.emplace_back(bones[i] ? bones[i]->Matrix() * bindPoses[i] : Object().Matrix());
-    const bool distant = distantMesh && !list.forStudio && list.view.ApparentSize(radius, Distance(center, list.view.eye)) < kDistantSize;
-    const bool inView = list.Add({.mesh = distant ? &distantMesh : &mesh, .material = OrPlain(material), .tint = tint, .center = center,
-                                  .radius = radius, .castsShadow = castShadows,
-.onlyShadow = skeleton.DistanceTo(list.view.eye) < kInTheLens && list.view.perspective, .firstBone = firstBone, .boneCount = count});
+    for (std::size_t i = 0; i < count; ++i)
+        list.bones.emplace_back(bones[i] ? bones[i]->Matrix() * bindPoses[i] : Object().Matrix());
+    const bool distant = distantMesh && !list.forStudio &&
+                         list.view.ApparentSize(radius, Distance(center, list.view.eye)) < kDistantSize;
+    const bool inView =
+        list.Add({.mesh = distant ? &distantMesh : &mesh,
+                  .material = OrPlain(material),
+                  .tint = tint,
+                  .center = center,
+                  .radius = radius,
+                  .castsShadow = castShadows,
+                  .onlyShadow = skeleton.DistanceTo(list.view.eye) < kInTheLens && list.view.perspective,
+                  .firstBone = firstBone,
+                  .boneCount = count});
 
     const Vector3 feet{center.x, Position().y, center.z};
-    if (inView && castShadows && contactShadow > 0 && Distance(feet, Position()) < radius) AddContactShadow(list, feet, contactShadow);
+    if (inView && castShadows && contactShadow > 0 && Distance(feet, Position()) < radius)
+        AddContactShadow(list, feet, contactShadow);
     return inView;
 }

@@ -10,7 +10,8 @@ constexpr float kSmallArea = 20'000;
 bool IsSmall(std::span<const OverlayVertex> corners) {
     float area = 0;
     for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
-        const Vector2 a = corners[i + 1].position - corners[i].position, b = corners[i + 2].position - corners[i].position;
+        const Vector2 a = corners[i + 1].position - corners[i].position,
+                      b = corners[i + 2].position - corners[i].position;
         area += std::abs(a.x * b.y - a.y * b.x) / 2;
     }
     return area <= kSmallArea;
@@ -25,13 +26,16 @@ void Overlay::Clear() {
 }
 
 void Overlay::AddTriangles(const TexturePtr& texture, std::span<const OverlayVertex> corners) {
-    const bool joins = !batches.empty() && batches.back().clip == clip && (batches.back().texture == texture || (!texture && IsSmall(corners)));
+    const bool joins = !batches.empty() && batches.back().clip == clip &&
+                       (batches.back().texture == texture || (!texture && IsSmall(corners)));
     if (!joins) batches.push_back({texture, clip, vertices.size()});
-    for (const OverlayVertex& corner : corners) vertices.push_back({corner.position, texture ? corner.uv : kNoTexture, corner.color});
+    for (const OverlayVertex& corner : corners)
+        vertices.push_back({corner.position, texture ? corner.uv : kNoTexture, corner.color});
     batches.back().vertexCount += corners.size();
 }
 
-void Overlay::AddQuad(const TexturePtr& texture, const OverlayVertex& a, const OverlayVertex& b, const OverlayVertex& c, const OverlayVertex& d) {
+void Overlay::AddQuad(const TexturePtr& texture, const OverlayVertex& a, const OverlayVertex& b, const OverlayVertex& c,
+                      const OverlayVertex& d) {
     const OverlayVertex corners[] = {a, b, c, a, c, d};
     AddTriangles(texture, corners);
 }

@@ -12,8 +12,11 @@ constexpr float kBrightestLight = 4;
 struct PackedVertex {
     explicit PackedVertex(const Vertex& vertex)
         : position(vertex.position),
-          normalGlow{Signed(vertex.normal.x), Signed(vertex.normal.y), Signed(vertex.normal.z), Signed(vertex.glow / kBrightestLight)},
-          uv(vertex.uv), color(Pixel::From(vertex.color)), slot(vertex.bone) {}
+          normalGlow{Signed(vertex.normal.x), Signed(vertex.normal.y), Signed(vertex.normal.z),
+                     Signed(vertex.glow / kBrightestLight)},
+          uv(vertex.uv),
+          color(Pixel::From(vertex.color)),
+          slot(vertex.bone) {}
 
     Vector3 position;
     std::int8_t normalGlow[4];
@@ -24,5 +27,7 @@ struct PackedVertex {
     std::uint8_t gloss = 0;
 
 private:
-    static std::int8_t Signed(float value) { return static_cast<std::int8_t>(RoundToInt(std::clamp(value, -1.f, 1.f) * 127)); }
+    static std::int8_t Signed(float value) {
+        return static_cast<std::int8_t>(RoundToInt(std::clamp(value, -1.f, 1.f) * 127));
+    }
 };

@@ -43,7 +43,8 @@ void ParticleEmitter::Clear() { particles.clear(); }
 
 void ParticleEmitter::Animate(float seconds) {
     if (playing && !started && settings.prewarm)
-        for (float warmed = 0; warmed < std::min(settings.lifetime.high, kLongestPrewarm); warmed += kPrewarmStep) Step(kPrewarmStep);
+        for (float warmed = 0; warmed < std::min(settings.lifetime.high, kLongestPrewarm); warmed += kPrewarmStep)
+            Step(kPrewarmStep);
     Step(seconds);
 }
 
@@ -84,10 +85,14 @@ void ParticleEmitter::Emit(int count, Vector3 from, Vector3 to) {
         const Vector3 inBox{chance.Range(-1.f, 1.f), chance.Range(-1.f, 1.f), chance.Range(-1.f, 1.f)};
         const Vector3 offset = chance.InsideUnitSphere() * settings.radius + inBox * settings.box;
         const Vector3 origin = settings.localSpace ? kZero : Lerp(from, to, (i + 1.f) / count);
-        particles.push_back({.position = origin + rotation * offset * scale,
-                             .velocity = rotation * WithinCone(settings.direction, settings.cone) * Draw(settings.speed) * scale,
-                             .age = 0, .lifetime = std::max(Draw(settings.lifetime), 0.001f), .size = Draw(settings.size) * scale,
-                             .rotation = Draw(settings.rotation), .spin = Draw(settings.spin)});
+        particles.push_back(
+            {.position = origin + rotation * offset * scale,
+             .velocity = rotation * WithinCone(settings.direction, settings.cone) * Draw(settings.speed) * scale,
+             .age = 0,
+             .lifetime = std::max(Draw(settings.lifetime), 0.001f),
+             .size = Draw(settings.size) * scale,
+             .rotation = Draw(settings.rotation),
+             .spin = Draw(settings.spin)});
     }
 }
 
@@ -100,7 +105,9 @@ bool ParticleEmitter::Submit(DrawList& list) {
                              : settings.facing == ParticleFacing::Up    ? Euler(90, 0, 0)
                                                                         : view.rotation;
     const Vector3 planeRight = plane * kRight, planeUp = plane * kUp;
-    list.BeginSprites({.texture = &settings.texture, .additive = settings.blend == Blend::Additive, .lit = settings.lit,
+    list.BeginSprites({.texture = &settings.texture,
+                       .additive = settings.blend == Blend::Additive,
+                       .lit = settings.lit,
                        .distance = Distance(Position(), view.eye)});
 
     bool inView = false;
@@ -108,22 +115,30 @@ bool ParticleEmitter::Submit(DrawList& list) {
         const float life = particle.age / particle.lifetime;
         const float size = particle.size * Lerp(1, settings.growth, life * (2 - life));
         const Vector3 center = origin + frame * particle.position;
-        const Vector3 streak = settings.facing == ParticleFacing::Velocity ? frame * particle.velocity * settings.stretch : kZero;
+        const Vector3 streak =
+            settings.facing == ParticleFacing::Velocity ? frame * particle.velocity * settings.stretch : kZero;
         if (!view.Sees(center, size + Length(streak))) continue;
         inView = true;
         Color color = Lerp(settings.color, settings.endColor, life);
         if (life < settings.fadeIn) color.a *= life / settings.fadeIn;
 
         if (settings.mesh) {
-            Matrix4 matrix = glm::mat4_cast(Euler(particle.rotation, particle.rotation * 0.7f, particle.lifetime * 1000)) * size;
+            Matrix4 matrix =
+                glm::mat4_cast(Euler(particle.rotation, particle.rotation * 0.7f, particle.lifetime * 1000)) * size;
             matrix[3] = Vector4(center, 1);
-            list.Add({.mesh = &settings.mesh, .material = Material::Plain().get(), .matrix = matrix, .tint = color, .center = center, .radius = size * 2});
+            list.Add({.mesh = &settings.mesh,
+                      .material = Material::Plain().get(),
+                      .matrix = matrix,
+                      .tint = color,
+                      .center = center,
+                      .radius = size * 2});
         } else if (settings.facing == ParticleFacing::Velocity) {
             const Vector3 across = Normalized(Cross(streak, center - view.eye));
             const Vector3 along = Normalized(Cross(center - view.eye, across));
             list.AddSprite(center, (along * size + streak) / 2.f, across * size / 2.f, color);
         } else {
-            const float sine = std::sin(Radians(particle.rotation)) * size / 2, cosine = std::cos(Radians(particle.rotation)) * size / 2;
+            const float sine = std::sin(Radians(particle.rotation)) * size / 2,
+                        cosine = std::cos(Radians(particle.rotation)) * size / 2;
             list.AddSprite(center, planeRight * cosine + planeUp * sine, planeUp * cosine - planeRight * sine, color);
         }
     }

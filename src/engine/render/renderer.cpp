@@ -112,7 +112,8 @@ void Renderer::State::DrawView(const Camera& camera, GLuint framebuffer, glm::iv
     if (!bloom && samples == 1 && rows == size.y) return painter.Paint(list, quality, framebuffer, size, time);
 
     const glm::ivec2 viewSize{std::max(size.x * rows / size.y, 1), rows};
-    if (!offScreen || offScreen->size != viewSize || offScreen->samples != samples) offScreen.emplace(viewSize, samples);
+    if (!offScreen || offScreen->size != viewSize || offScreen->samples != samples)
+        offScreen.emplace(viewSize, samples);
     painter.Paint(list, quality, offScreen->Framebuffer(), viewSize, time);
 
     glBindTexture(GL_TEXTURE_2D, offScreen->Resolve());
@@ -131,12 +132,17 @@ Image Renderer::State::Photograph(DrawList& subject, const StudioShot& shot) {
     if (outline.Empty()) return {shot.width, shot.height};
     const Bounds framed = shot.focus ? shot.focus->Transformed(glm::mat4_cast(Inverse(rotation))) : outline;
     const Vector2 pixels(shot.width, shot.height);
-    const float metresPerPixel = std::max({framed.Size().x / pixels.x, framed.Size().y / pixels.y, 1e-6f}) / (1 - 2 * shot.margin);
+    const float metresPerPixel =
+        std::max({framed.Size().x / pixels.x, framed.Size().y / pixels.y, 1e-6f}) / (1 - 2 * shot.margin);
     // From well back, so that the highlights are even.
     const float depth = outline.Radius() * 8 + 1;
     subject.view = {rotation, Bounds::Around(framed.Center(), {pixels * metresPerPixel / 2.f, depth})};
-    subject.atmosphere = {.sunElevation = 38, .sunAzimuth = shot.yaw + 215, .sunIntensity = 1.3f,
-                          .skyLight = {0.86f, 0.88f, 0.94f}, .groundLight = {0.66f, 0.63f, 0.6f}, .fogOpacity = 0};
+    subject.atmosphere = {.sunElevation = 38,
+                          .sunAzimuth = shot.yaw + 215,
+                          .sunIntensity = 1.3f,
+                          .skyLight = {0.86f, 0.88f, 0.94f},
+                          .groundLight = {0.66f, 0.63f, 0.6f},
+                          .fogOpacity = 0};
 
     const RenderTarget target(glm::ivec2(shot.width, shot.height) * kOversampling, 1);
     painter.PaintAlone(subject, target);

@@ -2,7 +2,9 @@
 
 #include <utility>
 
-TexturePtr Texture::Make(Builder builder, TextureOptions options) { return std::make_shared<Texture>(std::move(builder), options); }
+TexturePtr Texture::Make(Builder builder, TextureOptions options) {
+    return std::make_shared<Texture>(std::move(builder), options);
+}
 
 TexturePtr Texture::FromImage(Image image, TextureOptions options) {
     TexturePtr texture = Make({}, options);

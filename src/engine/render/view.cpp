@@ -6,14 +6,19 @@
 #include "engine/render/camera.h"
 
 View::View(const Camera& camera, float aspect)
-    : eye(camera.Position()), rotation(camera.Rotation()), perspective(camera.orthographicSize <= 0), layers(camera.cullingMask) {
+    : eye(camera.Position()),
+      rotation(camera.Rotation()),
+      perspective(camera.orthographicSize <= 0),
+      layers(camera.cullingMask) {
     const float halfHeight = perspective ? std::tan(Radians(camera.fieldOfView) / 2) : camera.orthographicSize;
     halfSize = {halfHeight * aspect, halfHeight};
     Project(camera.nearClip, camera.farClip);
 }
 
 View::View(Quaternion rotation, const Bounds& box)
-    : eye(rotation * Vector3(box.Center().x, box.Center().y, box.min.z)), rotation(rotation), halfSize(box.Size() * 0.5f) {
+    : eye(rotation * Vector3(box.Center().x, box.Center().y, box.min.z)),
+      rotation(rotation),
+      halfSize(box.Size() * 0.5f) {
     Project(0, box.Size().z);
 }
 
@@ -31,7 +36,8 @@ void View::Project(float near, float far) {
 
 bool View::Sees(const Bounds& bounds) const {
     const Vector3 center = bounds.Center(), half = bounds.Size() * 0.5f;
-    return std::ranges::all_of(planes, [&](Vector4 plane) { return Dot(plane, center) + plane.w + Dot(glm::abs(plane), half) >= 0; });
+    return std::ranges::all_of(
+        planes, [&](Vector4 plane) { return Dot(plane, center) + plane.w + Dot(glm::abs(plane), half) >= 0; });
 }
 
 bool View::Sees(Vector3 center, float radius) const {

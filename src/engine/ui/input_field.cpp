@@ -1,10 +1,10 @@
 #include "engine/ui/input_field.h"
 
 #include "engine/input/input.h"
+#include "engine/platform/utf8.h"
 #include "engine/ui/label.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/text_layout.h"
-#include "engine/platform/utf8.h"
 
 namespace {
 

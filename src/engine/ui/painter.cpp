@@ -144,10 +144,9 @@ void Painter::Border(Rect rect, float radius, float width, Color color) {
 }
 
 void Painter::Quad(const TexturePtr& texture, Rect rect, Rect uv, Color color) {
-    Polygon(texture, std::array{Vertex(rect.min, color, uv.min),
-                                Vertex({rect.max.x, rect.min.y}, color, {uv.max.x, uv.min.y}),
-                                Vertex(rect.max, color, uv.max),
-                                Vertex({rect.min.x, rect.max.y}, color, {uv.min.x, uv.max.y})});
+    Polygon(texture,
+            std::array{Vertex(rect.min, color, uv.min), Vertex({rect.max.x, rect.min.y}, color, {uv.max.x, uv.min.y}),
+                       Vertex(rect.max, color, uv.max), Vertex({rect.min.x, rect.max.y}, color, {uv.min.x, uv.max.y})});
 }
 
 void Painter::Textured(Rect rect, const TexturePtr& texture, Rect uv, Color color) {

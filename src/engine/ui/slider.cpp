@@ -16,6 +16,7 @@ void Slider::Refresh() {
 
 void Slider::OnPress(Vector2 point) {
     const Padding& padding = Object().Get<Widget>()->padding;
-    const float share = InverseLerp(LocalRect().min.x + padding.left, LocalRect().max.x - padding.right, ToLocal(point).x);
+    const float share =
+        InverseLerp(LocalRect().min.x + padding.left, LocalRect().max.x - padding.right, ToLocal(point).x);
     SetValue(Lerp(minValue, maxValue, share));
 }

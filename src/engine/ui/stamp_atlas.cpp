@@ -36,8 +36,9 @@ StampAtlas::Entry StampAtlas::Glyph(const GlyphKey& key) {
 
 StampAtlas::Entry StampAtlas::Drawing(const VectorArt& art, int side) {
     side = std::clamp(side, 1, kLargestStamp);
-    return Cached(std::uint64_t{art.Id()} << 32 | side << 1 | 1,
-                  [&] { return Stamp{side, side, 0, side, art.Rasterize(side)}; });
+    return Cached(std::uint64_t{art.Id()} << 32 | side << 1 | 1, [&] {
+        return Stamp{side, side, 0, side, art.Rasterize(side)};
+    });
 }
 
 StampAtlas::Entry StampAtlas::Pack(const Stamp& stamp) {

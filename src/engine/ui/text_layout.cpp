@@ -3,8 +3,8 @@
 #include <charconv>
 #include <limits>
 
-#include "engine/ui/fonts.h"
 #include "engine/platform/utf8.h"
+#include "engine/ui/fonts.h"
 
 namespace {
 

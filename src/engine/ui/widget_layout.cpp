@@ -70,7 +70,8 @@ float WidgetLayout::NaturalHeight(Widget& widget, float width) const {
     float height = 0;
     if (widget.flow == Flow::Row) {
         const std::vector<float> widths = RowWidths(widget, children, room);
-        for (std::size_t i = 0; i < children.size(); ++i) height = std::max(height, NaturalHeight(*children[i], widths[i]));
+        for (std::size_t i = 0; i < children.size(); ++i)
+            height = std::max(height, NaturalHeight(*children[i], widths[i]));
     } else if (widget.flow == Flow::Column) {
         height = Gaps(widget, children.size());
         for (Widget* child : children) height += NaturalHeight(*child, Across(child->size.x, room));

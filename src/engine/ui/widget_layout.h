@@ -4,7 +4,8 @@
 
 #include "engine/ui/widget.h"
 
-/// Works out the sizes and places of a tree of widgets. Widths come first, because the height of a text depends on them.
+/// Works out the sizes and places of a tree of widgets. Widths come first, because the height of a text depends on
+/// them.
 class WidgetLayout {
 public:
     explicit WidgetLayout(Inactive reach) : inactive(reach) {}

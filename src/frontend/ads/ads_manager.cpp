@@ -18,7 +18,9 @@ constexpr int kOfferedExp = 1000;
 DataBase& Store() { return *DataBase::dataBaseScript; }
 
 auto FailureLogger(std::string_view what) {
-    return [what](const AdsService::Failure& failure) { Log::Warning("{}: {}, {}", what, failure.error, failure.message); };
+    return [what](const AdsService::Failure& failure) {
+        Log::Warning("{}: {}, {}", what, failure.error, failure.message);
+    };
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include "engine/scene/component.h"
 
-/// After a pause of more than half an hour, ends the trials and returns to the title scene. One lives for the whole run.
+/// After a pause of more than half an hour, ends the trials and returns to the title scene. One lives for the whole
+/// run.
 class GamePauseTimer : public Component {
 public:
     static inline Ref<GamePauseTimer> Singleton;

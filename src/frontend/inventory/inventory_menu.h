@@ -21,6 +21,7 @@ public:
 private:
     void OnWake() override { singleton = this; }
     void ShowOnly(Ref<SceneObject> shown) {
-        for (const auto& panel : {characterPanel, equipmentPanel, tracerPanel, otherPanel}) panel->SetActive(panel == shown);
+        for (const auto& panel : {characterPanel, equipmentPanel, tracerPanel, otherPanel})
+            panel->SetActive(panel == shown);
     }
 };

@@ -26,7 +26,8 @@ void ChangeItem::OnChangeItem() {
 }
 
 void ChangeItem::RefreshItemIcon() {
-    if (!ShowIcon({fragIcon, incendiaryIcon, molotovIcon}, DataBase::dataBaseScript->equipment)) Object().SetActive(false);
+    if (!ShowIcon({fragIcon, incendiaryIcon, molotovIcon}, DataBase::dataBaseScript->equipment))
+        Object().SetActive(false);
 }
 
 void ChangePerk::OnChangePerk() {
@@ -35,7 +36,8 @@ void ChangePerk::OnChangePerk() {
 }
 
 void ChangePerk::RefreshPerkIcon() {
-    ShowIcon({rangerIcon, swatIcon, mercenaryIcon, northIcon, deltaIcon, eliteIcon}, DataBase::dataBaseScript->humanSkin);
+    ShowIcon({rangerIcon, swatIcon, mercenaryIcon, northIcon, deltaIcon, eliteIcon},
+             DataBase::dataBaseScript->humanSkin);
     WeaponAllocateMenu::singleton->RefreshPerkInfo();
     WeaponAllocateMenu::singleton->ShowPerkDescription();
 }

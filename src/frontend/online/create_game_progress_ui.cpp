@@ -49,7 +49,8 @@ void CreateGameProgressUi::OnStatusChange(SpawnStatus status) {
         return ReportFailure("Game creation aborted");
     }
     if (status != SpawnStatus::Finalized) return;
-    const auto onData = [this, request = Request](const std::optional<StringDictionary>& data, const std::string& error) {
+    const auto onData = [this, request = Request](const std::optional<StringDictionary>& data,
+                                                  const std::string& error) {
         if (data) return OnFinalizationDataRetrieved(*data);
         ReportFailure("Failed to retrieve completion data: " + error);
         request->Abort();
@@ -70,7 +71,8 @@ void CreateGameProgressUi::OnAbortClick() {
     if (!Request) return Close();
     After<&CreateGameProgressUi::ForceClose>(ForceCloseAfterAbortRequestTimeout);
     AbortButton->interactable = false;
-    Request->Abort(WhileAlive(*this, [this](bool aborted, const std::string&) { AbortButton->interactable = !aborted; }));
+    Request->Abort(
+        WhileAlive(*this, [this](bool aborted, const std::string&) { AbortButton->interactable = !aborted; }));
 }
 
 void CreateGameProgressUi::ForceClose() {

@@ -12,7 +12,8 @@ void LoadingUi::SubscribeToEvents() {
     const auto onEvent = [this](const std::any& first, const std::any& second) {
         const auto* promise = std::any_cast<std::shared_ptr<EventsChannel::Promise>>(&first);
         const auto* message = std::any_cast<std::string>(&second);
-        if (promise && *promise) OnLoadingStarted(**promise, message && !message->empty() ? *message : DefaultLoadingMessage);
+        if (promise && *promise)
+            OnLoadingStarted(**promise, message && !message->empty() ? *message : DefaultLoadingMessage);
     };
     Nexa::Events().Subscribe(Nexa::EventNames::ShowLoading, WhileAlive(*this, onEvent));
     // Requests that a lost connection cuts off are never answered, and their lines would cover the screen for good.

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr float kPriceFactors[] = {0.95f, 0.95f, 0.95f, 0.9f, 0.9f, 0.9f, 0.85f, 0.85f, 0.8f, 0.8f,
-                                   0.75f, 0.75f, 0.75f, 0.7f, 0.7f, 0.65f, 0.65f, 0.6f, 0.55f, 0.5f};
+constexpr float kPriceFactors[] = {0.95f, 0.95f, 0.95f, 0.9f, 0.9f, 0.9f,  0.85f, 0.85f, 0.8f,  0.8f,
+                                   0.75f, 0.75f, 0.75f, 0.7f, 0.7f, 0.65f, 0.65f, 0.6f,  0.55f, 0.5f};
 
 struct GrenadeNumbers {
     std::string_view name, damage, stun;
@@ -51,7 +51,8 @@ void StoreMenu::ShowNumbers() {
     for (const auto& label : {damage, fireRate, recoil, stun, knockBack, ammo}) label->text = "---";
     if (!lastGun) return;
     const std::string& name = lastGun->name;
-    if (const auto* grenade = std::ranges::find(kGrenades, name, &GrenadeNumbers::name); grenade != std::end(kGrenades)) {
+    if (const auto* grenade = std::ranges::find(kGrenades, name, &GrenadeNumbers::name);
+        grenade != std::end(kGrenades)) {
         damage->text = grenade->damage;
         stun->text = grenade->stun;
         return;

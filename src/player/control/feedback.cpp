@@ -64,7 +64,9 @@ void PlayerControl::RunEffect() {
     const bool running = !IsAiming() && animator && animator->GetBool("run");
     if (Soldier() && !slimed) playerState->speedCurrent = running ? kRunSpeed : playerState->speedDefault;
     if (!IsAiming())
-        cameraComponent->fieldOfView = Lerp(cameraComponent->fieldOfView, running ? kRunFieldOfView : CameraCollider::kFieldOfView, Clock::Delta() * kZoomRate);
+        cameraComponent->fieldOfView =
+            Lerp(cameraComponent->fieldOfView, running ? kRunFieldOfView : CameraCollider::kFieldOfView,
+                 Clock::Delta() * kZoomRate);
     SceneObject& camera = cameraComponent->Object();
     camera.SetLocalRotation(Lerp(camera.LocalRotation(), kNoRotation, Clock::Delta() * kSettleRate));
 }
@@ -82,7 +84,8 @@ void PlayerControl::CheckPlayerCatched() {
     if (!playerCatched) return;
     playerTransform->SetPosition(playerState->catchingEnemyPos2);
     // Level, or the soldier would walk away tilted once it is free.
-    playerTransform->LookAt(playerTransform->Position() + Flat(playerState->catchingEnemyPos1 - playerTransform->Position()));
+    playerTransform->LookAt(playerTransform->Position() +
+                            Flat(playerState->catchingEnemyPos1 - playerTransform->Position()));
 }
 
 void PlayerControl::SetAnimatorFlag(const char* name, bool on) {

@@ -12,7 +12,9 @@ constexpr float kLeastLookChange = 0.1f;
 using Hub = NetworkPlayerCtrl;
 
 template <auto Command>
-void SendFlag(Hub& hub, bool on) { hub.ToHost<Command>(on); }
+void SendFlag(Hub& hub, bool on) {
+    hub.ToHost<Command>(on);
+}
 
 struct Flag {
     std::string_view name;
@@ -28,7 +30,8 @@ constexpr Flag kFlags[] = {
 
 }  // namespace
 
-void PoseRelay::Send(Hub& hub, const SceneObject& soldier, const Animator& animator, float secondsSinceLast, bool aimming) {
+void PoseRelay::Send(Hub& hub, const SceneObject& soldier, const Animator& animator, float secondsSinceLast,
+                     bool aimming) {
     if (Distance(soldier.Position(), unitPos) > kLeastMove) {
         unitPos = soldier.Position();
         hub.ToHost<&Hub::CmdClientPlayerSyncPos>(unitPos, secondsSinceLast, aimming);

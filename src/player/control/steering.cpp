@@ -41,11 +41,13 @@ std::string_view GaitFor(Vector2 stick, bool aiming) {
 Vector3 ZombieTarget(Vector3 position, Vector3 direction, LayerMask obstacles) {
     const Vector3 start = position + kUp * kProbeHeight;
     Vector3 probe = start + direction * kZombieReach;
-    if (const auto wall = Physics::Linecast(start, probe, obstacles)) probe = wall->point + wall->normal * kWallClearance;
+    if (const auto wall = Physics::Linecast(start, probe, obstacles))
+        probe = wall->point + wall->normal * kWallClearance;
     if (const auto ground = Physics::Raycast(probe, kDown, kProbeDepth, Layer::kWorld)) probe = ground->point;
 
     const auto stop = NavMesh::Raycast(position, probe);
-    if (stop && Distance(*stop, position) < kStuckDistance) return NavMesh::NearestPoint(position + direction, 1).value_or(*stop);
+    if (stop && Distance(*stop, position) < kStuckDistance)
+        return NavMesh::NearestPoint(position + direction, 1).value_or(*stop);
     return stop.value_or(probe);
 }
 
@@ -58,7 +60,8 @@ void PlayerControl::SetPitch(float pitch) { cameraObj->SetEulerAngles({pitch, ca
 void PlayerControl::Look(Vector2 look) {
     const Vector2 turn = Vector2(-look.y, look.x * kTurnFactor) * (Clock::Delta() * sightSpeed);
     if (!soldierControlled) {
-        selfEulerAngle = {std::clamp(selfEulerAngle.x + turn.x, -kFreePitchLimit, kFreePitchLimit), Repeat(selfEulerAngle.y + turn.y, 360)};
+        selfEulerAngle = {std::clamp(selfEulerAngle.x + turn.x, -kFreePitchLimit, kFreePitchLimit),
+                          Repeat(selfEulerAngle.y + turn.y, 360)};
         cameraObj->SetEulerAngles({selfEulerAngle, 0});
         return;
     }
@@ -67,7 +70,8 @@ void PlayerControl::Look(Vector2 look) {
     const float pitch = std::clamp(before + turn.x, std::min(before, kHighestPitch), std::max(before, kLowestPitch));
     SetPitch(pitch);
     if (turn.y != 0) playerTransform->Rotate({0, turn.y, 0});
-    animator->SetFloat("lookDirection", std::clamp(pitch > 0 ? -pitch / kLowestPitch : pitch / kHighestPitch, -1.f, 1.f));
+    animator->SetFloat("lookDirection",
+                       std::clamp(pitch > 0 ? -pitch / kLowestPitch : pitch / kHighestPitch, -1.f, 1.f));
 }
 
 void PlayerControl::Walk(Vector2 wish) {
@@ -84,11 +88,13 @@ void PlayerControl::StandStill() {
 
 void PlayerControl::SteerZombie(Vector2 wish, LayerMask obstacles) {
     if (!zombieTrans || std::exchange(zombieMoveCd, true)) return;
-    zombieTargetPos = ZombieTarget(zombieTrans->Position(), Normalized(Flat(cameraObj->DirectionToWorld({wish.x, 0, wish.y}))), obstacles);
+    zombieTargetPos = ZombieTarget(zombieTrans->Position(),
+                                   Normalized(Flat(cameraObj->DirectionToWorld({wish.x, 0, wish.y}))), obstacles);
 }
 
 void PlayerControl::Fly(Vector2 wish) {
-    if (observerRigid) observerRigid->velocity = Normalized(cameraObj->DirectionToWorld({wish.x, 0, wish.y})) * kObserverSpeed;
+    if (observerRigid)
+        observerRigid->velocity = Normalized(cameraObj->DirectionToWorld({wish.x, 0, wish.y})) * kObserverSpeed;
 }
 
 void PlayerControl::StopInput() {

@@ -29,11 +29,15 @@ void PlayerControl::MobileControl() {
 
     for (const Touch& touch : touches) {
         if (touch.phase == TouchPhase::Began) {
-            if (OnLeft(touch)) stick.Begin(touch.position);
-            else lookDrag.Begin(touch.position);
+            if (OnLeft(touch))
+                stick.Begin(touch.position);
+            else
+                lookDrag.Begin(touch.position);
         } else if (touch.phase == TouchPhase::Ended) {
-            if (OnLeft(touch)) ReleaseStick();
-            else lookDrag.End();
+            if (OnLeft(touch))
+                ReleaseStick();
+            else
+                lookDrag.End();
         } else if (!OnLeft(touch)) {
             Look(lookDrag.Step(touch.position));
         } else {
@@ -45,14 +49,20 @@ void PlayerControl::MobileControl() {
 }
 
 void PlayerControl::MoveByStick(Vector2 offset) {
-    if (soldierControlled) Walk(offset);
-    else if (zombieControlled) SteerZombie(offset, MaskOf(Layer::kSightBlocker));
-    else Fly(offset);
+    if (soldierControlled)
+        Walk(offset);
+    else if (zombieControlled)
+        SteerZombie(offset, MaskOf(Layer::kSightBlocker));
+    else
+        Fly(offset);
 }
 
 void PlayerControl::ReleaseStick() {
     stick.Release();
-    if (soldierControlled) StandStill();
-    else if (!zombieControlled) Fly({});
-    else if (zombieTrans) zombieTargetPos = zombieTrans->Position();
+    if (soldierControlled)
+        StandStill();
+    else if (!zombieControlled)
+        Fly({});
+    else if (zombieTrans)
+        zombieTargetPos = zombieTrans->Position();
 }

@@ -2,7 +2,8 @@
 
 #include <bit>
 
-GpuMesh::GpuMesh(const std::vector<PackedVertex>& vertices, const std::vector<std::uint32_t>& indices) : indexCount(static_cast<std::uint32_t>(indices.size())) {
+GpuMesh::GpuMesh(const std::vector<PackedVertex>& vertices, const std::vector<std::uint32_t>& indices)
+    : indexCount(static_cast<std::uint32_t>(indices.size())) {
     glBindVertexArray(layout);
     Upload(GL_ARRAY_BUFFER, vertexBuffer, vertices, GL_STATIC_DRAW);
     Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices, GL_STATIC_DRAW);
@@ -16,7 +17,8 @@ GpuMesh::GpuMesh(const std::vector<PackedVertex>& vertices, const std::vector<st
 GlTexture MakeTextureArray(std::span<const TexturePtr> layers, int size) {
     GlTexture array;
     glBindTexture(GL_TEXTURE_2D_ARRAY, array);
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, std::bit_width(static_cast<unsigned>(size)), GL_RGBA8, size, size, static_cast<GLsizei>(layers.size()));
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, std::bit_width(static_cast<unsigned>(size)), GL_RGBA8, size, size,
+                   static_cast<GLsizei>(layers.size()));
     for (int layer = 0; layer < std::ssize(layers); ++layer) {
         const Image image = layers[layer] ? layers[layer]->Pixels().Resized(size, size) : Image(size, size, kWhite);
         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, size, size, 1, GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
@@ -48,7 +50,8 @@ void Device::Bind(const TexturePtr& texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     const GLint filter = options.smooth ? GL_LINEAR : GL_NEAREST;
-    SetSampling(GL_TEXTURE_2D, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter, filter, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    SetSampling(GL_TEXTURE_2D, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter, filter,
+                options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 void Device::Sweep() {
@@ -59,7 +62,8 @@ void Device::Sweep() {
 
 void Device::DrawIndexed(std::uint32_t first, std::uint32_t count, int instances) {
     if (count == 0) return;
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, BufferOffset(first * sizeof(std::uint32_t)), instances);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                            BufferOffset(first * sizeof(std::uint32_t)), instances);
     ++statistics.drawCalls;
     statistics.triangles += static_cast<int>(count / 3) * instances;
 }

@@ -50,7 +50,8 @@ void FeedAttribute(GLuint location, int components, GLenum type, bool normalized
 inline void SetSampling(GLenum target, GLint shrinking, GLint growing, GLint wrap) {
     glTexParameteri(target, GL_TEXTURE_MIN_FILTER, shrinking);
     glTexParameteri(target, GL_TEXTURE_MAG_FILTER, growing);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R}) glTexParameteri(target, axis, wrap);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
+        glTexParameteri(target, axis, wrap);
 }
 
 inline void SwitchGl(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }

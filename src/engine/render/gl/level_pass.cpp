@@ -12,8 +12,10 @@ constexpr float kShadowMargin = 0.05f;
 
 /// The software driver's anisotropic filter costs more than all the rest of a frame.
 bool HasFastAnisotropy() {
-    static const bool has = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") &&
-                            std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).find("llvmpipe") == std::string_view::npos;
+    static const bool has =
+        epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") &&
+        std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).find("llvmpipe") ==
+            std::string_view::npos;
     return has;
 }
 
@@ -35,13 +37,15 @@ LevelPass::LevelPass(const DrawList& list, const LevelGeometry& geometry)
     volumeScale = 1.f / (Vector3(baked.size) * baked.cellSize);
     volumeCellSize = baked.cellSize;
     glBindTexture(GL_TEXTURE_3D, volume);
-    glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, baked.size.x, baked.size.y, baked.size.z, 0, GL_RGBA, GL_UNSIGNED_BYTE, baked.cells.data());
+    glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, baked.size.x, baked.size.y, baked.size.z, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 baked.cells.data());
     SetSampling(GL_TEXTURE_3D, GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
     BindTexture(kLightVolumeUnit, GL_TEXTURE_3D, volume);
 }
 
 bool LevelPass::Matches(const DrawList& list) const {
-    return signature == list.levelSignature && askedRegion == list.atmosphere.bakedRegion && indoorLight == list.atmosphere.indoorLight;
+    return signature == list.levelSignature && askedRegion == list.atmosphere.bakedRegion &&
+           indoorLight == list.atmosphere.indoorLight;
 }
 
 View LevelPass::SunView(Quaternion sunRotation) const {
@@ -54,10 +58,12 @@ View LevelPass::SunView(Quaternion sunRotation) const {
     return {sunRotation, box};
 }
 
-void LevelPass::Draw(Device& device, const View& view, unsigned features, std::span<const Light* const> lights, const GraphicsQuality& quality) const {
+void LevelPass::Draw(Device& device, const View& view, unsigned features, std::span<const Light* const> lights,
+                     const GraphicsQuality& quality) const {
     glBindVertexArray(mesh.layout);
     glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces);
-    SetSampling(GL_TEXTURE_2D_ARRAY, quality.fineTextures ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_REPEAT);
+    SetSampling(GL_TEXTURE_2D_ARRAY, quality.fineTextures ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST,
+                GL_LINEAR, GL_REPEAT);
     if (HasFastAnisotropy()) glTexParameterf(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_ANISOTROPY_EXT, kAnisotropy);
     glEnable(GL_CULL_FACE);
 
@@ -67,7 +73,9 @@ void LevelPass::Draw(Device& device, const View& view, unsigned features, std::s
         if (view.Sees(chunk.bounds)) seen.emplace_back(chunk.cutout, Distance(chunk.bounds.Center(), view.eye), &chunk);
     std::ranges::sort(seen);
     for (const auto& [cutout, order, chunk] : seen) {
-        const bool lit = std::ranges::any_of(lights, [bounds = chunk->bounds](const Light* light) { return bounds.DistanceTo(light->Position()) < light->range; });
+        const bool lit = std::ranges::any_of(lights, [bounds = chunk->bounds](const Light* light) {
+            return bounds.DistanceTo(light->Position()) < light->range;
+        });
         const unsigned needed = lit ? features : features & ~(Feature::kFirstLights | Feature::kLastLights);
         device.programs.Use(Shader::Surface, needed | Feature::kBatched | (cutout ? Feature::kCutout : 0u));
         const float leastRadius = quality.smallestDetail / view.ApparentSize(1, chunk->bounds.DistanceTo(view.eye));
@@ -83,7 +91,8 @@ void LevelPass::DrawDepth(Device& device) const {
     glDisable(GL_CULL_FACE);
     for (const auto& chunk : chunks) {
         if (!chunk.castsShadow) continue;
-        device.programs.Use(Shader::Surface, Feature::kBatched | Feature::kDepthOnly | (chunk.cutout ? Feature::kCutout : 0u));
+        device.programs.Use(Shader::Surface,
+                            Feature::kBatched | Feature::kDepthOnly | (chunk.cutout ? Feature::kCutout : 0u));
         device.DrawIndexed(chunk.firstIndex, chunk.IndexCount());
     }
 }

@@ -16,7 +16,8 @@ public:
     View SunView(Quaternion sunRotation) const;
 
     /// Chunks that none of `lights` reaches are drawn without the features for them.
-    void Draw(Device& device, const View& view, unsigned features, std::span<const Light* const> lights, const GraphicsQuality& quality) const;
+    void Draw(Device& device, const View& view, unsigned features, std::span<const Light* const> lights,
+              const GraphicsQuality& quality) const;
     void DrawDepth(Device& device) const;
 
     /// From the world to the light volume's texture: subtract the origin, then scale.

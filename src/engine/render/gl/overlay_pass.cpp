@@ -24,7 +24,8 @@ void OverlayPass::Draw(Device& device, const Overlay& overlay, glm::ivec2 size) 
         const glm::ivec2 low{RoundToInt(shown.min.x), RoundToInt(shown.min.y)};
         glScissor(low.x, low.y, RoundToInt(shown.max.x) - low.x, RoundToInt(shown.max.y) - low.y);
         if (batch.texture) device.Bind(batch.texture);
-        device.programs.Use(Shader::Overlay, batch.texture ? Feature::kTextured : 0u).Set("toClip", Vector4(2.f / screen.max, -1, -1));
+        device.programs.Use(Shader::Overlay, batch.texture ? Feature::kTextured : 0u)
+            .Set("toClip", Vector4(2.f / screen.max, -1, -1));
         device.DrawArrays(batch.firstVertex, batch.vertexCount);
     }
     glDisable(GL_SCISSOR_TEST);

@@ -16,7 +16,9 @@ constexpr int kMostLights = 4;
 constexpr float kMovingLightGain = 1.8f;
 
 /// Looks along the sun's rays.
-Quaternion SunRotation(const AtmosphereSettings& atmosphere) { return Euler(atmosphere.sunElevation, atmosphere.sunAzimuth + 180, 0); }
+Quaternion SunRotation(const AtmosphereSettings& atmosphere) {
+    return Euler(atmosphere.sunElevation, atmosphere.sunAzimuth + 180, 0);
+}
 
 std::vector<const Light*> MostTellingLights(const DrawList& list, int count) {
     std::vector<const Light*> lights = list.lights;
@@ -29,7 +31,8 @@ std::vector<const Light*> MostTellingLights(const DrawList& list, int count) {
 
 unsigned FeaturesOf(const GraphicsQuality& quality) {
     return (quality.highlights ? Feature::kHighlights : 0u) | (quality.softShadows ? Feature::kSoftShadows : 0u) |
-           (quality.movingLights > 0 ? Feature::kFirstLights : 0u) | (quality.movingLights > kMostLights / 2 ? Feature::kLastLights : 0u);
+           (quality.movingLights > 0 ? Feature::kFirstLights : 0u) |
+           (quality.movingLights > kMostLights / 2 ? Feature::kLastLights : 0u);
 }
 
 }  // namespace
@@ -43,7 +46,8 @@ ScenePainter::ScenePainter(Device& device) : device(device) {
     Send({});
 }
 
-void ScenePainter::Paint(const DrawList& list, const GraphicsQuality& quality, GLuint framebuffer, glm::ivec2 size, float time) {
+void ScenePainter::Paint(const DrawList& list, const GraphicsQuality& quality, GLuint framebuffer, glm::ivec2 size,
+                         float time) {
     UpdateLevel(list);
     const std::vector<const Light*> lights = MostTellingLights(list, quality.movingLights);
     FrameUniforms uniforms = Describe(list, lights);

@@ -43,7 +43,6 @@ void DrawSky(Device& device, const View& view, const AtmosphereSettings& atmosph
     program.Set("zenith", With(atmosphere.zenithColor, atmosphere.stars));
     program.Set("horizon", With(atmosphere.horizonColor, atmosphere.sunSize));
     program.Set("cloud", With(atmosphere.cloudColor, atmosphere.cloudCover));
-    program.Set("sunColor",
-                With(atmosphere.sunColor, Clamp01(atmosphere.sunIntensity) * Clamp01(atmosphere.sunSize)));
+    program.Set("sunColor", With(atmosphere.sunColor, Clamp01(atmosphere.sunIntensity) * Clamp01(atmosphere.sunSize)));
     device.DrawScreen();
 }

@@ -6,7 +6,8 @@ namespace {
 
 void AttachStorage(GLenum attachment, const GlRenderbuffer& buffer, GLenum format, glm::ivec2 size, int samples) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? std::min(samples, GlLimit(GL_MAX_SAMPLES)) : 0, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? std::min(samples, GlLimit(GL_MAX_SAMPLES)) : 0,
+                                     format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
@@ -68,7 +69,9 @@ void ShadowMap::End() const {
     BindTexture(unit, GL_TEXTURE_2D, depth);
 }
 
-Matrix4 ShadowMap::ToMap() const { return glm::scale(glm::translate(Matrix4(1), Vector3(0.5f)), Vector3(0.5f)) * view.toClip; }
+Matrix4 ShadowMap::ToMap() const {
+    return glm::scale(glm::translate(Matrix4(1), Vector3(0.5f)), Vector3(0.5f)) * view.toClip;
+}
 
 float ShadowMap::SurfaceOffset() const {
     constexpr float kTexels = 1.1f;

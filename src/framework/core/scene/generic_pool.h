@@ -12,8 +12,8 @@ template <class T>
 class GenericPool {
 public:
     /// New copies are made below `parent`.
-    explicit GenericPool(Template prefab, Ref<SceneObject> parent = {}) : prefab(std::move(prefab)), parent(parent) {
-        if (!this->prefab) throw std::invalid_argument("Generic pool received a null as a prefab");
+    explicit GenericPool(Template recipe, Ref<SceneObject> parent = {}) : recipe(std::move(recipe)), parent(parent) {
+        if (!this->recipe) throw std::invalid_argument("Generic pool received a null as a prefab");
     }
 
     /// The caller activates it.
@@ -23,7 +23,7 @@ public:
             free.pop_back();
             if (resource) return resource;
         }
-        return prefab.Make(parent).template Get<T>();
+        return recipe.Make(parent).template Get<T>();
     }
 
     void Store(Ref<T> resource) {
@@ -35,7 +35,7 @@ public:
     void Cleanup() { free.clear(); }
 
 private:
-    Template prefab;
+    Template recipe;
     Ref<SceneObject> parent;
     std::vector<Ref<T>> free;
 };

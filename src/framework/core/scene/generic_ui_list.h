@@ -11,14 +11,14 @@ namespace Lattice::Utils {
 template <class T>
 class GenericUIList {
 public:
-    GenericUIList(Template rowTemplate, Ref<SceneObject> layout) : prefab(std::move(rowTemplate)), list(layout) {}
+    GenericUIList(Template rowTemplate, Ref<SceneObject> layout) : recipe(std::move(rowTemplate)), list(layout) {}
 
     /// Fills and shows a row for each item, in order, by `transformer(item, row)`. Hides the other rows.
     template <class Items, class Transformer>
     void Generate(const Items& data, Transformer transformer) {
         std::size_t index = 0;
         for (const auto& item : data) {
-            if (index == items.size()) items.push_back(prefab.Make(list).template Get<T>());
+            if (index == items.size()) items.push_back(recipe.Make(list).template Get<T>());
             transformer(item, *items[index]);
             GetObjectAt(index++).SetActive(true);
         }
@@ -42,7 +42,7 @@ public:
     SceneObject& GetObjectAt(std::size_t index) const { return items.at(index)->Object(); }
 
 private:
-    Template prefab;
+    Template recipe;
     Ref<SceneObject> list;
     std::vector<Ref<T>> items;
 };
