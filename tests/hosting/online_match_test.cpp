@@ -97,6 +97,7 @@ TEST_F(OnlineMatch, AKilledGameServerSendsItsPlayerToTheTitleWithANotice) {
 
 TEST_F(OnlineMatch, SoDoesAKilledMaster) {
     Enter(0, *creator);
+    AllowError("Could not connect");  // Back at the title, the client may try the master again.
     service->program.Child().Kill();
     EXPECT_TRUE(WaitFor([this] { return Client(0).Run(&ShowsLostConnection); }));
 }

@@ -113,8 +113,9 @@ void NetworkPlayerCtrl::CmdStartTpsPlayer(const std::string& selectedGun, const 
 SoldierLoadout NetworkPlayerCtrl::HeroLoadout(int heroItemIndex) {
     const std::vector<HeroItem>& heroes = DataTemp::dataTemp->heroItems;
     const HeroItem& hero = heroes.at(std::clamp(heroItemIndex, 0, static_cast<int>(heroes.size()) - 1));
-    const int growth = WaveManager::waveManagerScript->wavesCurrent * RulesMenu::singleton->weightGrow;
-    const int perkFactor = std::clamp(growth, 1, PlayerState::kHighestPerk);
+    // Wide, because a client has both factors from the host.
+    const auto growth = std::int64_t{WaveManager::waveManagerScript->wavesCurrent} * RulesMenu::singleton->weightGrow;
+    const auto perkFactor = static_cast<int>(std::clamp<std::int64_t>(growth, 1, PlayerState::kHighestPerk));
     return {.primary = hero.primaryWeapon,
             .secondary = hero.secondaryWeapon,
             .resistance = static_cast<float>(perkFactor) * kResistanceStep,
