@@ -16,4 +16,7 @@ void Report(std::string_view name, double value);
 /// The processor time that this thread has used, which other programs on the machine hardly change.
 std::chrono::duration<double, std::milli> CpuTime();
 
+/// The resident memory of a process, this one by default, in kilobytes as the kernel counts them.
+double ResidentKb(int processId = 0);
+
 }  // namespace bench

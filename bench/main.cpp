@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <memory>
 
 #include "bench/bench.h"
@@ -61,6 +62,15 @@ std::chrono::duration<double, std::milli> bench::CpuTime() {
     timespec used{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
     return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+}
+
+double bench::ResidentKb(int processId) {
+    std::ifstream status(processId == 0 ? std::string("/proc/self/status") : fmt::format("/proc/{}/status", processId));
+    for (std::string word; status >> word && word != "VmRSS:";) {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes;
 }
 
 int main(int count, char** arguments) {

@@ -1,6 +1,5 @@
 #include <sys/resource.h>
 
-#include <fstream>
 #include <future>
 #include <thread>
 
@@ -92,15 +91,6 @@ private:
     int loggedIn = 0;
 };
 
-double ResidentKb(int processId) {
-    std::ifstream status(fmt::format("/proc/{}/status", processId));
-    for (std::string word; status >> word && word != "VmRSS:";) {
-    }
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes;
-}
-
 using Master = EngineTest;
 
 TEST_F(Master, TenThousandGuests) {
@@ -114,7 +104,7 @@ TEST_F(Master, TenThousandGuests) {
         {.folder = folder,
          .arguments = {"-batchmode", "-nographics", "-nexaStartMaster", "-nexaMasterPort", std::to_string(port)}});
     ASSERT_TRUE(master.WaitForOutput("Started on port"));
-    const double emptyKb = ResidentKb(master.Child().Id());
+    const double emptyKb = bench::ResidentKb(master.Child().Id());
 
     std::array<Crowd, kThreads> crowds;
     std::vector<std::future<void>> loggingIn;
@@ -126,7 +116,7 @@ TEST_F(Master, TenThousandGuests) {
 
     auto trips = crowds.front().Probe();
     std::ranges::sort(trips);
-    bench::Report("master_kb_per_guest", (ResidentKb(master.Child().Id()) - emptyKb) / kGuests);
+    bench::Report("master_kb_per_guest", (bench::ResidentKb(master.Child().Id()) - emptyKb) / kGuests);
     bench::Report("master_reply_p99_ms", trips.at(trips.size() * 99 / 100));
     bench::Report("guest_logins_per_s", kGuests / took.count());
 }
