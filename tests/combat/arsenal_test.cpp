@@ -39,13 +39,17 @@ protected:
 
     float Credited() { return Match().StatsOf(HubOf(0).NetId())->damage; }
 
-    /// Plays until what the client has just let fly is over, and checks all that should have come of it.
-    void ExpectHit(EnemyState& zombie, bool projectile) {
+    /// Plays until what the client has just let fly is over, and checks all that should have come of it. A blow or
+    /// a shot that hits at once shows on the client as the effect of `impact`.
+    void ExpectHit(EnemyState& zombie, bool projectile, const std::string& impact = "BloodSplash") {
         const float credited = Credited();
         bool shown = false;
         const auto landed = [&] {
-            shown |=
-                Client(0).Run([projectile] { return projectile ? ProjectilesInUse() > 0 : InUse("BloodSplash") > 0; });
+            shown |= Client(0).Run(
+                [projectile](const std::string& effect) {
+                    return projectile ? ProjectilesInUse() > 0 : InUse(effect) > 0;
+                },
+                impact);
             return shown && Lost(zombie) > 0 && Credited() > credited;
         };
         EXPECT_TRUE(AdvanceUntil(landed, 8s)) << "shown " << shown << ", damage " << Lost(zombie);
@@ -60,16 +64,16 @@ protected:
 
 TEST_F(Arsenal, EveryWeaponWorksFromAClient) {
     for (const content::WeaponRow& weapon : content::WeaponTable()) {
-        if (weapon.shield) continue;
         SCOPED_TRACE(weapon.key);
         soldier->unitSyncScript->ToAll<&UnitSync::RpcReplaceWeapon>(weapon.key);
-        EnemyState& zombie = Dummy(weapon.stats.bullets > 1 ? 5 : 9);
+        // The shield never fires: its button strikes.
+        EnemyState& zombie = Dummy(weapon.shield ? 1.2f : weapon.stats.bullets > 1 ? 5 : 9);
         for (int settling = 0; settling < 2; ++settling) {
             Client(0).Run(&AimAt, zombie.Position() + kUp * 1.15f);
             Advance(0.6s);
         }
         Client(0).Run([] { InputFeed::Tap(Input::BoundKey("Fire1")); });
-        ExpectHit(zombie, weapon.projectile.has_value());
+        ExpectHit(zombie, weapon.projectile.has_value(), weapon.shield ? "MeleeEffect" : "BloodSplash");
     }
     EXPECT_FALSE(Match().BlackListCheck(HubOf(0).NetId()));
 }

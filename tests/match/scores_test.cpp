@@ -131,6 +131,8 @@ TEST_F(Adverts, EveryRequestIsAnsweredWithWhatIsLeft) {
     Advance(0.1s);
     EXPECT_THAT(answers, ElementsAre("junk 1", "junk 0", "junk 0", "all 0", "all 0"));
     EXPECT_THAT(ChatLines(), testing::IsEmpty());
+    // Once the quota is spent, nothing that a client names is kept.
+    EXPECT_THAT(OwnHub().AdItemTypes(), ElementsAre(testing::Key("junk"), testing::Key("more")));
 }
 
 TEST_F(Scores, OnlyTheHostCanBringUpTheEndScreen) {

@@ -198,6 +198,8 @@ public:
     void TargetAdItemCallback(const std::string& adItemType, std::int16_t itemStateCode);
     /// Host: refills the player's quotas.
     void ResetAdItemTypes();
+    /// The advert item types that this round's requests have named, with the uses left of each.
+    const std::map<std::string, std::int16_t>& AdItemTypes() const { return adItemTypes; }
 
     // cheat_checks.cpp
 
