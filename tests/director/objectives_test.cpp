@@ -8,10 +8,26 @@
 #include "director/helicopter.h"
 #include "director/spawner.h"
 #include "engine/navigation/nav_mesh.h"
+#include "player/control/player_control.h"
+#include "player/record_board.h"
+#include "support/scripted_player.h"
 
 namespace {
 
 int Shown(const std::string& pool) { return ObjectPool::Named(pool)->GetActivedObjectCount(); }
+
+/// Where the walking spawn point stands, as this peer sees it.
+Vector3 WalkerSeen() {
+    for (const auto& point : Scene::FindComponents<Spawner>())
+        if (!point->systemSpawner) return point->Position();
+    return kZero;
+}
+
+/// How far above the helicopter this peer sees is from a point.
+float HelicopterSeenFrom(Vector3 point) {
+    const auto helicopter = Scene::Find("/Helicopter");
+    return helicopter ? Length(Flat(helicopter->Position() - point)) : 1e6f;
+}
 
 class ObjectiveTest : public DirectorTest {
 protected:
@@ -100,6 +116,51 @@ TEST_F(ObjectiveTest, GatesFallOnTheirClocksAndTheNukeSparesOnlyThoseAtThePoint)
     EXPECT_FALSE(player.isDead);
     Advance(1.2s);
     EXPECT_TRUE(Client(0).Run([] { return Waves().IsVictoryLastWave(); }));
+}
+
+TEST_F(ObjectiveTest, ScriptedPlayersWinAtTheEvacuationPointAndLoseAwayFromIt) {
+    const PlayerState& host = HostAlone(Rules::Preset::Evacuation, 1);
+    Join(0);
+    const PlayerState& guest = GiveSoldier(0);
+    auto& route = *EvacuationManager::singleton;
+    const Vector3 point = route.GetEvacuationPosition();
+    const int places = static_cast<int>(plan.gatePlaces.size());
+    ScriptedPlayer& player = ScriptedPlayer::Start();
+    Client(0).Run([] { ScriptedPlayer::Start(); });
+    Advance(1.5s);
+    const Vector3 walkerAtStart = Client(0).Run(&WalkerSeen);
+
+    for (int gate = 0; gate + 1 < places; ++gate) {
+        EXPECT_EQ(Client(0).Run(&Shown, std::string("GateOBJ")), places - 1 - gate);
+        const auto held = route.ActiveGate();
+        ASSERT_TRUE(AdvanceUnopposedUntil([&] { return route.ActiveGate() != held; }, 121s));
+        EXPECT_LT(Distance(host.Position(), held->Position()), 12) << "gate " << gate;
+        Advance(1.5s);
+    }
+    EXPECT_GT(Distance(Client(0).Run(&WalkerSeen), walkerAtStart), 20);
+    ASSERT_TRUE(AdvanceUnopposedUntil([&] { return route.ActiveGate()->timeRemain == 1; }, 120s));
+    Advance(0.1s);
+    EXPECT_LT(Client(0).Run(&HelicopterSeenFrom, point), 1);
+    EXPECT_TRUE(Client(0).Run([] { return PlayerControl::singleton->nukeEffectUI->ActiveSelf(); }));
+    ASSERT_TRUE(AdvanceUntil([] { return !Waves().waveStarted; }, 3s));
+    EXPECT_FALSE(host.isDead || guest.isDead);
+    EXPECT_TRUE(Client(0).Run([] { return Waves().IsVictoryLastWave(); }));
+
+    // The next round they hold back at the start, and nobody is left to fall back to.
+    LiveRules().edited.huTotalAmount = 0;
+    LiveRules().edited.defeatTrigger.clear();
+    ASSERT_TRUE(AdvanceUntil([] { return Waves().recordBoard->buttons->ActiveSelf(); }, 15s));
+    ScriptedPlayer::Press("RecordBoard/Panel/Footer/Buttons/Restart");
+    ASSERT_TRUE(AdvanceUntil([] { return Waves().waveStarted; }, 2s));
+    const PlayerState& hostAgain = GiveHostSoldier();
+    const PlayerState& guestAgain = GiveSoldier(0);
+    LiveRules().defeatTrigger = {Rules::DefeatT::HuWipedOut};
+    player.goal = WayPoint(0);
+    Client(0).Run([](Vector3 start) { Scene::FindComponent<ScriptedPlayer>()->goal = start; }, WayPoint(0));
+    ASSERT_TRUE(AdvanceUnopposedUntil([] { return !Waves().waveStarted; }, 60s + 120s * places));
+    EXPECT_TRUE(hostAgain.isDead && guestAgain.isDead);
+    EXPECT_TRUE(AdvanceUntil([this] { return Client(0).Run([] { return !Waves().waveStarted; }); }, 1s));
+    EXPECT_FALSE(Client(0).Run([] { return Waves().IsVictoryLastWave(); }));
 }
 
 TEST_F(ObjectiveTest, GateRemovedInItsFirstSecondLeavesNothingBehind) {

@@ -202,6 +202,11 @@ TEST_F(Desktop, EditingKeysDoNothingOutsideSandbox) {
     EXPECT_FALSE(Match().freezing);
     EXPECT_EQ(Store().cursorMenus, 0);
     EXPECT_THAT(Match().soldierPool, testing::IsEmpty());
+
+    // Whoever froze the units, the key thaws them.
+    Match().freezing = true;
+    Tap(Key::Digit1);
+    EXPECT_FALSE(Match().freezing);
 }
 
 }  // namespace
