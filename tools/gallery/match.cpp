@@ -58,10 +58,10 @@ void Snap(const std::string& name) {
     gallery::SnapWindow(name);
 }
 
-/// Plays until the player's shots land.
-ScriptedPlayer& Fight() {
+/// Plays until the player's shots have killed that many.
+ScriptedPlayer& Fight(int kills = 2) {
     ScriptedPlayer& player = ScriptedPlayer::Start();
-    PlayUntil([] { return PlayerControl::fired && DataTemp::dataTemp->playerStats.at(0).kill >= 2; });
+    PlayUntil([kills] { return PlayerControl::fired && DataTemp::dataTemp->playerStats.at(0).kill >= kills; });
     return player;
 }
 
@@ -138,7 +138,8 @@ const gallery::Area match([] {
                                      {"evacuation", Preset::Evacuation}}) {
         gallery::Add(fmt::format("match/{}", name), [mode] {
             Host(mode);
-            ScriptedPlayer& player = Fight();
+            // The Evacuation's squad is large, and leaves the player few zombies.
+            ScriptedPlayer& player = Fight(mode == Preset::Evacuation ? 1 : 2);
             Snap("");
             player.SetEnabled(false);
             if (mode == Preset::Survival) SnapSights();
@@ -150,7 +151,8 @@ const gallery::Area match([] {
         PlayUntil([] { return Controller().Soldier() && !Controller().Soldier()->IsInvincible(); });
         Controller().Soldier()->Damaged(10'000);
         PlayUntil([] { return PlayerControl::zombieControlled; });
-        Advance(1s);
+        // Soon, for the risen zombie stands among the squad, whose guns it meets when its protection ends.
+        Advance(0.4s);
         Snap("");
     });
     gallery::Add("match/end", [] {
