@@ -8,23 +8,26 @@ namespace {
 using RulesTest = DirectorTest;
 using Preset = Rules::Preset;
 
-// An index past the end of its list is refused with an error, on which the test fails.
+// An index outside its list is an error, on which the test fails.
 TEST_F(RulesTest, EveryPresetAtEveryDifficultyFitsItsOptionsAndItsRoom) {
-    Host({.map = "Village", .mode = Preset::Sandbox});
-    for (const bool solo : {false, true}) {
-        for (int difficulty = 0; difficulty <= 2; ++difficulty) {
-            for (int mode = 0; mode < 5; ++mode) {
-                SCOPED_TRACE(fmt::format("solo {}, difficulty {}, mode {}", solo, difficulty, mode));
-                Store().soloMode = solo;
-                Store().gameDifficulty = difficulty;
-                Pick(presetDD, mode);
-                const Rules& rules = LiveRules().edited;
-                ASSERT_EQ(LiveRules().preset, static_cast<Preset>(mode));
-                if (mode == static_cast<int>(Preset::Sandbox)) continue;
-                EXPECT_LE(rules.maxUnitsAmount, 30);
-                EXPECT_GE(rules.zbHp.back(), 50);
-                EXPECT_TRUE(solo ? rules.huTotalAmount == 1
-                                 : std::min(rules.huTotalAmount, rules.huAmountPerWave) >= 10);
+    // Village has its own Infection preset and more heroes in Evacuation.
+    for (const char* map : {"Village", "Isolated"}) {
+        Host({.map = map, .mode = Preset::Sandbox});
+        for (const bool solo : {false, true}) {
+            for (int difficulty = 0; difficulty <= 2; ++difficulty) {
+                for (int mode = 0; mode < 5; ++mode) {
+                    SCOPED_TRACE(fmt::format("{}, solo {}, difficulty {}, mode {}", map, solo, difficulty, mode));
+                    Store().soloMode = solo;
+                    Store().gameDifficulty = difficulty;
+                    Pick(presetDD, mode);
+                    const Rules& rules = LiveRules().edited;
+                    ASSERT_EQ(LiveRules().preset, static_cast<Preset>(mode));
+                    if (mode == static_cast<int>(Preset::Sandbox)) continue;
+                    EXPECT_LE(rules.maxUnitsAmount, 30);
+                    EXPECT_GE(rules.zbHp.back(), 50);
+                    EXPECT_TRUE(solo ? rules.huTotalAmount == 1
+                                     : std::min(rules.huTotalAmount, rules.huAmountPerWave) >= 10);
+                }
             }
         }
     }

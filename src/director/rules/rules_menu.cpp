@@ -2,6 +2,7 @@
 
 #include "director/rules/rules_menu.h"
 
+#include "engine/platform/log.h"
 #include "engine/ui/dropdown.h"
 #include "match/hub/network_player_ctrl.h"
 
@@ -12,7 +13,14 @@ void RulesMenu::OnWake() {
     }
 }
 
-void RulesMenu::Select(RuleControl control, int index) { controls[control]->SetValue(index); }
+void RulesMenu::Select(RuleControl control, int index) {
+    Dropdown& dropdown = *controls[control];
+    // The control would take its nearest option instead, and the mode would play by other rules than it was made for.
+    if (index < 0 || index >= std::ssize(dropdown.options)) {
+        Log::Error("The rules window has no option {} of {}", index, NameOf(control));
+    }
+    dropdown.SetValue(index);
+}
 
 int RulesMenu::IndexOf(RuleControl control) const { return controls[control]->Value(); }
 
