@@ -130,7 +130,7 @@ Node Panel(Node parent, std::string name) {
 Modal Dialog(Node parent, std::string name, Words title, float width, float height) {
     const Node root = parent.Layer(std::move(name)).Hidden().Background(kDim, 0);
     root.Get<Picture>().blocksPointer = true;
-    const Node body = Panel(root, "Panel").Centered().Size(width, height).Column(14);
+    const Node body = Panel(root, "Panel").Background(kModalPanel).Centered().Size(width, height).Column(14);
     return {root, body.Header(std::move(title)), body};
 }
 

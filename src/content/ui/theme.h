@@ -14,6 +14,8 @@ constexpr Color kDanger = Color::Hex(0xE5484D);
 constexpr Color kFriendly = Color::Hex(0x5AB8F0);
 
 constexpr Color kPanel = Color::Hex(0x101317, 0.93f);
+/// A window that may open over another, which must not show through it.
+constexpr Color kModalPanel = Color::Hex(0x101317);
 /// Behind the parts of the display that stay up during play.
 constexpr Color kHudPanel = Color::Hex(0x0B0D10, 0.55f);
 constexpr Color kCard{1, 1, 1, 0.05f};
