@@ -3,6 +3,7 @@
 #include "engine/animation/animation_graph.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/limb_solver.h"
+#include "engine/physics/physics.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -106,6 +107,25 @@ TEST_F(Animation, SwitchedOffItLeavesTheBonesAndKeepsItsParameters) {
     EXPECT_EQ(Legs(), 7);
     EXPECT_TRUE(animator.GetBool("dead"));
     EXPECT_FALSE(animator.GetBool("never set"));
+}
+
+TEST_F(Animation, ARayFindsAnAnimatedBonesHitBoxWithoutAWindow) {
+    Animator& animator = Animate({{{{.name = "Sway", .clips{{Slide(0, 10, 2s)}}}}}});
+    legs->Add<BoxCollider>(Vector3(1, 1, 1));
+    const auto hitAt = [](float x) {
+        const auto ray = Physics::Raycast({x, 0, -5}, kForward, 10, kAllLayers);
+        return ray && ray->collider->Object().name == "Legs";
+    };
+    Advance(1s);
+    EXPECT_TRUE(hitAt(5));
+    EXPECT_FALSE(hitAt(0)) << "the box left its rest pose";
+
+    animator.posesOnDemand = true;
+    Advance(0.5s);
+    EXPECT_TRUE(hitAt(5)) << "nobody asked for the pose yet";
+    animator.Pose();
+    EXPECT_TRUE(hitAt(7.5f));
+    EXPECT_FALSE(hitAt(5));
 }
 
 TEST(LimbSolver, ReachesItsGoalWithTheJointTowardThePole) {
