@@ -1,6 +1,7 @@
 #include "engine/platform/application.h"
 #include "framework/core/nexa.h"
 #include "framework/core/timing/l_timer.h"
+#include "framework/core/timing/lx_update_runner.h"
 #include "support/engine_test.h"
 
 using namespace Lattice;
@@ -62,6 +63,64 @@ TEST_F(Hub, TheTimerNeverCallsBackWithinTheCall) {
     EXPECT_EQ(order, "first after ");
     Advance(1.1s);
     EXPECT_EQ(order, "first after second late");
+}
+
+TEST_F(Hub, MessagesLoggedBeforeTheStartAreReplayedUpToTheLastHundred) {
+    static std::vector<std::string> heard;
+    LogManager::IsInitialized = false;
+    const auto& early = LogManager::GetLogger("Early");
+    for (int line = 0; line < 150; ++line) early.Info(fmt::format("line {}", line));
+    const auto hear = [](const LxLogger&, LogLevel, std::string_view message) { heard.emplace_back(message); };
+    LogManager::Initialize({hear}, LogLevel::All);
+    early.Info("after");
+    EXPECT_EQ(heard.size(), 101u);
+    EXPECT_EQ(heard.front(), "line 50");
+    EXPECT_EQ(heard[99], "line 149");
+
+    heard.clear();
+    LogManager::Initialize({}, LogLevel::All);
+    EXPECT_TRUE(heard.empty()) << "nothing is pooled once started";
+}
+
+struct Counted : IUpdatable, Trackable {
+    void Update() override {
+        ++calls;
+        if (leave) LxUpdateRunner::Instance().Remove({this, *this});
+    }
+    int calls = 0;
+    bool leave = false;
+};
+
+TEST_F(Hub, TheRunnerTakesAdditionsOnceAndRemovalsAfterThePass) {
+    Counted twice, leaver;
+    auto& runner = LxUpdateRunner::Instance();
+    runner.Add({&twice, twice});
+    runner.Add({&twice, twice});
+    runner.Add({&leaver, leaver});
+    leaver.leave = true;
+    StepFrame();
+    StepFrame();
+    EXPECT_EQ(twice.calls, 2);
+    EXPECT_EQ(leaver.calls, 1) << "called in the frame in which it left, and not after";
+}
+
+TEST_F(Hub, RandomTextsAreHexadecimalAndRepliesBecomeSuccessOrTheirText) {
+    EXPECT_THAT(Nexa::Helper::CreateRandomString(8), testing::MatchesRegex("[0-9a-f]{8}"));
+    EXPECT_EQ(Nexa::Helper::CreateRandomString(0), "");
+    EXPECT_THROW(Nexa::Helper::CreateRandomString(-1), std::out_of_range);
+
+    std::vector<std::string> outcomes;
+    const auto adapter = ToResponseCallback(
+        [&](bool succeeded, const std::string& error) { outcomes.push_back(fmt::format("{} {}", succeeded, error)); },
+        "unknown");
+    const auto reply = [&](ResponseStatus status, Payload payload) {
+        IncommingMessage message(1, std::move(payload), nullptr);
+        adapter(status, message);
+    };
+    reply(ResponseStatus::Error, "refused");
+    reply(ResponseStatus::Failed, {});
+    reply(ResponseStatus::Success, "ignored");
+    EXPECT_THAT(outcomes, testing::ElementsAre("false refused", "false unknown", "true "));
 }
 
 }  // namespace

@@ -125,6 +125,22 @@ TEST_F(Transport, AClientAnswersErrorForAMissingOrFailingHandler) {
     EXPECT_TRUE(WaitFor([&] { return errors == 2; }));
 }
 
+TEST_F(Transport, AWaitForTheConnectionEndsOnceWhicheverComesFirst) {
+    std::vector<std::string> calls;
+    const auto note = [&](IClientSocket& socket) { calls.push_back(socket.IsConnected() ? "connected" : "not"); };
+    ClientSocketWs elsewhere;
+    elsewhere.Connect("127.0.0.1", FreePort());
+    AllowError("Could not connect");
+    elsewhere.WaitConnection(note, 3s);
+    client.Connect("127.0.0.1", port);
+    client.WaitConnection(note, 3s);
+    ASSERT_TRUE(WaitFor([&] { return !calls.empty(); }));
+    EXPECT_THAT(calls, ElementsAre("connected"));
+    Advance(3.1s);
+    client.WaitConnection(note, 3s);
+    EXPECT_THAT(calls, ElementsAre("connected", "not", "connected"));
+}
+
 TEST_F(Transport, ARetryClosesTheAttemptBeforeIt) {
     for (int attempt = 0; attempt < 5; ++attempt) {
         client.Connect("127.0.0.1", port);
@@ -180,6 +196,35 @@ TEST_F(Connecting, TheWatchdogQuitsAfterFifteenSecondsAndLeavesTheLastWarnings) 
     EXPECT_TRUE(Application::IsQuitting());
     EXPECT_THAT(Files::Read("DisconnectedLog.txt").value(),
                 testing::AllOf(testing::StartsWith("line 50\n"), testing::EndsWith("line 149\n")));
+}
+
+TEST_F(Connecting, SixtyFailedChecksInARowQuitButOneGoodCheckStartsAfresh) {
+    std::filesystem::current_path(folder);
+    ServerSocketWs server;
+    std::string answer = "Busy";
+    server.Connected.Add([&](IPeer& peer) {
+        peer.MessageReceived.Add([&](const IncommingMessage& message) { message.Respond(answer); });
+    });
+    server.Listen(port);
+    auto& connection = AddConnection();
+    ASSERT_TRUE(WaitFor([] { return Nexa::Connection().IsConnected(); }));
+    Log::Warning("a warning to keep");
+    const auto checkOnce = [&] {
+        const int before = connection.CheckConnectionTimeOut;
+        Advance(1s);
+        return WaitFor([&] { return connection.CheckConnectionTimeOut != before; });
+    };
+    for (int check = 0; check < 59; ++check) ASSERT_TRUE(checkOnce()) << check;
+    answer = "Success";
+    ASSERT_TRUE(checkOnce());
+    EXPECT_EQ(connection.CheckConnectionTimeOut, 0);
+
+    answer = "Busy";
+    for (int check = 0; check < 59; ++check) ASSERT_TRUE(checkOnce()) << check;
+    EXPECT_FALSE(Application::IsQuitting());
+    ASSERT_TRUE(checkOnce());
+    EXPECT_TRUE(Application::IsQuitting());
+    EXPECT_THAT(Files::Read("TimeoutLog.txt").value(), testing::HasSubstr("a warning to keep\n"));
 }
 
 }  // namespace
