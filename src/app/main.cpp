@@ -9,6 +9,7 @@
 #include "engine/render/display.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene.h"
+#include "framework/core/nexa_args.h"
 
 namespace {
 
@@ -46,7 +47,9 @@ int Run() {
         return 0;
     }
     Settings::Load();
-    Application::CurrentPlatform();  // A bad value is reported now, not in the middle of a frame.
+    Application::CurrentPlatform();                     // A bad value is reported now, not in the middle of a frame.
+    Lattice::NexaArgs checked(Application::arguments);  // So is a framework argument that needs a number.
+    if (Application::IsQuitting()) return Application::ExitCode();
     const std::string firstScene = content::FirstScene();
     if (!Scene::Exists(firstScene)) {
         Log::Error("There is no scene named \"{}\"; --help lists them", firstScene);

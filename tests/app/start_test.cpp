@@ -9,17 +9,19 @@ using StartTest = EngineTest;
 
 TEST_F(StartTest, BadInputGivesOneClearLineAndAFailingExit) {
     const struct {
-        std::string scene, settings, complaint;
+        std::vector<std::string> arguments;
+        std::string settings, complaint;
     } cases[] = {
-        {"Nowhere", "", "no scene named \"Nowhere\""},
-        {"Empty", "\n[game]\nversoin = '2'", "cordon.toml:3: versoin: unknown key"},
-        {"Empty", "game.version = 2", "cordon.toml:1: version: expected a text"},
-        {"Empty", "platform.kind = 'toaster'", "cordon.toml:1: kind: expected one of"},
-        {"Empty", "[game", "cordon.toml:1: "},
+        {{"-scene", "Nowhere"}, "", "no scene named \"Nowhere\""},
+        {{"-scene", "Empty"}, "\n[game]\nversoin = '2'", "cordon.toml:3: versoin: unknown key"},
+        {{"-scene", "Empty"}, "game.version = 2", "cordon.toml:1: version: expected a text"},
+        {{"-scene", "Empty"}, "platform.kind = 'toaster'", "cordon.toml:1: kind: expected one of"},
+        {{"-scene", "Empty"}, "[game", "cordon.toml:1: "},
+        {{"-nexaStartMaster", "-nexaMasterPort", "abc"}, "", "-nexaMasterPort needs a whole number"},
     };
-    for (const auto& [scene, settings, complaint] : cases) {
-        Program program(
-            {.folder = folder, .arguments = {"-batchmode", "-nographics", "-scene", scene}, .settings = settings});
+    for (auto [arguments, settings, complaint] : cases) {
+        arguments.insert(arguments.begin(), {"-batchmode", "-nographics"});
+        Program program({.folder = folder, .arguments = arguments, .settings = settings});
         EXPECT_EQ(program.WaitForExit(), 1) << complaint;
         EXPECT_THAT(program.Output(), HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(program.Output(), '\n'), 1) << program.Output();

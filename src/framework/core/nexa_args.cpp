@@ -19,8 +19,11 @@ int NexaArgs::ExtractValueInt(std::string_view argName, int defaultValue) const 
     const auto text = ExtractValue(argName);
     if (!text) return defaultValue;
     if (const auto value = TextRules::ParseInt(*text)) return *value;
-    Log::Error("{} needs a whole number, not \"{}\"", argName, *text);
-    Application::Quit(1);
+    // Several components read the same argument; the first to find it wrong says so.
+    if (!Application::IsQuitting()) {
+        Log::Error("{} needs a whole number, not \"{}\"", argName, *text);
+        Application::Quit(1);
+    }
     return defaultValue;
 }
 
