@@ -1,5 +1,6 @@
 #include "combat/weapon_allocate_menu.h"
 #include "director/rules/rules_menu.h"
+#include "director/wave_manager.h"
 #include "engine/ui/label.h"
 #include "player/game_end.h"
 #include "player/hero_menu.h"
@@ -61,6 +62,23 @@ TEST_F(TakeOver, AHeroGetsTheLoadoutThatIsClicked) {
     const PlayerState& hero = GiveHostSoldier();
     EXPECT_EQ(hero.selectGunTemp, "M107");
     EXPECT_EQ(hero.characterType, PlayerState::CharacterType::Mercenary);
+    EXPECT_TRUE(PlayerControl::isSniper);
+}
+
+TEST_F(TakeOver, AHeroOfWildNumbersGetsTheHighestLevelAndAHeroThatExists) {
+    Open();
+    Advance(6s);
+    WeaponAllocateMenu::singleton->Apply();
+    OwnHub().isHero = true;
+    Match().heroItems = {{.primaryWeapon = "M107", .secondaryWeapon = "MP7", .character = 3}};
+    Match().pickedHeroItemIndex = 1000;
+    // Their product wraps round to 0 in 32 bits.
+    WaveManager::waveManagerScript->wavesCurrent = 1 << 20;
+    RulesMenu::singleton->weightGrow = 1 << 12;
+
+    const PlayerState& hero = GiveHostSoldier();
+    EXPECT_EQ(hero.selectGunTemp, "M107");
+    EXPECT_EQ(hero.perkFactor, PlayerState::kHighestPerk);
     EXPECT_TRUE(PlayerControl::isSniper);
 }
 
