@@ -1,3 +1,4 @@
+#include "content/maps/kit/kit.h"
 #include "content/maps/map_plan.h"
 #include "engine/platform/data_node.h"
 #include "support/engine_test.h"
@@ -67,6 +68,32 @@ TEST(MapFile, NamesFileAndLineOfAFault) {
                     testing::ThrowsMessage<DataError>(testing::AllOf(testing::StartsWith(std::string(line)),
                                                                      testing::HasSubstr(std::string(message)))));
     }
+}
+
+/// The empty stretches between the letters of a sign, from its first letter on.
+std::vector<float> GapsInSign(std::string_view words) {
+    std::vector<std::pair<float, float>> spans;
+    for (const auto& face : content::Kit::Shared().Lettering(words, {100, 7})) {
+        // Whoever reads the sign has -X to the right.
+        std::pair span{-face[0].x, -face[0].x};
+        for (const Vector3& corner : face) span = {std::min(span.first, -corner.x), std::max(span.second, -corner.x)};
+        spans.push_back(span);
+    }
+    std::ranges::sort(spans);
+    std::vector<float> gaps;
+    float inkedTo = spans.front().second;
+    for (const auto& [from, to] : spans) {
+        if (from > inkedTo + 0.01f) gaps.push_back(from - inkedTo);
+        inkedTo = std::max(inkedTo, to);
+    }
+    return gaps;
+}
+
+TEST(MapFile, SpacesTheLettersOfSignsByTheirInk) {
+    // Strokes end a little differently by their slant.
+    const auto letterGap = testing::FloatNear(1, 0.25f), wordGap = testing::FloatNear(5, 0.25f);
+    EXPECT_THAT(GapsInSign("TINT"), testing::ElementsAre(letterGap, letterGap, letterGap));
+    EXPECT_THAT(GapsInSign("TI T"), testing::ElementsAre(letterGap, wordGap));
 }
 
 }  // namespace

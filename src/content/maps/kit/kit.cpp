@@ -12,7 +12,8 @@ constexpr const char* kPieceFiles[] = {"nature", "vehicles", "street", "walls", 
 
 // In steps of the lettering's grid.
 constexpr float kLetterHeight = 7;
-constexpr float kLetterAdvance = 6;
+/// Between the strokes of two letters, so that a narrow one sits as close to its neighbours as a wide one.
+constexpr float kLetterGap = 2;
 
 DataNode LoadKitFile(std::string_view name) {
     return DataNode::Load(Files::Asset(fmt::format("maps/kit/{}.toml", name)));
@@ -69,16 +70,20 @@ const DataNode& Kit::TileNamed(std::string_view name, const DataNode& where) con
 void Kit::ReadLetters(const DataNode& file) {
     for (const DataNode& letter : file.Items()) {
         if (letter.Key().size() != 1) letter.Fail("expected a single letter");
-        auto& strokes = letters[letter.Key().front()];
+        Letter& glyph = letters[letter.Key().front()];
+        std::optional<Vector2> least, most;
         for (const auto& run : Split(letter.Text(), ',')) {
             std::optional<Vector2> pen;
             for (ScriptLine line(letter, run); line.HasNext();) {
                 const int digits = RoundToInt(line.NextNumber());
                 const Vector2 point(digits / 10, digits % 10);
-                if (pen) strokes.emplace_back(*pen, point);
+                if (pen) glyph.strokes.emplace_back(*pen, point);
                 pen = point;
+                least = least ? glm::min(*least, point) : point;
+                most = most ? glm::max(*most, point) : point;
             }
         }
+        if (least) glyph.left = least->x, glyph.right = most->x;
     }
 }
 
@@ -89,20 +94,25 @@ void Kit::ExpectLetters(std::string_view words, const DataNode& where) const {
 }
 
 std::vector<Polygon> Kit::Lettering(std::string_view words, Vector2 room) const {
-    const float width = words.size() * kLetterAdvance - 1;
+    // A stroke is one step thick, so ink reaches half a step beyond its ends.
+    float width = 1 - kLetterGap;
+    for (const char letter : words) width += letters.at(letter).right - letters.at(letter).left + kLetterGap;
     const float step = std::min(room.x / width, room.y / kLetterHeight);
     std::vector<Polygon> faces;
-    for (std::size_t i = 0; i < words.size(); ++i) {
+    float start = width / 2 - 0.5f;
+    for (const char letter : words) {
+        const Letter& glyph = letters.at(letter);
         // Whoever faces the words has -X to the right.
         const auto place = [&](Vector2 point) {
-            return Vector3((width / 2 - 0.5f - i * kLetterAdvance - point.x) * step,
+            return Vector3((start - (point.x - glyph.left)) * step,
                            room.y / 2 + (point.y + 0.5f - kLetterHeight / 2) * step, 0);
         };
-        for (const auto& [from, to] : letters.at(words[i])) {
+        for (const auto& [from, to] : glyph.strokes) {
             const Vector2 along = Normalized(to - from) * 0.4f, left = Vector2(-along.y, along.x) * 1.25f;
             faces.push_back({place(from - along - left), place(from - along + left), place(to + along + left),
                              place(to + along - left)});
         }
+        start -= glyph.right - glyph.left + kLetterGap;
     }
     return faces;
 }

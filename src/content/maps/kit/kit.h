@@ -33,8 +33,13 @@ private:
     std::map<std::string, Piece, std::less<>> pieces;
     std::map<std::string, DataNode, std::less<>> unread;
     DataNode tiles;
-    /// The two ends of each stroke.
-    std::map<char, std::vector<std::pair<Vector2, Vector2>>> letters;
+    struct Letter {
+        /// The two ends of each stroke.
+        std::vector<std::pair<Vector2, Vector2>> strokes;
+        /// Where its strokes start and end across; a blank is as wide as a narrow letter.
+        float left = 0, right = 2;
+    };
+    std::map<char, Letter> letters;
 };
 
 }  // namespace content
