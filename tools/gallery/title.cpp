@@ -41,6 +41,11 @@ void SnapMenus() {
         Advance(0.1s);
         if (tab == "Store") Click("Panels/Store/Sides/Shelf/M870");
         Snap(tab);
+        // These fill in the questions that are taken below.
+        if (tab == "Military" || tab == "Store") {
+            Click(tab == "Store" ? "Panels/Store/Sides/Counter/Buy" : "Panels/Military/Sides/Recruiting/Recruit");
+            for (const auto& notice : At("Notices").Object().Children()) notice->SetActive(false);
+        }
     }
     for (const std::string page : {"Mercenary", "Commander", "MainMenu"}) {
         Click("Panels/Help/Tabs/" + page);
@@ -55,8 +60,17 @@ void SnapMenus() {
         Snap("Inventory" + page);
     }
     Click("Panels/Inventory/Panel/Header/Back");
+    // A notice that shares a dimmer, the layer before it, is shown over it as in the game.
+    Ref<SceneObject> dimmer;
     for (const auto& notice : At("Notices").Object().Children()) {
-        if (notice->ChildCount() > 0) SnapAlone(*notice);
+        if (notice->ChildCount() == 0) {
+            dimmer = notice;
+            continue;
+        }
+        const bool isDimmed = dimmer && notice->Get<Graphic>()->color.a == 0;
+        if (isDimmed) dimmer->SetActive(true);
+        SnapAlone(*notice);
+        if (isDimmed) dimmer->SetActive(false);
     }
     for (const char* window : {"Panels/About", "Loading", "Exit"}) SnapAlone(At(window).Object());
 }
