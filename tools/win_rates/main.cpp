@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "content/maps/map_plan.h"
@@ -51,9 +52,16 @@ private:
     void TestBody() override {}
 };
 
-/// Plays the rounds in processes of their own, as many at once as there are cores, and counts those won.
+/// As many rounds at once as JOBS says, or as there are cores.
+int Jobs() {
+    const char* jobs = std::getenv("JOBS");
+    return std::max(1, jobs ? std::atoi(jobs) : static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+/// Plays the rounds in processes of their own and counts those won.
 int Wins(Round round, int rounds) {
     int wins = 0, running = 0;
+    const int jobs = Jobs();
     const auto awaitOne = [&] {
         int status = 0;
         wait(&status);
@@ -61,7 +69,7 @@ int Wins(Round round, int rounds) {
         wins += WIFEXITED(status) && WEXITSTATUS(status) == kWon ? 1 : 0;
     };
     for (round.number = 0; round.number < rounds; ++round.number) {
-        if (running == static_cast<int>(std::thread::hardware_concurrency())) awaitOne();
+        if (running == jobs) awaitOne();
         ++running;
         if (fork() != 0) continue;
         dup2(STDERR_FILENO, STDOUT_FILENO);
