@@ -65,6 +65,11 @@ TEST_F(TitleWindow, AButtonADropdownAndAnInputFieldWorkBeforeAndAfterAResize) {
     display.Press("BackSpace");
     display.Press("Return");
     EXPECT_TRUE(WaitFor([this] { return Saved().playerNameD == "Mara"; }, kPatience));
+
+    Click("MainButtons/Choices/Inventory");
+    Click("Panels/Inventory/Panel/Tabs/Equipment");
+    Click("Panels/Inventory/Panel/Pages/Equipment/Item2/Buttons/Equip");
+    EXPECT_TRUE(WaitFor([this] { return Saved().equipmentD == 2; }, kPatience));
 }
 
 TEST_F(TitleWindow, MultiplayerLeadsToAMatchOnASpawnedGameServer) {
