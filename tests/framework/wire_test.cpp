@@ -35,6 +35,25 @@ TEST_F(Wire, FramesCarryTheirAckIdsAndStatus) {
     EXPECT_EQ(parsed.AsString("unused"), "abc");
 }
 
+TEST_F(Wire, AReplyCarriesItsRequestsOpCodeAndOnlyAnAwaitedOneItsStatus) {
+    struct Recorder : BasePeer {
+        bool IsConnected() const override { return true; }
+        bool IsLoopback() const override { return true; }
+        void Disconnect(std::string_view) override {}
+        void Post(const Message& message) override { frames.push_back(Hex(message.ToBytes())); }
+        std::vector<std::string> frames;
+    };
+    const auto peer = std::make_shared<Recorder>();
+    IncommingMessage plain(3, "x", peer);
+    plain.Respond(ResponseStatus::Success);
+    IncommingMessage request = plain;
+    request.AckResponseId = 5;
+    request.Respond(ResponseStatus::Success);
+    request.Respond(1);
+    EXPECT_THAT(peer->frames, testing::ElementsAre("00 00 03 00 00 00 00", "02 00 03 00 00 00 00 00 00 00 05 01",
+                                                   "02 00 03 00 00 00 04 00 00 00 01 00 00 00 05 00"));
+}
+
 TEST_F(Wire, NoLengthOrCountReachesPastTheData) {
     ExpectError("WS Failed parsing an incoming message");
     Message request(1, "abc");
