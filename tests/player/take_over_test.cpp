@@ -97,12 +97,19 @@ TEST_F(TakeOver, TheHostSeesAClientsSoldierWalkAndAim) {
 TEST_F(TakeOver, UnderInfectionAFallenClientRisesAndHuntsAsAZombie) {
     Host({.mode = Rules::Preset::Infection, .clients = 1, .quiet = true});
     Join(0);
+    // It rises as a spitter, which can also bite.
+    std::ranges::fill(RulesMenu::singleton->zbSpecificity, static_cast<int>(EnemyState::EnemyType::Mucus));
     GiveSoldier(0).Damaged(10'000);
     ASSERT_TRUE(AdvanceUntil([&] { return Client(0).Run([] { return PlayerControl::zombieControlled; }); }, 20s));
     EXPECT_EQ(Client(0).Run([] { return static_cast<int>(ObserverCount()); }), 0);
 
     const Ref<EnemyState> zombie = Match().zombiePool.at(0);
     zombie->hp = kSturdy;
+    Client(0).Run([] { ScriptedPlayer::TurnTo(Camera::Main()->Position() + Vector3(0, -1, 3)); });
+    Advance(0.1s);
+    Client(0).Run([] { InputFeed::Tap(Input::BoundKey("Aim")); });
+    EXPECT_TRUE(AdvanceUntil([] { return InUse("DarkSphere") > 0; }, 3s));
+
     const PlayerState& prey = GiveHostSoldier();
     Client(0).Run([] { ScriptedPlayer::Start(); });
     EXPECT_TRUE(AdvanceUntil([&] { return prey.hp < prey.hpDefault; }, 30s));
