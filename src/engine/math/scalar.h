@@ -26,7 +26,6 @@ float MoveTowards(float from, float to, float maxStep);
 float Repeat(float value, float length);
 /// The shortest turn in degrees from one angle to the other, -180 to 180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 
 // Conversions that are defined for every float: they saturate, and not a number gives 0.
 

@@ -31,8 +31,6 @@ Vector3 ProjectOnPlane(Vector3 v, Vector3 normal) {
     return v - unit * Dot(v, unit);
 }
 
-Vector3 Reflect(Vector3 v, Vector3 unitNormal) { return v - unitNormal * (2 * Dot(v, unitNormal)); }
-
 float Angle(Vector3 a, Vector3 b) {
     if (a == kZero || b == kZero) return 0;
     return Degrees(std::atan2(Length(Cross(a, b)), Dot(a, b)));

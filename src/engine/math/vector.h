@@ -45,7 +45,6 @@ Vector2 Lerp(Vector2 from, Vector2 to, float t);
 Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep);
 Vector3 ClampLength(Vector3 v, float maxLength);
 Vector3 ProjectOnPlane(Vector3 v, Vector3 normal);
-Vector3 Reflect(Vector3 v, Vector3 unitNormal);
 /// 0 to 180; 0 when either is zero.
 float Angle(Vector3 a, Vector3 b);
 /// -180 to 180, positive when the turn about `axis` is.

@@ -113,12 +113,6 @@ float DataNode::NumberOr(std::string_view name, float fallback) const {
     return Find(name) ? Find(name)->Number() : fallback;
 }
 bool DataNode::FlagOr(std::string_view name, bool fallback) const { return Find(name) ? Find(name)->Flag() : fallback; }
-Vector3 DataNode::Vec3Or(std::string_view name, Vector3 fallback) const {
-    return Find(name) ? Find(name)->Vec3() : fallback;
-}
-Color DataNode::ColourOr(std::string_view name, Color fallback) const {
-    return Find(name) ? Find(name)->Colour() : fallback;
-}
 
 void DataNode::Override(const DataNode& overrides) {
     overrides.Expect(kind);

@@ -60,8 +60,6 @@ public:
     int IntOr(std::string_view name, int fallback) const;
     float NumberOr(std::string_view name, float fallback) const;
     bool FlagOr(std::string_view name, bool fallback) const;
-    Vector3 Vec3Or(std::string_view name, Vector3 fallback) const;
-    Color ColourOr(std::string_view name, Color fallback) const;
 
     /// Takes over `overrides` key by key. A key that this table lacks, or a value of another kind, fails.
     void Override(const DataNode& overrides);
