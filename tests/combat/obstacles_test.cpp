@@ -138,6 +138,18 @@ TEST_F(Hazards, SlimeAndStandsOfAMapReachALateClient) {
     EXPECT_FLOAT_EQ(soldier.speedCurrent, soldier.speedDefault / 5);
 }
 
+TEST_F(Hazards, InfectionPropsComeOutOnlyInThatMode) {
+    Host({.mode = Rules::Preset::Survival, .quiet = true});
+    const SceneObject& props = *Scene::Find(content::kInfectionPropsPath);
+    ASSERT_FALSE(props.Children().empty());
+    const auto shown = [&] { return std::ranges::count_if(props.Children(), &SceneObject::ActiveSelf); };
+    Advance(3s);
+    EXPECT_EQ(shown(), 0);
+    Store().gameMode = static_cast<int>(Rules::Preset::Infection);
+    Advance(1.1s);
+    EXPECT_EQ(shown(), std::ssize(props.Children()));
+}
+
 TEST_F(Hazards, AGameServerHasNoStandsSinceItRefusesTheirWeapons) {
     Scene::Build([] { content::BuildStore(); });
     Store().gameServer = Store().networkInfo.isServer = true;
