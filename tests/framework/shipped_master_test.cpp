@@ -153,6 +153,7 @@ TEST_F(ShippedMaster, NoAcknowledgedRegistrationIsLostToAKill) {
     AuthDbDst store(folder / "auth.db");
     for (const auto& name : acknowledged) EXPECT_TRUE(store.GetAccount(name)) << name;
     EXPECT_LT(std::ssize(acknowledged), sent) << "the kills came amid the registrations";
+    Log::Info("{} of {} registrations were acknowledged, and all of them kept", acknowledged.size(), sent);
 }
 
 }  // namespace
