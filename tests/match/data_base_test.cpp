@@ -1,5 +1,10 @@
 #include "match/data_base.h"
 
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
 #include "engine/platform/application.h"
 #include "framework/core/security/crypto.h"
 #include "match/player_data.h"
@@ -105,6 +110,41 @@ TEST_F(ProfileStore, LevelsUnlockSkinsAndStopAtTheCap) {
     EXPECT_EQ(store.GetPlayerLevel(), 40);
     EXPECT_EQ(store.GetPlayerExp(), 0);
     EXPECT_THAT(skinsAfter(0), ElementsAre(1, 2, 3, 4, 5, 6));
+}
+
+// The saving copy says through a pipe which save has come back; that one at least must be on disk after the kill.
+TEST_F(ProfileStore, AKillAmidSavesLosesNoFinishedSaveAndDamagesNothing) {
+    DataBase& store = Start();
+    DataBase::playerName = std::string(2000, '0');  // So that a save takes long enough to be caught midway.
+    store.Save();
+    int saves = 0;
+    for (int round = 0; round < 100; ++round) {
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        for (int save = round * 1000; game == 0; ++save) {
+            DataBase::playerName.replace(0, 12, fmt::format("{:012}", save));
+            store.Save();
+            if (write(pipe[1], &save, sizeof save) != sizeof save) _exit(1);
+        }
+        close(pipe[1]);
+        int finished = -1;
+        const bool hasSaved = read(pipe[0], &finished, sizeof finished) == sizeof finished;
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 97 % 3000));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        ASSERT_TRUE(hasSaved);
+        for (int save = 0; read(pipe[0], &save, sizeof save) == sizeof save;) finished = save;
+        close(pipe[0]);
+        saves += finished - round * 1000 + 1;
+
+        const auto saved = PlayerData::Decode(Files::Read(file).value_or(""));
+        ASSERT_TRUE(saved) << "damaged by kill " << round;
+        ASSERT_EQ(saved->playerNameD.size(), 2000u);
+        EXPECT_GE(std::stoi(saved->playerNameD.substr(0, 12)), finished) << "kill " << round;
+    }
+    Log::Info("{} saves came back before the 100 kills, and the last of each was kept", saves);
 }
 
 TEST_F(ProfileStore, ASecondStoreChangesNothing) {
