@@ -1,6 +1,9 @@
 #include <csignal>
 
 #include "combat/weapon_allocate_menu.h"
+#include "director/checkpoint/check_point.h"
+#include "director/evacuation/gate.h"
+#include "director/rules/rules_menu.h"
 #include "framework/core/nexa_dict_keys.h"
 #include "frontend/start_menu.h"
 #include "frontend/title_scene_name.h"
@@ -87,6 +90,38 @@ TEST_F(OnlineMatch, AModeThatDoesNotExistIsPlayedAsTheFirst) {
     EXPECT_TRUE(WaitFor([this] { return Client(0).Run([] { return Store().gameDifficulty == 1; }); }));
     Client(0).Run([] { EXPECT_EQ(Store().gameMode, 0); });
 }
+
+/// The create window's modes other than Survival, each with what its player sees of the mode.
+struct OnlineMode {
+    int index;
+    bool (*shows)();
+};
+
+bool ShowsCapturePoints() { return !Scene::FindComponents<CheckPoint>().empty(); }
+bool ShowsGates() { return !Scene::FindComponents<Gate>().empty(); }
+bool KnowsTheFallenRise() { return RulesMenu::singleton->infection; }
+
+class OnlineModes : public OnlineMatch, public testing::WithParamInterface<OnlineMode> {};
+
+TEST_P(OnlineModes, ReachTheGameServerAndItsPlayer) {
+    OnlineGuest player(*service);
+    roomId = player.CreateRoom(
+        {{Keys::SceneName, "Cache"}, {Keys::GameMode, std::to_string(GetParam().index)}, {Keys::GameDifficulty, "0"}});
+    Enter(0, player);
+    ASSERT_TRUE(WaitFor([this] { return Client(0).Run(&Fights); }, 120s));
+    EXPECT_EQ(Client(0).Run([] { return Store().gameMode; }), GetParam().index);
+    EXPECT_TRUE(WaitFor([this] { return Client(0).Run(GetParam().shows); }));
+}
+
+std::string ModeName(const testing::TestParamInfo<OnlineMode>& mode) {
+    constexpr std::array<std::string_view, 4> kNames = {"CheckPoint", "Survival", "Evacuation", "Infection"};
+    return std::string(kNames.at(mode.param.index));
+}
+
+INSTANTIATE_TEST_SUITE_P(, OnlineModes,
+                         testing::Values(OnlineMode{0, &ShowsCapturePoints}, OnlineMode{2, &ShowsGates},
+                                         OnlineMode{3, &KnowsTheFallenRise}),
+                         ModeName);
 
 TEST_F(OnlineMatch, AKilledGameServerSendsItsPlayerToTheTitleWithANotice) {
     Enter(0, *creator);
