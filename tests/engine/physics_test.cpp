@@ -1,7 +1,10 @@
 #include "engine/physics/physics.h"
 
+#include <random>
+
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/triangle_mesh.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -93,6 +96,55 @@ TEST_F(PhysicsTest, CastsFindTheNearestSurfaceOfEachShape) {
     MeshFloor();
     EXPECT_THAT(Physics::Raycast({-5, 3, -5}, kDown, 10, kAllLayers)->normal, IsNear(kUp, 0.01f));
     EXPECT_NEAR(Physics::SphereCast({-5, 3, -8}, 1, kDown, 10, kAllLayers)->distance, 2, 0.01f);
+}
+
+TEST(MeshCast, FindsWhatTheNearestOfItsTrianglesAloneWouldFind) {
+    // Rough, folded ground, with rays and spheres along it, across it and down into it.
+    constexpr int kSide = 24;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> any(-1, 1);
+    std::vector<Vector3> points;
+    for (int x = 0; x <= kSide; ++x) {
+        for (int z = 0; z <= kSide; ++z) points.emplace_back(x, 3 * any(random), z);
+    }
+    std::vector<std::uint32_t> corners;
+    std::vector<std::unique_ptr<physics::TriangleMesh>> alone;
+    for (std::uint32_t x = 0; x < kSide; ++x) {
+        for (std::uint32_t z = 0; z < kSide; ++z) {
+            const std::uint32_t at = x * (kSide + 1) + z, next = at + kSide + 1;
+            for (const auto& triangle : {std::array{at, at + 1, next}, std::array{next, at + 1, next + 1}}) {
+                corners.insert(corners.end(), triangle.begin(), triangle.end());
+                alone.push_back(std::make_unique<physics::TriangleMesh>(
+                    std::vector{points[triangle[0]], points[triangle[1]], points[triangle[2]]},
+                    std::vector<std::uint32_t>{0, 1, 2}));
+            }
+        }
+    }
+    const physics::TriangleMesh whole(points, corners);
+    const auto shapeOf = [](const physics::TriangleMesh& mesh) {
+        return physics::Shape{
+            .kind = physics::Shape::Kind::Mesh, .position = {-3, 1, 2}, .rotation = Euler(10, 30, -5), .mesh = &mesh};
+    };
+    int hits = 0;
+    for (int test = 0; test < 300; ++test) {
+        const Vector3 origin(kSide / 2.0f * (1 + any(random)), 4 * any(random), kSide / 2.0f * (1 + any(random)));
+        const physics::Sweep sweep{origin, Normalized(Vector3(any(random), any(random) - 0.5f, any(random))),
+                                   2.5f + kSide * (1 + any(random)), test % 3 == 0 ? 0.3f : 0.0f};
+        std::optional<physics::Impact> nearest;
+        for (const auto& triangle : alone) {
+            const auto impact = physics::Cast(shapeOf(*triangle), sweep);
+            if (impact && (!nearest || impact->distance < nearest->distance)) nearest = impact;
+        }
+        const auto found = physics::Cast(shapeOf(whole), sweep);
+        ASSERT_EQ(found.has_value(), nearest.has_value()) << test;
+        EXPECT_EQ(physics::Cast(shapeOf(whole), sweep, /*anyWillDo=*/true).has_value(), nearest.has_value()) << test;
+        if (!found) continue;
+        ++hits;
+        EXPECT_EQ(found->distance, nearest->distance) << test;
+        EXPECT_THAT(found->normal, IsNear(nearest->normal, 1e-4f)) << test;
+    }
+    EXPECT_GT(hits, 100);
+    EXPECT_LT(hits, 290);
 }
 
 TEST_F(PhysicsTest, OverlapsSeeMovesAtOnceAndKeepTheOrderOfCreation) {

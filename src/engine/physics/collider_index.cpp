@@ -181,7 +181,7 @@ std::optional<RayHit> ColliderIndex::Cast(Sweep sweep, LayerMask mask, Want want
     };
     Search(mask, reaches, [&](Collider& collider, const Shape& shape) {
         if (accept && !accept(collider)) return;
-        const auto impact = physics::Cast(shape, sweep);
+        const auto impact = physics::Cast(shape, sweep, want == Want::Any);
         if (!impact || (found != nullptr && impact->distance == sweep.length && found->Serial() < collider.Serial()))
             return;
         found = &collider;

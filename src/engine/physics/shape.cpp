@@ -141,7 +141,7 @@ std::optional<Impact> RayAtTriangle(const Triangle& triangle, const Sweep& ray) 
     return Impact{distance, Normalized(Cross(first, second)) * (facing > 0 ? 1.0f : -1.0f)};
 }
 
-std::optional<Impact> CastAtMesh(const Shape& shape, Sweep sweep) {
+std::optional<Impact> CastAtMesh(const Shape& shape, Sweep sweep, bool anyWillDo) {
     const Quaternion toLocal = Inverse(shape.rotation);
     sweep.origin = toLocal * (sweep.origin - shape.position);
     sweep.direction = toLocal * sweep.direction;
@@ -149,6 +149,8 @@ std::optional<Impact> CastAtMesh(const Shape& shape, Sweep sweep) {
     shape.mesh->ForEachAlong(sweep, [&](const Triangle& triangle) {
         const auto impact = sweep.radius > 0 ? Approach(triangle, sweep) : RayAtTriangle(triangle, sweep);
         if (impact && (!nearest || impact->distance < nearest->distance)) nearest = impact;
+        if (!nearest) return sweep.length;
+        return anyWillDo ? 0.0f : nearest->distance;
     });
     if (nearest) nearest->normal = shape.rotation * nearest->normal;
     return nearest;
@@ -215,9 +217,9 @@ std::array<Vector3, 8> Shape::Corners() const {
     return corners;
 }
 
-std::optional<Impact> Cast(const Shape& shape, const Sweep& sweep) {
+std::optional<Impact> Cast(const Shape& shape, const Sweep& sweep, bool anyWillDo) {
     if (shape.kind == Shape::Kind::Capsule) return Approach(shape.AsCapsule(), sweep);
-    if (shape.kind == Shape::Kind::Mesh) return CastAtMesh(shape, sweep);
+    if (shape.kind == Shape::Kind::Mesh) return CastAtMesh(shape, sweep, anyWillDo);
     return sweep.radius > 0 ? Approach(shape, sweep) : RayAtBox(shape, sweep);
 }
 

@@ -66,8 +66,8 @@ struct Impact {
     Vector3 normal;
 };
 
-/// Nothing when the sweep misses or starts inside.
-std::optional<Impact> Cast(const Shape& shape, const Sweep& sweep);
+/// Nothing when the sweep misses or starts inside. Where `anyWillDo`, a mesh may give a hit farther than its nearest.
+std::optional<Impact> Cast(const Shape& shape, const Sweep& sweep, bool anyWillDo = false);
 
 /// Tells of each place where the capsule is in the shape: the way out, and how far it is.
 void ForEachPenetration(const Shape& shape, const Capsule& capsule,

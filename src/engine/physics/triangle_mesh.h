@@ -21,7 +21,10 @@ public:
     using Visitor = std::function<void(const Triangle&)>;
     /// Both may also visit triangles that only come near.
     void ForEachIn(const Bounds& bounds, const Visitor& visit) const;
-    void ForEachAlong(const Sweep& sweep, const Visitor& visit) const;
+    /// Told of a triangle, says how far along the sweep further ones are still of use: the sweep's length for all, and
+    /// 0 for none. Triangles come in the order of the tree, not of their distance.
+    using Reach = std::function<float(const Triangle&)>;
+    void ForEachAlong(const Sweep& sweep, const Reach& visit) const;
 
     Bounds Extent() const;
     btBvhTriangleMeshShape& BulletShape() const { return *tree; }
