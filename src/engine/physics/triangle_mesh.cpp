@@ -13,14 +13,26 @@
 namespace physics {
 namespace {
 
-struct Relay : btTriangleCallback {
-    explicit Relay(const TriangleMesh::Visitor& visit) : visit(visit) {}
-    void processTriangle(btVector3* corners, int, int) override {
-        visit({FromBullet(corners[0]), FromBullet(corners[1]), FromBullet(corners[2])});
-    }
+using Corner = std::array<unsigned short, 3>;
 
-    const TriangleMesh::Visitor& visit;
-};
+/// The tree's nodes lie in the order of a walk through it, and each branch knows where the next one begins. The walk
+/// enters the branches that `enters` accepts, and goes on while `visit` wants more.
+template <class Enters, class Visit>
+void Walk(btQuantizedBvh& bvh, const Corner& low, const Corner& high, const Enters& enters, const Visit& visit) {
+    const btQuantizedBvhNode* node = &bvh.getQuantizedNodeArray()[0];
+    const btQuantizedBvhNode* const last = node + (node->isLeafNode() ? 1 : node->getEscapeIndex());
+    while (node < last) {
+        const bool entered = testQuantizedAabbAgainstQuantizedAabb(low.data(), high.data(), node->m_quantizedAabbMin,
+                                                                   node->m_quantizedAabbMax) != 0 &&
+                             enters(*node);
+        if (!node->isLeafNode()) {
+            node += entered ? 1 : node->getEscapeIndex();
+            continue;
+        }
+        if (entered && !visit(node->getTriangleIndex())) return;
+        ++node;
+    }
+}
 
 }  // namespace
 
@@ -43,9 +55,22 @@ TriangleMesh::TriangleMesh(std::vector<Vector3> points, std::vector<std::uint32_
 
 TriangleMesh::~TriangleMesh() = default;
 
+Triangle TriangleMesh::At(int index) const {
+    const std::uint32_t* corner = &indices[3 * static_cast<std::size_t>(index)];
+    return {vertices[corner[0]], vertices[corner[1]], vertices[corner[2]]};
+}
+
 void TriangleMesh::ForEachIn(const Bounds& bounds, const Visitor& visit) const {
-    Relay relay(visit);
-    tree->processAllTriangles(&relay, ToBullet(bounds.low), ToBullet(bounds.high));
+    btQuantizedBvh& bvh = *tree->getOptimizedBvh();
+    Corner low{}, high{};
+    bvh.quantizeWithClamp(low.data(), ToBullet(bounds.low), 0);
+    bvh.quantizeWithClamp(high.data(), ToBullet(bounds.high), 1);
+    Walk(
+        bvh, low, high, [](const btQuantizedBvhNode&) { return true; },
+        [&](int triangle) {
+            visit(At(triangle));
+            return true;
+        });
 }
 
 void TriangleMesh::ForEachAlong(const Sweep& sweep, const Reach& visit) const {
@@ -56,44 +81,37 @@ void TriangleMesh::ForEachAlong(const Sweep& sweep, const Reach& visit) const {
         return ForEachIn(Bounds::Around(sweep.origin, sweep.origin + sweep.direction * sweep.length, sweep.radius),
                          [&](const Triangle& triangle) { done = done || visit(triangle) <= 0; });
     }
-    // The tree's own walk along a ray cannot be cut short, so this one takes its place: it skips the branches beyond
-    // what the visitor still wants, and stops once it wants nothing.
-    constexpr float kSlack = 1e-3f;
+    // Branches are tested in the tree's own units, so that the sweep is scaled once rather than each branch. They are
+    // widened a little, so that a hit that a triangle's generous edge allows is not skipped.
+    constexpr float kAlmostZero = 1e-12f, kSlack = 1e-2f;
     btQuantizedBvh& bvh = *tree->getOptimizedBvh();
-    const Vector3 end = sweep.origin + sweep.direction * sweep.length;
-    const btVector3 reach(sweep.radius, sweep.radius, sweep.radius), from = ToBullet(sweep.origin);
-    std::array<unsigned short, 3> queryLow{}, queryHigh{};
-    bvh.quantizeWithClamp(queryLow.data(), ToBullet(glm::min(sweep.origin, end)) - reach, 0);
-    bvh.quantizeWithClamp(queryHigh.data(), ToBullet(glm::max(sweep.origin, end)) + reach, 1);
-    btVector3 inverse;
-    std::array<unsigned, 3> sign{};
+    const Corner zero{0, 0, 0}, one{1, 1, 1};
+    const Vector3 origin = FromBullet(bvh.unQuantize(zero.data())),
+                  unit = FromBullet(bvh.unQuantize(one.data())) - origin;
+    const Vector3 end = sweep.origin + sweep.direction * sweep.length, reach(sweep.radius + kSlack);
+    Corner low{}, high{};
+    bvh.quantizeWithClamp(low.data(), ToBullet(glm::min(sweep.origin, end) - reach), 0);
+    bvh.quantizeWithClamp(high.data(), ToBullet(glm::max(sweep.origin, end) + reach), 1);
+    const Vector3 fromLow = (sweep.origin + reach - origin) / unit, fromHigh = (sweep.origin - reach - origin) / unit;
+    Vector3 perUnit;
     for (int axis = 0; axis < 3; ++axis) {
-        inverse[axis] = sweep.direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / sweep.direction[axis];
-        sign[axis] = inverse[axis] < 0 ? 1 : 0;
+        const float along = std::abs(sweep.direction[axis]) < kAlmostZero ? kAlmostZero : sweep.direction[axis];
+        perUnit[axis] = unit[axis] / along;
     }
     float length = sweep.length;
-    const btQuantizedBvhNode* node = &bvh.getQuantizedNodeArray()[0];
-    const btQuantizedBvhNode* const last = node + (node->isLeafNode() ? 1 : node->getEscapeIndex());
-    while (node < last) {
-        bool passes = false;
-        if (testQuantizedAabbAgainstQuantizedAabb(queryLow.data(), queryHigh.data(), node->m_quantizedAabbMin,
-                                                  node->m_quantizedAabbMax) != 0) {
-            const std::array bounds{bvh.unQuantize(node->m_quantizedAabbMin) - reach,
-                                    bvh.unQuantize(node->m_quantizedAabbMax) + reach};
-            btScalar enter = 0;
-            passes = btRayAabb2(from, inverse, sign.data(), bounds.data(), enter, 0, length + kSlack);
-        }
-        if (!node->isLeafNode()) {
-            node += passes ? 1 : node->getEscapeIndex();
-            continue;
-        }
-        if (passes) {
-            const std::uint32_t* corner = &indices[3 * static_cast<std::size_t>(node->getTriangleIndex())];
-            length = std::min(length, visit({vertices[corner[0]], vertices[corner[1]], vertices[corner[2]]}));
-            if (length <= 0) return;
-        }
-        ++node;
-    }
+    const auto enters = [&](const btQuantizedBvhNode& node) {
+        const auto& l = node.m_quantizedAabbMin;
+        const auto& h = node.m_quantizedAabbMax;
+        const Vector3 a = (Vector3(l[0], l[1], l[2]) - fromLow) * perUnit,
+                      b = (Vector3(h[0], h[1], h[2]) - fromHigh) * perUnit;
+        const Vector3 in = glm::min(a, b), out = glm::max(a, b);
+        return std::max(std::max(in.x, in.y), std::max(in.z, 0.0f)) <=
+               std::min(std::min(out.x, out.y), std::min(out.z, length + kSlack));
+    };
+    Walk(bvh, low, high, enters, [&](int triangle) {
+        length = std::min(length, visit(At(triangle)));
+        return length > 0;
+    });
 }
 
 Bounds TriangleMesh::Extent() const {

@@ -30,6 +30,8 @@ public:
     btBvhTriangleMeshShape& BulletShape() const { return *tree; }
 
 private:
+    Triangle At(int index) const;
+
     std::vector<Vector3> vertices;
     std::vector<std::uint32_t> indices;
     std::unique_ptr<btTriangleIndexVertexArray> view;
