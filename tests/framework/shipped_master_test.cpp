@@ -71,6 +71,19 @@ TEST_F(ShippedMaster, KeepsAnsweringOthersWhileAbused) {
     EXPECT_EQ(master->WaitForExit(), 0);
 }
 
+TEST_F(ShippedMaster, CarriesNoneOfTheSamplesModules) {
+    Start();
+    MasterPeer guest(port);
+    guest.LogInAsGuest();
+    constexpr int kEnterTheSampleWorld = 101;
+    for (const int opCode : {static_cast<int>(NexaOpCodes::CreateLobby), static_cast<int>(NexaOpCodes::GetLobbyInfo),
+                             kEnterTheSampleWorld}) {
+        EXPECT_EQ(guest.Request(opCode, StringDictionary{{NexaDictKeys::LobbyFactoryId, "Deathmatch"}}).Status,
+                  ResponseStatus::NotHandled)
+            << opCode;
+    }
+}
+
 TEST_F(ShippedMaster, ExitsWithAnErrorWhenItCannotStart) {
     {
         ServerSocketWs squatter;
