@@ -99,13 +99,14 @@ TEST_F(PhysicsTest, CastsFindTheNearestSurfaceOfEachShape) {
 }
 
 TEST(MeshCast, FindsWhatTheNearestOfItsTrianglesAloneWouldFind) {
-    // Rough, folded ground, with rays and spheres along it, across it and down into it.
+    // Rough, folded ground far from the origin, with rays and spheres along it, across it and down into it.
     constexpr int kSide = 24;
+    constexpr Vector3 kFarOff(700, 0, 800);
     std::mt19937 random(7);
     std::uniform_real_distribution<float> any(-1, 1);
     std::vector<Vector3> points;
     for (int x = 0; x <= kSide; ++x) {
-        for (int z = 0; z <= kSide; ++z) points.emplace_back(x, 3 * any(random), z);
+        for (int z = 0; z <= kSide; ++z) points.push_back(kFarOff + Vector3(x, 3 * any(random), z));
     }
     std::vector<std::uint32_t> corners;
     std::vector<std::unique_ptr<physics::TriangleMesh>> alone;
@@ -121,15 +122,21 @@ TEST(MeshCast, FindsWhatTheNearestOfItsTrianglesAloneWouldFind) {
         }
     }
     const physics::TriangleMesh whole(points, corners);
-    const auto shapeOf = [](const physics::TriangleMesh& mesh) {
+    bool turned = false;
+    // Turned about a corner of the ground, which stays where it is.
+    const auto shapeOf = [&](const physics::TriangleMesh& mesh) {
+        const Quaternion turn = turned ? Euler(10, 30, -5) : kNoRotation;
         return physics::Shape{
-            .kind = physics::Shape::Kind::Mesh, .position = {-3, 1, 2}, .rotation = Euler(10, 30, -5), .mesh = &mesh};
+            .kind = physics::Shape::Kind::Mesh, .position = kFarOff - turn * kFarOff, .rotation = turn, .mesh = &mesh};
     };
     int hits = 0;
     for (int test = 0; test < 300; ++test) {
-        const Vector3 origin(kSide / 2.0f * (1 + any(random)), 4 * any(random), kSide / 2.0f * (1 + any(random)));
-        const physics::Sweep sweep{origin, Normalized(Vector3(any(random), any(random) - 0.5f, any(random))),
-                                   2.5f + kSide * (1 + any(random)), test % 3 == 0 ? 0.3f : 0.0f};
+        const Vector3 origin =
+            kFarOff + Vector3(kSide / 2.0f * (1 + any(random)), 4 * any(random), kSide / 2.0f * (1 + any(random)));
+        const Vector3 slant = Normalized(Vector3(any(random), any(random) - 0.5f, any(random)));
+        const physics::Sweep sweep{origin, test % 4 == 0 ? kDown : slant, 2.5f + kSide * (1 + any(random)),
+                                   test % 3 == 0 ? 0.3f : 0.0f};
+        turned = test % 2 == 1;
         std::optional<physics::Impact> nearest;
         for (const auto& triangle : alone) {
             const auto impact = physics::Cast(shapeOf(*triangle), sweep);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/physics/bullet_math.h"
@@ -85,9 +86,11 @@ void TriangleMesh::ForEachAlong(const Sweep& sweep, const Reach& visit) const {
     // widened a little, so that a hit that a triangle's generous edge allows is not skipped.
     constexpr float kAlmostZero = 1e-12f, kSlack = 1e-2f;
     btQuantizedBvh& bvh = *tree->getOptimizedBvh();
-    const Corner zero{0, 0, 0}, one{1, 1, 1};
+    // A unit is measured across the whole tree: far from the origin, one alone would be mostly rounding.
+    constexpr float kUnits = std::numeric_limits<unsigned short>::max();
+    const Corner zero{0, 0, 0}, most{0xffff, 0xffff, 0xffff};
     const Vector3 origin = FromBullet(bvh.unQuantize(zero.data())),
-                  unit = FromBullet(bvh.unQuantize(one.data())) - origin;
+                  unit = (FromBullet(bvh.unQuantize(most.data())) - origin) / kUnits;
     const Vector3 end = sweep.origin + sweep.direction * sweep.length, reach(sweep.radius + kSlack);
     Corner low{}, high{};
     bvh.quantizeWithClamp(low.data(), ToBullet(glm::min(sweep.origin, end) - reach), 0);
