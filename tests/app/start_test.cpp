@@ -28,6 +28,14 @@ TEST_F(StartTest, BadInputGivesOneClearLineAndAFailingExit) {
     }
 }
 
+TEST_F(StartTest, WithoutADisplayItSaysHowToRunWithoutAWindow) {
+    Program program({.folder = folder,
+                     .arguments = {"-scene", "Empty"},
+                     .environment = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "x11"}}});
+    EXPECT_EQ(program.WaitForExit(), 1);
+    EXPECT_THAT(program.Output(), HasSubstr("To run without a window, pass -batchmode -nographics."));
+}
+
 TEST_F(StartTest, TerminationSignalIsAnOrdinaryQuit) {
     Program program({.folder = folder, .arguments = {"-batchmode", "-nographics", "-scene", "Empty"}});
     ASSERT_TRUE(program.WaitForOutput("Cordon"));
