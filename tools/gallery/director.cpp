@@ -42,7 +42,8 @@ public:
             "fall_back", [&] { return route.ActiveGate()->timeRemain > 100; }, 0.3s);
         SnapWhen("point", [&] { return route.ActiveGate()->evacuationPoint && route.ActiveGate()->timeRemain < 20; });
         const Vector3 point = route.GetEvacuationPosition();
-        Camera& overview = gallery::Look(point + Vector3(-16, 5, -16), point + kUp * 9.f, 65);
+        // The pad below, and the helicopter that hovers high over it.
+        Camera& overview = gallery::Look(point + Vector3(-16, 3, -16), point + kUp * 13.f, 75);
         gallery::Snap("helicopter");
         overview.SetEnabled(false);
         SnapWhen(

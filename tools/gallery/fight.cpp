@@ -1,3 +1,5 @@
+#include "director/ai_main.h"
+#include "director/ai_system.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "gallery/gallery.h"
@@ -14,6 +16,9 @@ class Fight : public HostedMatch {
 public:
     void Play(const std::string& map) {
         Host({.map = map, .quiet = true});
+        // What a round would have left, in place of the quiet match's plenty.
+        AISystem::Director().zbTotalAmount = 108;
+        AISystem::Director().huTotalAmount = 8;
         PlayerState& player = GiveHostSoldier();
         const Vector3 here = player.Position();
         const Quaternion ahead = LookRotation(Flat(WayPoint(2) - here));
