@@ -37,6 +37,7 @@ void BuildDisplay(const char* title, const char* leaveTo) {
 
     const Node bar = canvas.AddRow("Bar", 14).Background(ui::kPanel).Pad(14, 8).At(ui::kBottom, {0, 12});
     bar.KeyHint(Key::W, "Walk");
+    bar.KeyHint(Key::S, "Back");
     bar.KeyHint(Key::A, "Left");
     bar.KeyHint(Key::D, "Right");
     display.AutoWalkBg = bar.Button("Auto-walk", display, &MiniGameUi::ToggleAutoWalk).Named("AutoWalk").Size(140, 36);
