@@ -6,7 +6,7 @@ namespace {
 
 constexpr float kPosesPerSecond = 30;
 
-void Add(const BonePose& pose, float weight, BonePose& sum) {
+inline void Add(const BonePose& pose, float weight, BonePose& sum) {
     sum.position += pose.position * weight;
     // A rotation and its negative are the same turn; only the nearer of the two averages well.
     sum.rotation += pose.rotation * (glm::dot(sum.rotation, pose.rotation) < 0 ? -weight : weight);

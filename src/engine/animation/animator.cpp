@@ -58,6 +58,10 @@ void Apply(const AnimationLayer& layer, const SkeletonPose& sum, float weight, S
         BonePose& result = pose[bone];
         if (layer.additive) {
             result = {result.position + position * share, Lerp(kNoRotation, rotation, share) * result.rotation};
+        } else if (share >= 1) {
+            // What a blend all the way gives, with no share of the rotation before.
+            result = {Lerp(result.position, position, share),
+                      Normalized(glm::dot(result.rotation, rotation) < 0 ? -rotation : rotation)};
         } else {
             result = {Lerp(result.position, position, share), Lerp(result.rotation, rotation, share)};
         }
