@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "engine/platform/preferences.h"
@@ -41,6 +42,19 @@ TEST_F(PlatformTest, KillAmidSavesNeverDamagesTheFile) {
         const std::string content = Files::Read(file).value_or("?");
         ASSERT_TRUE(content == std::string(kSize, content[0])) << "after kill " << round;
     }
+    // The next save clears what the killed writers left, and a draft of a process that has ended, but not that of a
+    // live one.
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const auto draftOf = [&](pid_t writer) { return Files::Path(fmt::format("{}.{}.new", file.string(), writer)); };
+    std::ofstream(draftOf(ended)) << "abandoned";
+    std::ofstream(draftOf(getppid())) << "still being written";
+    ASSERT_TRUE(Files::Replace(file, "last"));
+    std::vector<Files::Path> drafts;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".new") drafts.push_back(entry.path());
+    EXPECT_EQ(drafts, std::vector{draftOf(getppid())});
 }
 
 TEST_F(PlatformTest, PreferencesKeepTheirTypesAndSurviveADamagedFile) {

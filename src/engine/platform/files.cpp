@@ -1,8 +1,10 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
@@ -44,6 +46,21 @@ bool WriteAndSync(const Path& file, std::string_view content) {
         if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
     }
     return fsync(out.number) == 0;
+}
+
+/// Drafts of the file that a process left behind when it was killed amid a save. Those of live processes stay.
+void RemoveAbandonedDrafts(const Path& file) {
+    const std::string prefix = file.filename().string() + ".";
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator(absolute(file).parent_path(), unreadable)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(".new")) continue;
+        const std::string_view number = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
+        pid_t owner = 0;
+        const auto [end, fault] = std::from_chars(number.data(), number.data() + number.size(), owner);
+        if (fault != std::errc() || end != number.data() + number.size() || owner <= 0 || owner == getpid()) continue;
+        if (kill(owner, 0) != 0 && errno == ESRCH) unlink(entry.path().c_str());
+    }
 }
 
 }  // namespace
@@ -93,6 +110,7 @@ bool Replace(const Path& file, std::string_view content) {
     }
     const Descriptor folder(absolute(file).parent_path(), O_RDONLY | O_DIRECTORY);
     if (folder.number >= 0) fsync(folder.number);
+    RemoveAbandonedDrafts(file);
     return true;
 }
 

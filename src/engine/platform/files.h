@@ -21,7 +21,8 @@ Path InDataFolder(std::string_view name);
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> Read(const Path& file);
 /// Writes beside the file, syncs and renames, so that a crash leaves the old content or the new.
-/// On failure it logs an error, leaves the old file and returns false.
+/// On failure it logs an error, leaves the old file and returns false. On success it also removes the drafts that
+/// processes killed amid a save of this file left behind.
 bool Replace(const Path& file, std::string_view content);
 
 }  // namespace Files
