@@ -128,6 +128,32 @@ TEST_F(Animation, ARayFindsAnAnimatedBonesHitBoxWithoutAWindow) {
     EXPECT_FALSE(hitAt(5));
 }
 
+TEST_F(Animation, PosedWhenReadABodyShowsWhatWasDueWhateverChangedSince) {
+    Animator& animator =
+        Animate({{{{.name = "Throw", .clips{{Slide(10, 20)}}, .when = "throw", .fade = 0s},
+                   {.name = "Aim", .clips{{Stay(-4), -1}, {Stay(0), 0}, {Stay(2), 1}}, .blendBy = "look"}}}});
+    const Ref<SceneObject> hand = legs->AddChild("Hand", kUp);
+    arms->Add<BoxCollider>(Vector3(1, 1, 1));
+    animator.posesWhenRead = true;
+    animator.SetFloat("look", 0.5f);
+    StepFrame();
+    animator.SetFloat("look", 1);
+    EXPECT_NEAR(hand->Position().x, 1, kClose) << "what a bone carries";
+
+    StepFrame();
+    animator.SetFloat("look", -1);
+    const auto ray = Physics::Raycast({2, 0, -5}, kForward, 10, kAllLayers);
+    EXPECT_TRUE(ray && ray->collider->Object().name == "Arms") << "a hit box";
+
+    animator.SetBool("throw", true);
+    Advance(0.5s);
+    animator.Play("Throw");
+    EXPECT_NEAR(legs->LocalPosition().x, 15, 0.4f) << "a bone itself";
+    legs->SetLocalPosition(kZero);
+    StepFrame();
+    EXPECT_GT(Legs(), 9) << "a bone that was moved by hand takes the next pose";
+}
+
 TEST(LimbSolver, ReachesItsGoalWithTheJointTowardThePole) {
     for (const bool knee : {true, false}) {
         const Limb limb{0.5f, 0.4f, knee};

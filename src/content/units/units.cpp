@@ -87,6 +87,8 @@ void BuildSoldier(SceneObject& object, int index) {
     AddBones(model, Layer::kHumanBone);
     AddSoldierSounds(object);
 
+    // Without a window, little looks at a soldier's bones in most frames.
+    model.animator->posesWhenRead = true;
     soldier.characterType = static_cast<PlayerState::CharacterType>(index);
     soldier.isCaptain = soldier.characterType == PlayerState::CharacterType::Elite;
     soldier.iK = model.grip;

@@ -14,6 +14,9 @@ struct Animator::Track {
     std::optional<std::size_t> blendBy;
     float phase = 0;
     float weight = 0;
+    /// What the pose that is due shows, as of the last move on.
+    float duePhase = 0;
+    float dueBlend = 0;
 };
 
 struct Animator::Layer {
@@ -83,9 +86,16 @@ Animator::Animator(std::shared_ptr<const AnimationGraph> graph, std::vector<Ref<
             layer.tracks.push_back({&state, bind(state.when), bind(state.blendBy)});
         }
     }
+    for (const Ref<SceneObject>& bone : this->bones) {
+        if (bone) bone->SetPoseSource(this);
+    }
 }
 
-Animator::~Animator() = default;
+Animator::~Animator() {
+    for (const Ref<SceneObject>& bone : bones) {
+        if (bone) bone->SetPoseSource(nullptr);
+    }
+}
 
 std::size_t Animator::IndexOf(std::string_view name) {
     for (std::size_t i = 0; i < parameters.size(); ++i) {
@@ -138,8 +148,18 @@ void Animator::AdvanceAll() {
     for (const Ref<Animator>& animator : Running()) {
         if (!animator) continue;
         animator->Advance(Clock::Delta() * animator->speed);
-        if (Application::hasWindow || !animator->posesOnDemand) animator->Pose();
+        if (Application::hasWindow || !(animator->posesOnDemand || animator->posesWhenRead)) {
+            animator->Pose();
+        } else if (animator->posesWhenRead) {
+            for (const Ref<SceneObject>& bone : animator->bones) {
+                if (bone) bone->NotePoseDue();
+            }
+        }
     }
+}
+
+void Animator::Settle() {
+    if (posesWhenRead) Pose();
 }
 
 Animator::Track* Animator::Choose(Layer& layer) const {
@@ -178,6 +198,8 @@ void Animator::Advance(float seconds) {
             track.phase += seconds / MixAt(*track.state, value).Duration();
             // Far beyond its first cycle a phase would lose precision.
             if (track.phase > 2) track.phase = 1 + Repeat(track.phase, 1);
+            track.duePhase = track.phase;
+            track.dueBlend = value;
         }
     }
     fresh = false;
@@ -196,9 +218,11 @@ void Animator::Pose() {
             if (track.weight < kInvisibleWeight) continue;
             if (weight == 0) sum.assign(pose.size(), {kZero, Quaternion(0, 0, 0, 0)});
             weight += track.weight;
-            const Mix mix = MixAt(*track.state, track.blendBy ? parameters[*track.blendBy].value : 0);
-            if (mix.share < 1) mix.low.Accumulate(track.phase, track.weight * (1 - mix.share), sum);
-            if (mix.share > 0) mix.high.Accumulate(track.phase, track.weight * mix.share, sum);
+            const float phase = posesWhenRead ? track.duePhase : track.phase;
+            const float blend = posesWhenRead ? track.dueBlend : track.blendBy ? parameters[*track.blendBy].value : 0;
+            const Mix mix = MixAt(*track.state, blend);
+            if (mix.share < 1) mix.low.Accumulate(phase, track.weight * (1 - mix.share), sum);
+            if (mix.share > 0) mix.high.Accumulate(phase, track.weight * mix.share, sum);
         }
         if (weight > 0) Apply(*layer.design, sum, weight, pose);
     }

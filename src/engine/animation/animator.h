@@ -12,7 +12,7 @@ struct AnimationState;
 
 /// Holds a body's animation parameters and moves its bones by them, with or without a window. Switched off, it leaves
 /// the bones alone and keeps its parameters; each time it is switched on, it starts from what they call for.
-class Animator : public Component {
+class Animator : public Component, private DeferredPose {
 public:
     /// Holds parameters and moves nothing.
     Animator();
@@ -40,6 +40,9 @@ public:
     float stagger = 0;
     /// Without a window, moves the bones only in `Pose`, which whoever needs them calls first.
     bool posesOnDemand = false;
+    /// Without a window, moves the bones only once one of them, or anything that they carry, is read or moved. They
+    /// then take the pose that was due when the animator last moved on, whatever has changed since.
+    bool posesWhenRead = false;
 
 private:
     struct Parameter {
@@ -51,6 +54,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Settle() override;
 
     static void AdvanceAll();
     std::size_t IndexOf(std::string_view name);

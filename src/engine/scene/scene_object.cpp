@@ -48,6 +48,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 
 void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
     if (newParent.Get() == parent) return;
+    Settle();
     if (newParent && newParent->IsBelow(*this)) throw std::logic_error("An object cannot be put below itself");
     const Placement before = World();
     const bool inUnfinishedScene = Root().held && !Root().doomed;

@@ -12,6 +12,16 @@
 
 class Component;
 
+/// Something that moves some objects' local poses, and may put that off until one of them is read or moved.
+class DeferredPose {
+public:
+    /// Moves them as they are due, if they are not yet.
+    virtual void Settle() = 0;
+
+protected:
+    ~DeferredPose() = default;
+};
+
 /// Whether a search also looks at inactive objects.
 enum class Inactive { Skip, Include };
 
@@ -111,9 +121,18 @@ Ref<T> GetInParent() const {
 
 // Transform
 
-Vector3 LocalPosition() const { return localPosition; }
-Quaternion LocalRotation() const { return localRotation; }
-Vector3 LocalScale() const { return localScale; }
+Vector3 LocalPosition() const {
+    Settle();
+    return localPosition;
+}
+Quaternion LocalRotation() const {
+    Settle();
+    return localRotation;
+}
+Vector3 LocalScale() const {
+    Settle();
+    return localScale;
+}
 void SetLocalPosition(Vector3 value);
 void SetLocalRotation(Quaternion value);
 void SetLocalScale(Vector3 value);
@@ -130,7 +149,7 @@ Matrix4 Matrix() const;
 
 /// Degrees, each read back as 0 to 360.
 Vector3 EulerAngles() const { return ToEuler(Rotation()); }
-Vector3 LocalEulerAngles() const { return ToEuler(localRotation); }
+Vector3 LocalEulerAngles() const { return ToEuler(LocalRotation()); }
 void SetEulerAngles(Vector3 degrees) { SetRotation(Euler(degrees)); }
 void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Euler(degrees)); }
 
@@ -140,12 +159,18 @@ Vector3 Up() const { return Rotation() * kUp; }
 /// Turns to face a world point; does nothing for its own position.
 void LookAt(Vector3 point);
 /// Turns about its own axes.
-void Rotate(Vector3 degrees) { SetLocalRotation(Normalized(localRotation * Euler(degrees))); }
+void Rotate(Vector3 degrees) { SetLocalRotation(Normalized(LocalRotation() * Euler(degrees))); }
 
 Vector3 PointToWorld(Vector3 local) const;
 Vector3 PointToLocal(Vector3 point) const;
 Vector3 DirectionToWorld(Vector3 local) const { return Rotation() * local; }
 Vector3 DirectionToLocal(Vector3 direction) const { return Inverse(Rotation()) * direction; }
+
+/// Whatever moves this object's local pose and may put that off. Reading or moving the object, or reading where
+/// anything below it is, settles that pose first.
+void SetPoseSource(DeferredPose* source) { poseSource = source; }
+/// Tells that the pose from the source is due: what is below no longer knows where it is.
+void NotePoseDue() { MarkMoved(); }
 
 private:
 friend class Component;
@@ -197,6 +222,9 @@ const Placement& World() const {
 }
 void RefreshWorld() const;
 void MarkMoved();
+void Settle() const {
+    if (poseSource != nullptr) poseSource->Settle();
+}
 
 SceneObject* parent = nullptr;
 std::vector<std::unique_ptr<SceneObject>> children;
@@ -206,6 +234,7 @@ Quaternion localRotation = kNoRotation;
 Vector3 localScale{1};
 mutable Placement world;
 mutable bool worldIsStale = true;
+DeferredPose* poseSource = nullptr;
 int layer = 0;
 bool activeSelf = true;
 bool active = false;

@@ -14,6 +14,7 @@ void SceneObject::MarkMoved() {
 }
 
 void SceneObject::RefreshWorld() const {
+    Settle();
     if (parent == nullptr) {
         world = {localPosition, localRotation, localScale};
     } else {
@@ -24,11 +25,12 @@ void SceneObject::RefreshWorld() const {
     worldIsStale = false;
 }
 
-void SceneObject::SetLocalPosition(Vector3 value) { SetLocalPose(value, localRotation); }
+void SceneObject::SetLocalPosition(Vector3 value) { SetLocalPose(value, LocalRotation()); }
 
-void SceneObject::SetLocalRotation(Quaternion value) { SetLocalPose(localPosition, value); }
+void SceneObject::SetLocalRotation(Quaternion value) { SetLocalPose(LocalPosition(), value); }
 
 void SceneObject::SetLocalPose(Vector3 position, Quaternion rotation) {
+    Settle();
     if (position == localPosition && rotation == localRotation) return;
     constexpr float kUnitTolerance = 1e-4f;
     localPosition = position;
@@ -37,6 +39,7 @@ void SceneObject::SetLocalPose(Vector3 position, Quaternion rotation) {
 }
 
 void SceneObject::SetLocalScale(Vector3 value) {
+    Settle();
     if (value == localScale) return;
     localScale = value;
     MarkMoved();
