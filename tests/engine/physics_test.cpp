@@ -98,6 +98,30 @@ TEST_F(PhysicsTest, CastsFindTheNearestSurfaceOfEachShape) {
     EXPECT_NEAR(Physics::SphereCast({-5, 3, -8}, 1, kDown, 10, kAllLayers)->distance, 2, 0.01f);
 }
 
+TEST_F(PhysicsTest, ALineTriesTheLastBlockerFirstAndStillAnswersAsAloneItWould) {
+    SceneObject& wall = Block("Wall", {0, 1, 10}, {4, 2, 1});
+    At("Post", {10, 1, 10}, kThing).Add<SphereCollider>(1.0f);
+    Ref<Collider> blocker;
+    const auto blocked = [&](float x, LayerMask mask) {
+        const bool alone = Physics::IsLineBlocked({x, 1, 0}, {x, 1, 20}, mask);
+        EXPECT_EQ(Physics::IsLineBlocked({x, 1, 0}, {x, 1, 20}, mask, blocker), alone) << x;
+        return alone;
+    };
+    EXPECT_TRUE(blocked(0, kAllLayers));
+    EXPECT_EQ(blocker->Object().name, "Wall");
+    EXPECT_FALSE(blocked(0, MaskOf(kThing))) << "a blocker of a layer that this line ignores";
+    EXPECT_FALSE(blocked(5, kAllLayers)) << "a blocker that is not in the way";
+    EXPECT_TRUE(blocked(10, kAllLayers));
+    EXPECT_EQ(blocker->Object().name, "Post");
+
+    blocker = wall.Get<Collider>();
+    wall.SetPosition({0, 1, 30});
+    EXPECT_FALSE(blocked(0, kAllLayers)) << "a blocker that has moved away";
+    wall.SetPosition({0, 1, 10});
+    wall.SetActive(false);
+    EXPECT_FALSE(blocked(0, kAllLayers)) << "a blocker that is switched off";
+}
+
 TEST(MeshCast, FindsWhatTheNearestOfItsTrianglesAloneWouldFind) {
     // Rough, folded ground far from the origin, with rays and spheres along it, across it and down into it.
     constexpr int kSide = 24;

@@ -161,7 +161,8 @@ void ColliderIndex::ForEachNear(const Bounds& bounds, LayerMask mask, const Visi
         mask, [&](const Bounds& other) { return bounds.Meets(other); }, visit);
 }
 
-std::optional<RayHit> ColliderIndex::Cast(Sweep sweep, LayerMask mask, Want want, const Filter& accept) {
+std::optional<RayHit> ColliderIndex::Cast(Sweep sweep, LayerMask mask, Want want, const Filter& accept,
+                                          const Collider* suspect) {
     constexpr float kAlmostZero = 1e-12f;
     constexpr float kSlack = 1e-3f;
     Vector3 inverse;
@@ -179,7 +180,7 @@ std::optional<RayHit> ColliderIndex::Cast(Sweep sweep, LayerMask mask, Want want
         return std::max(std::max(enter.x, enter.y), std::max(enter.z, 0.0f)) <=
                std::min(std::min(leave.x, leave.y), std::min(leave.z, sweep.length));
     };
-    Search(mask, reaches, [&](Collider& collider, const Shape& shape) {
+    const auto visit = [&](Collider& collider, const Shape& shape) {
         if (accept && !accept(collider)) return;
         const auto impact = physics::Cast(shape, sweep, want == Want::Any);
         if (!impact || (found != nullptr && impact->distance == sweep.length && found->Serial() < collider.Serial()))
@@ -187,7 +188,19 @@ std::optional<RayHit> ColliderIndex::Cast(Sweep sweep, LayerMask mask, Want want
         found = &collider;
         normal = impact->normal;
         sweep.length = impact->distance;
-    });
+    };
+    // The search would come to the suspect's leaf, as every branch above it holds its bounds.
+    if (suspect != nullptr && want == Want::Any) {
+        Refresh();
+        if (suspect->entry != kNowhere) {
+            const Entry& entry = entries[suspect->entry];
+            const btDbvtNode* leaf = entry.leaf;
+            if (leaf != nullptr && entry.tree != kGroupTree && HasLayer(mask, entry.tree) &&
+                reaches(Bounds{FromBullet(leaf->volume.Mins()), FromBullet(leaf->volume.Maxs())}))
+                visit(*entry.collider, entry.shape);
+        }
+    }
+    Search(mask, reaches, visit);
     if (found == nullptr) return std::nullopt;
     return RayHit{found, sweep.origin + sweep.direction * sweep.length - normal * sweep.radius, normal, sweep.length};
 }

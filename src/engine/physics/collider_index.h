@@ -36,7 +36,9 @@ public:
 
     enum class Want { Nearest, Any };
     using Filter = std::function<bool(const Collider&)>;
-    std::optional<RayHit> Cast(Sweep sweep, LayerMask mask, Want want = Want::Nearest, const Filter& accept = {});
+    /// Where any hit will do, `suspect` is tried before the others.
+    std::optional<RayHit> Cast(Sweep sweep, LayerMask mask, Want want = Want::Nearest, const Filter& accept = {},
+                               const Collider* suspect = nullptr);
 
 private:
     using Place = std::int32_t;

@@ -11,11 +11,11 @@ namespace {
 std::array<LayerMask, kLayerCount> layersIgnored{};
 
 std::optional<RayHit> Cast(physics::Sweep sweep, LayerMask mask,
-                           ColliderIndex::Want want = ColliderIndex::Want::Nearest) {
+                           ColliderIndex::Want want = ColliderIndex::Want::Nearest, const Collider* suspect = nullptr) {
     sweep.direction = Normalized(sweep.direction);
     if (sweep.direction == kZero || !IsFinite(sweep.origin + sweep.direction * sweep.length + sweep.radius))
         return std::nullopt;
-    return TheWorld().Index().Cast(sweep, mask, want);
+    return TheWorld().Index().Cast(sweep, mask, want, {}, suspect);
 }
 
 }  // namespace
@@ -32,6 +32,12 @@ std::optional<RayHit> Linecast(Vector3 from, Vector3 to, LayerMask mask) {
 
 bool IsLineBlocked(Vector3 from, Vector3 to, LayerMask mask) {
     return Cast({from, to - from, Distance(from, to)}, mask, ColliderIndex::Want::Any).has_value();
+}
+
+bool IsLineBlocked(Vector3 from, Vector3 to, LayerMask mask, Ref<Collider>& blocker) {
+    const auto hit = Cast({from, to - from, Distance(from, to)}, mask, ColliderIndex::Want::Any, blocker.Get());
+    if (hit) blocker = hit->collider;
+    return hit.has_value();
 }
 
 std::optional<RayHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float length, LayerMask mask) {

@@ -24,6 +24,9 @@ std::optional<RayHit> Raycast(Vector3 origin, Vector3 direction, float length, L
 std::optional<RayHit> Linecast(Vector3 from, Vector3 to, LayerMask mask);
 /// As `Linecast`, but stops at the first thing found.
 bool IsLineBlocked(Vector3 from, Vector3 to, LayerMask mask);
+/// The same, for many lines in a row, some of which the same thing may block: `blocker`, if any, is tried first, and
+/// is then what blocked this line.
+bool IsLineBlocked(Vector3 from, Vector3 to, LayerMask mask, Ref<Collider>& blocker);
 /// The hit's distance is that travelled by the centre.
 std::optional<RayHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float length, LayerMask mask);
 
