@@ -29,8 +29,10 @@ void Overlay::AddTriangles(const TexturePtr& texture, std::span<const OverlayVer
     const bool joins = !batches.empty() && batches.back().clip == clip &&
                        (batches.back().texture == texture || (!texture && IsSmall(corners)));
     if (!joins) batches.push_back({texture, clip, vertices.size()});
-    for (const OverlayVertex& corner : corners)
-        vertices.push_back({corner.position, texture ? corner.uv : kNoTexture, corner.color});
+    const std::size_t first = vertices.size();
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
+    if (!texture)
+        for (std::size_t i = first; i < vertices.size(); ++i) vertices[i].uv = kNoTexture;
     batches.back().vertexCount += corners.size();
 }
 

@@ -15,12 +15,31 @@ constexpr int kLargestExactDrawing = 96;
 constexpr int kDrawingSizeStep = 16;
 /// Above this size a glyph's place between two pixels makes no visible difference.
 constexpr int kLargestPhasedGlyph = 28;
+/// The most segments of a rounded corner.
+constexpr int kMostCornerSteps = 24;
 
 float ShareOf(Align align) { return static_cast<float>(align) / 2; }
 
 OverlayVertex Between(const OverlayVertex& a, const OverlayVertex& b, float t) {
     return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t),
             Pixel::From(Lerp(a.color.ToColor(), b.color.ToColor(), t))};
+}
+
+/// The directions from the centre of each quarter circle of an outline of that many steps, corner after corner.
+const std::vector<Vector2>& CornerTurns(int steps) {
+    static const auto all = [] {
+        std::array<std::vector<Vector2>, kMostCornerSteps + 1> turns;
+        for (int count = 0; count <= kMostCornerSteps; ++count) {
+            for (int corner = 0; corner < 4; ++corner) {
+                for (int step = 0; step <= count; ++step) {
+                    const float angle = (corner + static_cast<float>(step) / std::max(count, 1)) * kPi / 2;
+                    turns[count].emplace_back(std::cos(angle), std::sin(angle));
+                }
+            }
+        }
+        return turns;
+    }();
+    return all.at(steps);
 }
 
 }  // namespace
@@ -86,25 +105,42 @@ void Painter::Polygon(const TexturePtr& texture, std::span<const OverlayVertex> 
 }
 
 void Painter::Band(std::span<const OverlayVertex> inner, std::span<const OverlayVertex> outer) {
+    if (cuts.empty()) overlay->SetClip(clip);
     for (std::size_t i = 0; i < inner.size(); ++i) {
         const std::size_t next = (i + 1) % inner.size();
-        Polygon(nullptr, std::array{inner[i], outer[i], outer[next], inner[next]});
+        if (!cuts.empty()) {
+            Polygon(nullptr, std::array{inner[i], outer[i], outer[next], inner[next]});
+            continue;
+        }
+        // The two triangles of the strip that `Polygon` would make of this quad.
+        overlay->AddTriangles(nullptr, std::array{inner[i], outer[i], inner[next]});
+        overlay->AddTriangles(nullptr, std::array{outer[i], outer[next], inner[next]});
     }
 }
 
 template <class Paint>
 std::vector<OverlayVertex> Painter::Outline(Rect rect, float radius, float inset, Paint paint) const {
     radius = std::min(radius, std::min(rect.Width(), rect.Height()) / 2);
-    const int steps = radius > 0 ? std::clamp(CeilToInt(std::sqrt(radius * PixelsPerUnit()) * 1.3f), 2, 24) : 0;
+    const int steps =
+        radius > 0 ? std::clamp(CeilToInt(std::sqrt(radius * PixelsPerUnit()) * 1.3f), 2, kMostCornerSteps) : 0;
     const Vector2 reach = rect.Size() * 0.5f - std::max(radius, inset);
     constexpr Vector2 kCorners[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    const std::vector<Vector2>& turns = CornerTurns(steps);
     std::vector<OverlayVertex> outline;
+    outline.reserve(turns.size());
+    // Most outlines are of one colour.
+    std::optional<Color> lastColor;
+    Pixel lastPixel;
     for (int corner = 0; corner < 4; ++corner) {
         for (int step = 0; step <= steps; ++step) {
-            const float angle = (corner + static_cast<float>(step) / std::max(steps, 1)) * kPi / 2;
             const Vector2 point = rect.Center() + kCorners[corner] * reach +
-                                  Vector2(std::cos(angle), std::sin(angle)) * std::max(radius - inset, 0.0f);
-            outline.push_back(Vertex(point, paint(point)));
+                                  turns[corner * (steps + 1) + step] * std::max(radius - inset, 0.0f);
+            const Color color = paint(point);
+            if (color != lastColor) {
+                lastColor = color;
+                lastPixel = Vertex(point, color).color;
+            }
+            outline.push_back({ToPixels(point), {}, lastPixel});
         }
     }
     return outline;
