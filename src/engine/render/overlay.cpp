@@ -29,11 +29,23 @@ void Overlay::AddTriangles(const TexturePtr& texture, std::span<const OverlayVer
     const bool joins = !batches.empty() && batches.back().clip == clip &&
                        (batches.back().texture == texture || (!texture && IsSmall(corners)));
     if (!joins) batches.push_back({texture, clip, vertices.size()});
-    const std::size_t first = vertices.size();
-    vertices.insert(vertices.end(), corners.begin(), corners.end());
-    if (!texture)
-        for (std::size_t i = first; i < vertices.size(); ++i) vertices[i].uv = kNoTexture;
+    for (const OverlayVertex& corner : corners)
+        vertices.push_back({corner.position, texture ? corner.uv : kNoTexture, corner.color});
     batches.back().vertexCount += corners.size();
+}
+
+void Overlay::AddEachTriangle(const TexturePtr& texture, std::span<const OverlayVertex> corners) {
+    std::size_t first = 0;
+    // Once the last batch is of this look, all the rest join it.
+    const auto same = [&] {
+        return !batches.empty() && batches.back().clip == clip && batches.back().texture == texture;
+    };
+    for (; first + 2 < corners.size() && !same(); first += 3) AddTriangles(texture, corners.subspan(first, 3));
+    const std::size_t whole = corners.size() - corners.size() % 3;
+    if (first >= whole) return;
+    for (std::size_t i = first; i < whole; ++i)
+        vertices.push_back({corners[i].position, texture ? corners[i].uv : kNoTexture, corners[i].color});
+    batches.back().vertexCount += whole - first;
 }
 
 void Overlay::AddQuad(const TexturePtr& texture, const OverlayVertex& a, const OverlayVertex& b, const OverlayVertex& c,

@@ -34,6 +34,8 @@ public:
 
     /// Three vertices a triangle. Without a texture they show their colours alone.
     void AddTriangles(const TexturePtr& texture, std::span<const OverlayVertex> corners);
+    /// The same as adding the triangles one by one, each with a call of its own.
+    void AddEachTriangle(const TexturePtr& texture, std::span<const OverlayVertex> corners);
     /// Four corners in order around the shape.
     void AddQuad(const TexturePtr& texture, const OverlayVertex& a, const OverlayVertex& b, const OverlayVertex& c,
                  const OverlayVertex& d);

@@ -42,6 +42,13 @@ const std::vector<Vector2>& CornerTurns(int steps) {
     return all.at(steps);
 }
 
+/// Emptied for each shape, and kept to spare allocations.
+std::vector<OverlayVertex>& Scratch() {
+    thread_local std::vector<OverlayVertex> vertices;
+    vertices.clear();
+    return vertices;
+}
+
 }  // namespace
 
 void Painter::UseSpaceOf(const SceneObject& object) {
@@ -96,26 +103,32 @@ void Painter::Polygon(const TexturePtr& texture, std::span<const OverlayVertex> 
     }
     overlay->SetClip(clip);
     // A strip from side to side: a fan's long, thin triangles are slow on a software driver.
+    std::vector<OverlayVertex>& strip = Scratch();
     for (std::size_t front = 0, back = corners.size() - 1; !corners.empty() && front + 1 < back;) {
         const bool advance = front + back < corners.size();
         const std::size_t next = advance ? front + 1 : back - 1;
-        overlay->AddTriangles(texture, std::array{corners[front], corners[next], corners[back]});
+        strip.insert(strip.end(), {corners[front], corners[next], corners[back]});
         (advance ? front : back) = next;
     }
+    overlay->AddEachTriangle(texture, strip);
 }
 
 void Painter::Band(std::span<const OverlayVertex> inner, std::span<const OverlayVertex> outer) {
-    if (cuts.empty()) overlay->SetClip(clip);
+    if (!cuts.empty()) {
+        for (std::size_t i = 0; i < inner.size(); ++i) {
+            const std::size_t next = (i + 1) % inner.size();
+            Polygon(nullptr, std::array{inner[i], outer[i], outer[next], inner[next]});
+        }
+        return;
+    }
+    // The two triangles of the strip that `Polygon` would make of each quad.
+    std::vector<OverlayVertex>& triangles = Scratch();
     for (std::size_t i = 0; i < inner.size(); ++i) {
         const std::size_t next = (i + 1) % inner.size();
-        if (!cuts.empty()) {
-            Polygon(nullptr, std::array{inner[i], outer[i], outer[next], inner[next]});
-            continue;
-        }
-        // The two triangles of the strip that `Polygon` would make of this quad.
-        overlay->AddTriangles(nullptr, std::array{inner[i], outer[i], inner[next]});
-        overlay->AddTriangles(nullptr, std::array{outer[i], outer[next], inner[next]});
+        triangles.insert(triangles.end(), {inner[i], outer[i], inner[next], outer[i], outer[next], inner[next]});
     }
+    overlay->SetClip(clip);
+    overlay->AddEachTriangle(nullptr, triangles);
 }
 
 template <class Paint>
