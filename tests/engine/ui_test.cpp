@@ -219,6 +219,41 @@ TEST_F(Widgets, FilledPicturesCoverTheirShare) {
     }
 }
 
+TEST_F(Widgets, TrianglesAddedAtOnceBatchAsTheyWouldOneByOne) {
+    const TexturePtr texture = Texture::Make([] { return Image(2, 2, kWhite); });
+    const auto corner = [](float x, float y) { return OverlayVertex{{x, y}, {0.5f, 0.5f}, Pixel::From(kWhite)}; };
+    // Small and large plain triangles after a textured one, whose batch takes in only the small.
+    const std::vector<OverlayVertex> textured{corner(0, 0), corner(10, 0), corner(0, 10)};
+    const std::vector<OverlayVertex> plain{corner(0, 0),   corner(5, 0), corner(0, 5), corner(0, 0), corner(400, 0),
+                                           corner(0, 400), corner(0, 0), corner(5, 0), corner(0, 5), corner(1, 1),
+                                           corner(2, 1),   corner(1, 2), corner(0, 0)};
+    Overlay once, each;
+    for (Overlay* overlay : {&once, &each}) {
+        overlay->AddTriangles(texture, textured);
+        overlay->SetClip(Rect{{0, 0}, {50, 50}});
+        overlay->AddTriangles(texture, textured);
+    }
+    once.AddEachTriangle(nullptr, plain);
+    once.AddEachTriangle(texture, textured);
+    for (std::size_t first = 0; first + 2 < plain.size(); first += 3)
+        each.AddTriangles(nullptr, std::span(plain).subspan(first, 3));
+    each.AddTriangles(texture, textured);
+
+    ASSERT_EQ(once.Vertices().size(), each.Vertices().size());
+    for (std::size_t i = 0; i < once.Vertices().size(); ++i) {
+        EXPECT_EQ(once.Vertices()[i].position, each.Vertices()[i].position) << i;
+        EXPECT_EQ(once.Vertices()[i].uv, each.Vertices()[i].uv) << i;
+    }
+    const auto batches = [](const Overlay& overlay) {
+        std::vector<std::tuple<bool, std::optional<Rect>, std::size_t, std::size_t>> all;
+        for (const auto& batch : overlay.Batches())
+            all.emplace_back(batch.texture != nullptr, batch.clip, batch.firstVertex, batch.vertexCount);
+        return all;
+    };
+    EXPECT_EQ(batches(once), batches(each));
+    EXPECT_EQ(once.Batches().size(), 4u);
+}
+
 TEST_F(Widgets, TextWrapsAtBlanksAndBetweenIdeographsButNotBeforeTheirPunctuation) {
     TextBlock latin("one two three\nfour", {});
     latin.Wrap(4.5f);
