@@ -35,17 +35,21 @@ void Overlay::AddTriangles(const TexturePtr& texture, std::span<const OverlayVer
 }
 
 void Overlay::AddEachTriangle(const TexturePtr& texture, std::span<const OverlayVertex> corners) {
-    std::size_t first = 0;
-    // Once the last batch is of this look, all the rest join it.
-    const auto same = [&] {
-        return !batches.empty() && batches.back().clip == clip && batches.back().texture == texture;
-    };
-    for (; first + 2 < corners.size() && !same(); first += 3) AddTriangles(texture, corners.subspan(first, 3));
-    const std::size_t whole = corners.size() - corners.size() % 3;
-    if (first >= whole) return;
-    for (std::size_t i = first; i < whole; ++i)
-        vertices.push_back({corners[i].position, texture ? corners[i].uv : kNoTexture, corners[i].color});
-    batches.back().vertexCount += whole - first;
+    const std::size_t base = vertices.size(), whole = corners.size() - corners.size() % 3;
+    for (std::size_t first = 0; first < whole; first += 3) {
+        // Once the last batch is of this look, all the rest join it.
+        if (!batches.empty() && batches.back().texture == texture && batches.back().clip == clip) {
+            batches.back().vertexCount += whole - first;
+            break;
+        }
+        const bool joins =
+            !batches.empty() && batches.back().clip == clip && !texture && IsSmall(corners.subspan(first, 3));
+        if (!joins) batches.push_back({texture, clip, base + first});
+        batches.back().vertexCount += 3;
+    }
+    vertices.resize(base + whole);
+    for (std::size_t i = 0; i < whole; ++i)
+        vertices[base + i] = {corners[i].position, texture ? corners[i].uv : kNoTexture, corners[i].color};
 }
 
 void Overlay::AddQuad(const TexturePtr& texture, const OverlayVertex& a, const OverlayVertex& b, const OverlayVertex& c,

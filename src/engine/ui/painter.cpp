@@ -123,9 +123,14 @@ void Painter::Band(std::span<const OverlayVertex> inner, std::span<const Overlay
     }
     // The two triangles of the strip that `Polygon` would make of each quad.
     std::vector<OverlayVertex>& triangles = Scratch();
+    triangles.resize(inner.size() * 6);
     for (std::size_t i = 0; i < inner.size(); ++i) {
         const std::size_t next = (i + 1) % inner.size();
-        triangles.insert(triangles.end(), {inner[i], outer[i], inner[next], outer[i], outer[next], inner[next]});
+        OverlayVertex* quad = &triangles[i * 6];
+        quad[0] = inner[i];
+        quad[1] = quad[3] = outer[i];
+        quad[2] = quad[5] = inner[next];
+        quad[4] = outer[next];
     }
     overlay->SetClip(clip);
     overlay->AddEachTriangle(nullptr, triangles);
