@@ -233,8 +233,8 @@ TEST_F(Widgets, TrianglesAddedAtOnceBatchAsTheyWouldOneByOne) {
         overlay->SetClip(Rect{{0, 0}, {50, 50}});
         overlay->AddTriangles(texture, textured);
     }
-    once.AddEachTriangle(nullptr, plain);
-    once.AddEachTriangle(texture, textured);
+    once.AddTriangles(nullptr, plain);
+    once.AddTriangles(texture, textured);
     for (std::size_t first = 0; first + 2 < plain.size(); first += 3)
         each.AddTriangles(nullptr, std::span(plain).subspan(first, 3));
     each.AddTriangles(texture, textured);

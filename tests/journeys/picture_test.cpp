@@ -82,7 +82,8 @@ TEST_F(Pictures, TheOverlayIsClippedAndMayShowAPhotographThatIsTakenOnDemand) {
         return OverlayVertex{Vector2(u, v) * float{kSide}, {u, v}, Pixel::From(kWhite)};
     };
     overlay.SetClip(Rect{{0, 0}, {kSide, kSide / 2}});
-    overlay.AddQuad(photograph, corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
+    const OverlayVertex quad[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)};
+    overlay.AddTriangles(photograph, quad);
 
     const Image picture = Renderer::Current()->Capture(nullptr, kSide, kSide, &overlay);
     EXPECT_EQ(picture.At(kSide / 2, kSide / 2 - 2), Pixel::From(kGreen));

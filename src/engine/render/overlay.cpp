@@ -26,15 +26,6 @@ void Overlay::Clear() {
 }
 
 void Overlay::AddTriangles(const TexturePtr& texture, std::span<const OverlayVertex> corners) {
-    const bool joins = !batches.empty() && batches.back().clip == clip &&
-                       (batches.back().texture == texture || (!texture && IsSmall(corners)));
-    if (!joins) batches.push_back({texture, clip, vertices.size()});
-    for (const OverlayVertex& corner : corners)
-        vertices.push_back({corner.position, texture ? corner.uv : kNoTexture, corner.color});
-    batches.back().vertexCount += corners.size();
-}
-
-void Overlay::AddEachTriangle(const TexturePtr& texture, std::span<const OverlayVertex> corners) {
     const std::size_t base = vertices.size(), whole = corners.size() - corners.size() % 3;
     for (std::size_t first = 0; first < whole; first += 3) {
         // Once the last batch is of this look, all the rest join it.
@@ -50,10 +41,4 @@ void Overlay::AddEachTriangle(const TexturePtr& texture, std::span<const Overlay
     vertices.resize(base + whole);
     for (std::size_t i = 0; i < whole; ++i)
         vertices[base + i] = {corners[i].position, texture ? corners[i].uv : kNoTexture, corners[i].color};
-}
-
-void Overlay::AddQuad(const TexturePtr& texture, const OverlayVertex& a, const OverlayVertex& b, const OverlayVertex& c,
-                      const OverlayVertex& d) {
-    const OverlayVertex corners[] = {a, b, c, a, c, d};
-    AddTriangles(texture, corners);
 }

@@ -32,13 +32,9 @@ public:
     /// What is added from now on shows only inside `rect`, in pixels; nothing lifts the limit.
     void SetClip(std::optional<Rect> rect) { clip = rect; }
 
-    /// Three vertices a triangle. Without a texture they show their colours alone.
+    /// Three vertices a triangle. Without a texture they show their colours alone. They are batched as they would be
+    /// if each were added alone.
     void AddTriangles(const TexturePtr& texture, std::span<const OverlayVertex> corners);
-    /// The same as adding the triangles one by one, each with a call of its own.
-    void AddEachTriangle(const TexturePtr& texture, std::span<const OverlayVertex> corners);
-    /// Four corners in order around the shape.
-    void AddQuad(const TexturePtr& texture, const OverlayVertex& a, const OverlayVertex& b, const OverlayVertex& c,
-                 const OverlayVertex& d);
 
     const std::vector<OverlayVertex>& Vertices() const { return vertices; }
     const std::vector<Batch>& Batches() const { return batches; }

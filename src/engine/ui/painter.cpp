@@ -110,7 +110,7 @@ void Painter::Polygon(const TexturePtr& texture, std::span<const OverlayVertex> 
         strip.insert(strip.end(), {corners[front], corners[next], corners[back]});
         (advance ? front : back) = next;
     }
-    overlay->AddEachTriangle(texture, strip);
+    overlay->AddTriangles(texture, strip);
 }
 
 void Painter::Band(std::span<const OverlayVertex> inner, std::span<const OverlayVertex> outer) {
@@ -133,7 +133,7 @@ void Painter::Band(std::span<const OverlayVertex> inner, std::span<const Overlay
         quad[4] = outer[next];
     }
     overlay->SetClip(clip);
-    overlay->AddEachTriangle(nullptr, triangles);
+    overlay->AddTriangles(nullptr, triangles);
 }
 
 template <class Paint>
