@@ -215,13 +215,29 @@ TEST_F(PhysicsTest, AGroupPlacesItsMembersOnlyForAQueryThatComesNear) {
 TEST_F(PhysicsTest, ABodyFallsReportsItsLandingOnceAndSleeps) {
     Floor();
     RigidBody& ball = Ball({3, 2, 0});
-    ASSERT_TRUE(AdvanceUntil([&] { return ball.IsAsleep(); }, 6s));
+    // It lands within 0.7 s and lies still soon after.
+    ASSERT_TRUE(AdvanceUntil([&] { return ball.IsAsleep(); }, 2s));
     EXPECT_THAT(ball.Position(), IsNear(Vector3(3, 0.1f, 0), 0.05f));
     EXPECT_THAT(ball.Object().Get<Witness>()->heard, testing::ElementsAre("hit Floor"));
 
     ball.Object().SetPosition({3, -5, 0});
     Advance(0.2s);
     EXPECT_LT(ball.Position().y, -5) << "placing a body does not sweep, and wakes it";
+}
+
+TEST_F(PhysicsTest, ABodyAsleepOnTheFloorStillLiesOnItWhenAnotherFallsOnIt) {
+    Floor();
+    RigidBody& under = Ball({3, 0.1f, 0});
+    ASSERT_TRUE(AdvanceUntil([&] { return under.IsAsleep(); }, 2s));
+    Ball({3.05f, 3, 0});
+    float lowest = under.Position().y;
+    for (int frame = 0; frame < 100; ++frame) {
+        Advance(kTestFrame);
+        lowest = std::min(lowest, under.Position().y);
+    }
+    EXPECT_GT(lowest, 0.08f);
+    EXPECT_THAT(under.Object().Get<Witness>()->heard, testing::ElementsAre("hit Floor", "hit Ball"))
+        << "its touch of the floor goes on through its sleep";
 }
 
 TEST_F(PhysicsTest, AForceActsForOneStepAndAFastProjectileBouncesOffAThinWall) {

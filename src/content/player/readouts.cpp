@@ -41,7 +41,9 @@ void AddRadar(ui::Node hud, PlayerControl& control) {
     radar.radar_Soldier = disc;
     radar.cameraTrans = control.cameraObj;
     AddPool({"RadarUnits", [](SceneObject& blip) {
-                 ui::Node(blip).Background(kWhite, 3).Size(5, 5);
+                 // A drawing rather than a rounded box: dozens are shown at once, and a drawing is two triangles.
+                 ui::Node(blip).Background(kWhite).Size(5, 5);
+                 blip.Get<Picture>()->sprite = ui::SpriteOf(ui::Icon::Disc);
                  blip.Add<RadarUnit>();
              }});
 }

@@ -14,6 +14,9 @@ constexpr float kStandInMargin = 0.3f;
 /// contact.
 constexpr float kSweepDepth = 0.3f;
 constexpr int kContactPoolSize = 256;
+/// How long a body must stay slow before it sleeps. A fallen body lies only a few seconds, and most of its cost comes
+/// after it has settled, while it waits to fall asleep.
+constexpr float kSecondsToSleep = 0.5f;
 
 btDefaultCollisionConstructionInfo SmallPools() {
     btDefaultCollisionConstructionInfo info;
@@ -34,6 +37,9 @@ struct Simulation::Solver {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver impulses;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &impulses, &configuration};
+
+    // Bullet keeps this for all its worlds.
+    Solver() { gDeactivationTime = kSecondsToSleep; }
 };
 
 struct Simulation::StandIn {
@@ -124,12 +130,21 @@ void Simulation::PlaceStandIn(Collider& collider, const Shape& shape) {
 void Simulation::PlaceStandIns() {
     for (const auto& [serial, standIn] : standIns) standIn->needed = false;
     for (const auto& body : bodies) {
-        if (!body->solid) continue;
+        if (!body->solid || !body->body->isActive()) continue;
         btVector3 low, high;
         body->body->getAabb(low, high);
         index.ForEachNear(Bounds{FromBullet(low), FromBullet(high)}.Grown(kStandInMargin),
                           Physics::LayersMet(body->component.Object().Layer()),
                           [this](Collider& collider, const Shape& shape) { PlaceStandIn(collider, shape); });
+    }
+    // A sleeping body keeps what it lies on, and needs nothing else until it wakes.
+    for (const auto& body : bodies) {
+        if (body->body->isActive()) continue;
+        for (const std::uint64_t serial : body->touching) {
+            const auto kept = standIns.find(serial);
+            if (kept != standIns.end() && kept->second->collider && kept->second->collider->IsLive())
+                kept->second->needed = true;
+        }
     }
     std::erase_if(standIns, [](const auto& entry) { return !entry.second->needed; });
 }
