@@ -15,7 +15,10 @@
 namespace {
 
 constexpr int kUnits = 50;
-constexpr int kFrames = 45;
+/// Measured over this many of the game server's frames. A client runs at 60 frames a second unless its player chooses
+/// otherwise, twice as often as a game server.
+constexpr int kServerFrames = 45;
+constexpr int kClientFramesEachServerFrame = 2;
 
 struct Cost {
     /// Simulation, widgets, and gathering what is to be drawn.
@@ -28,24 +31,17 @@ struct Cost {
 
 // All in the client's process.
 std::optional<Display> display;
-std::chrono::duration<double, std::milli> frameBegun, simulated;
+std::chrono::duration<double, std::milli> frameBegun;
+/// Whether each frame is drawn, and what those frames cost.
+bool drawing = false;
+std::vector<Cost> drawn;
 
-void OpenWindow() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    display.emplace(Window::Options{.width = 960, .height = 540, .hidden = true});
-    FrameLoop::EveryFrame(Phase::Input, [] { frameBegun = bench::CpuTime(); });
-    FrameLoop::EveryFrame(Phase::Draw, [] { simulated = bench::CpuTime() - frameBegun; });
-}
-
-void SetLevel(int level) {
-    Store().graphicsLevel = level;
-    Camera::Main()->Object().Get<ImageEffectManager>()->ChangeEffect();
-    Scene::Find("/Player/ShadowProjector")->SetActive(level == 1);
-}
-
-Cost DrawFrame() {
+/// What a visible window does at the end of each frame, but with the picture read back.
+void Draw() {
+    if (!drawing) return;
     static DrawList list;
     const auto begun = bench::CpuTime();
+    const auto simulated = begun - frameBegun;
     const Overlay& overlay = display->PaintOverlay();
     const auto painted = bench::CpuTime() - begun;
     list.Begin({*Camera::Main(), Screen::Size().x / Screen::Size().y}, GraphicsQuality::Current().smallestDetail);
@@ -56,23 +52,39 @@ Cost DrawFrame() {
     Renderer::Current()->Capture(Camera::Main().Get(), Screen::width, Screen::height, &overlay);
     const std::chrono::duration<double, std::milli> wall =
         simulated + painted + (std::chrono::steady_clock::now() - start);
-    return {static_cast<float>(own.count()), static_cast<float>(wall.count()),
-            static_cast<float>(Renderer::Current()->Statistics().drawCalls)};
+    drawn.push_back({static_cast<float>(own.count()), static_cast<float>(wall.count()),
+                     static_cast<float>(Renderer::Current()->Statistics().drawCalls)});
+}
+
+void OpenWindow() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    display.emplace(Window::Options{.width = 960, .height = 540, .hidden = true});
+    FrameLoop::EveryFrame(Phase::Input, [] { frameBegun = bench::CpuTime(); });
+    FrameLoop::EveryFrame(Phase::Draw, &Draw);
+}
+
+void StartDrawing(int level) {
+    Store().graphicsLevel = level;
+    Camera::Main()->Object().Get<ImageEffectManager>()->ChangeEffect();
+    Scene::Find("/Player/ShadowProjector")->SetActive(level == 1);
+    drawing = true;
+}
+
+std::vector<Cost> StopDrawing() {
+    drawing = false;
+    return std::exchange(drawn, {});
 }
 
 class Drawing : public Fight {
 protected:
     /// The median of each number, which leaves out the frames that bake the level and compile shaders.
     Cost Measure(int level) {
-        Client(0).Run(&SetLevel, level);
-        std::vector<Cost> frames;
-        while (frames.size() < kFrames) {
-            Play(kServerFrame);
-            frames.push_back(Client(0).Run(&DrawFrame));
-        }
+        Client(0).Run(&StartDrawing, level);
+        Play(kServerFrame * kServerFrames);
+        std::vector<Cost> frames = Client(0).Run(&StopDrawing);
         const auto median = [&](float Cost::*number) {
             std::ranges::sort(frames, {}, number);
-            return frames[kFrames / 2].*number;
+            return frames[frames.size() / 2].*number;
         };
         return {median(&Cost::ownMs), median(&Cost::wallMs), median(&Cost::drawCalls)};
     }
@@ -80,6 +92,7 @@ protected:
 
 TEST_F(Drawing, BusiestMap) {
     PrepareClients(1);
+    Client(0).framesEachFrame = kClientFramesEachServerFrame;
     Client(0).Run(&OpenWindow);
     Cost worst;
     for (const std::string_view map : content::kMapNames) {

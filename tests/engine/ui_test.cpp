@@ -219,6 +219,46 @@ TEST_F(Widgets, FilledPicturesCoverTheirShare) {
     }
 }
 
+TEST_F(Widgets, APictureDrawnAgainLooksAsIfDrawnAfresh) {
+    struct Look {
+        Vector2 offset;
+        Color color;
+        float alpha;
+        float fillAmount = 1;
+    };
+    const auto make = [&](const char* name, const Look& look) {
+        const Node node = canvas.Fill(name, look.color, 12).Size(120, 60).Centered().Border(kBlack, 3);
+        node.Get<Picture>().gradient = Picture::Gradient{kClear};
+        node.Get<Picture>().fillAmount = look.fillAmount;
+        node.Widget().offset = look.offset;
+        return node;
+    };
+    const auto drawn = [] {
+        Overlay overlay;
+        Canvas::DrawAll(overlay);
+        std::vector<std::pair<Vector2, Pixel>> corners;
+        for (const OverlayVertex& corner : overlay.Vertices()) corners.emplace_back(corner.position, corner.color);
+        return corners;
+    };
+    auto& group = canvas.Object().Add<CanvasGroup>();
+    const Node kept = make("Kept", {{}, kWhite, 1});
+    const Look looks[] = {{{}, kWhite, 1},          {{}, kWhite, 1},           {{30.5f, -7}, kWhite, 1},
+                          {{30.5f, -7}, kRed, 1},   {{30.5f, -7}, kRed, 0.5f}, {{30.5f, -7}, kRed, 0.5f, 0.6f},
+                          {{30.5f, -7}, kRed, 0.5f}};
+    for (const Look& look : looks) {
+        kept.Widget().offset = look.offset;
+        kept.Get<Picture>().color = look.color;
+        kept.Get<Picture>().fillAmount = look.fillAmount;
+        group.alpha = look.alpha;
+        const auto again = drawn();
+        kept.Object().SetActive(false);
+        const Node fresh = make("Fresh", look);
+        EXPECT_EQ(again, drawn()) << look.offset.x << " " << look.alpha << " " << look.fillAmount;
+        fresh.Object().SetActive(false);
+        kept.Object().SetActive(true);
+    }
+}
+
 TEST_F(Widgets, TrianglesAddedAtOnceBatchAsTheyWouldOneByOne) {
     const TexturePtr texture = Texture::Make([] { return Image(2, 2, kWhite); });
     const auto corner = [](float x, float y) { return OverlayVertex{{x, y}, {0.5f, 0.5f}, Pixel::From(kWhite)}; };

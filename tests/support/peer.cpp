@@ -76,10 +76,15 @@ Peer::Peer(std::string peerName) : name(std::move(peerName)) {
     if (isChild) Serve();
 
     beginFrame.Add(*this, [this] {
-        net::Writer length;
-        length.Write(Clock::RealDelta());
-        Post([](net::Reader& request, net::Writer&) { FrameLoop::Step(Seconds(request.Read<float>())); },
-             length.View());
+        net::Writer frames;
+        frames.Write(Clock::RealDelta() / static_cast<float>(framesEachFrame));
+        frames.Write(framesEachFrame);
+        Post(
+            [](net::Reader& request, net::Writer&) {
+                const Seconds length(request.Read<float>());
+                for (int left = request.Read<int>(); left > 0; --left) FrameLoop::Step(length);
+            },
+            frames.View());
     });
     endFrame.Add(*this, [this] { AwaitReply(); });
 }

@@ -38,6 +38,10 @@ public:
     /// Ends the process without a goodbye, as a crash or a pulled cable would.
     void Kill();
 
+    /// How many frames it runs, of an equal share each, during each frame of the test's process: a client at its
+    /// own frame rate runs more often than a game server.
+    int framesEachFrame = 1;
+
 private:
     using Task = void (*)(net::Reader& request, net::Writer& reply);
 

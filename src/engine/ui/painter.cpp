@@ -101,7 +101,6 @@ void Painter::Polygon(const TexturePtr& texture, std::span<const OverlayVertex> 
         remaining = std::move(kept);
         corners = remaining;
     }
-    overlay->SetClip(clip);
     // A strip from side to side: a fan's long, thin triangles are slow on a software driver.
     std::vector<OverlayVertex>& strip = Scratch();
     for (std::size_t front = 0, back = corners.size() - 1; !corners.empty() && front + 1 < back;) {
@@ -110,7 +109,7 @@ void Painter::Polygon(const TexturePtr& texture, std::span<const OverlayVertex> 
         strip.insert(strip.end(), {corners[front], corners[next], corners[back]});
         (advance ? front : back) = next;
     }
-    overlay->AddTriangles(texture, strip);
+    Emit(texture, strip);
 }
 
 void Painter::Band(std::span<const OverlayVertex> inner, std::span<const OverlayVertex> outer) {
@@ -132,8 +131,30 @@ void Painter::Band(std::span<const OverlayVertex> inner, std::span<const Overlay
         quad[2] = quad[5] = inner[next];
         quad[4] = outer[next];
     }
+    Emit(nullptr, triangles);
+}
+
+void Painter::Emit(const TexturePtr& texture, std::span<const OverlayVertex> triangles) {
     overlay->SetClip(clip);
-    overlay->AddTriangles(nullptr, triangles);
+    overlay->AddTriangles(texture, triangles);
+    if (keeping != nullptr) keeping->insert(keeping->end(), triangles.begin(), triangles.end());
+}
+
+void Painter::Keep(KeptShapes& kept, const std::function<void()>& draw) {
+    kept.setting.reset();
+    kept.triangles.clear();
+    if (!cuts.empty()) return draw();
+    keeping = &kept.triangles;
+    draw();
+    keeping = nullptr;
+    kept.setting = CurrentSetting();
+}
+
+bool Painter::Repeat(const KeptShapes& kept) {
+    if (!cuts.empty() || kept.setting != CurrentSetting()) return false;
+    // Triangles added at once are batched as if each came alone.
+    if (!kept.triangles.empty()) Emit(nullptr, kept.triangles);
+    return true;
 }
 
 template <class Paint>

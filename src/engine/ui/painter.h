@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -7,6 +8,19 @@
 #include "engine/ui/picture.h"
 
 struct TextBlock;
+
+/// What a painter drew of shapes without a texture, to be drawn again for as long as they and the painter stay as they
+/// were: working out a rounded outline takes far longer than copying it.
+struct KeptShapes {
+    struct Setting {
+        Vector2 origin, right, up;
+        float alpha;
+        std::optional<Rect> clip;
+        bool operator==(const Setting&) const = default;
+    };
+    std::optional<Setting> setting;
+    std::vector<OverlayVertex> triangles;
+};
 
 /// Draws into the overlay in the units of one widget. Upright shapes and text are snapped to whole pixels.
 class Painter {
@@ -41,6 +55,11 @@ public:
     void Drawing(Rect rect, const VectorArt& art, Color color);
     void Text(Rect rect, const TextBlock& block, const TextLook& look);
 
+    /// Draws what `draw`, which draws only shapes without a texture, draws, and keeps it.
+    void Keep(KeptShapes& kept, const std::function<void()>& draw);
+    /// Draws what was kept; draws nothing and is false when this painter is not set as the one that kept it.
+    bool Repeat(const KeptShapes& kept);
+
 private:
     struct HalfPlane {
         Vector2 point, normal;
@@ -59,9 +78,12 @@ private:
     void Band(std::span<const OverlayVertex> inner, std::span<const OverlayVertex> outer);
     template <class Paint>
     std::vector<OverlayVertex> Outline(Rect rect, float radius, float inset, Paint paint) const;
+    void Emit(const TexturePtr& texture, std::span<const OverlayVertex> triangles);
+    KeptShapes::Setting CurrentSetting() const { return {origin, right, up, alpha, clip}; }
 
     Overlay* overlay;
     Vector2 origin, right{1, 0}, up{0, 1};
     std::optional<Rect> clip;
     std::vector<HalfPlane> cuts;
+    std::vector<OverlayVertex>* keeping = nullptr;
 };

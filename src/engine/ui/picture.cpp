@@ -38,7 +38,7 @@ void Picture::Draw(Painter& painter, Rect rect) {
     DrawWhole(part, rect);
 }
 
-void Picture::DrawWhole(Painter& painter, Rect rect) const {
+void Picture::DrawWhole(Painter& painter, Rect rect) {
     const Color shown = Highlighted(color, painter.highlight);
     if (sprite.art) {
         painter.Drawing(rect, *sprite.art, shown);
@@ -51,8 +51,18 @@ void Picture::DrawWhole(Painter& painter, Rect rect) const {
         if (fit == Fit::Cover) halfUv *= stretch / std::max(stretch.x, stretch.y);
         painter.Textured({rect.Center() - half, rect.Center() + half}, sprite.texture, {0.5f - halfUv, 0.5f + halfUv},
                          shown);
-    } else {
-        painter.Box(rect, cornerRadius, shown, gradient);
     }
-    painter.Border(rect, cornerRadius, borderWidth, borderColor);
+    const bool boxed = !sprite.art && !sprite.texture;
+    DrawShape(painter, {rect, boxed, boxed ? shown : kClear, boxed ? gradient : std::nullopt, cornerRadius, borderWidth,
+                        borderColor});
+}
+
+void Picture::DrawShape(Painter& painter, const Shape& shape) {
+    if (shape == keptShape && painter.Repeat(*kept)) return;
+    if (!kept) kept = std::make_shared<KeptShapes>();
+    keptShape = shape;
+    painter.Keep(*kept, [&] {
+        if (shape.boxed) painter.Box(shape.rect, shape.cornerRadius, shape.color, shape.gradient);
+        painter.Border(shape.rect, shape.cornerRadius, shape.borderWidth, shape.borderColor);
+    });
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
+
+struct KeptShapes;
 
 /// A sprite tinted by `color`, or without one a box of that colour.
 class Picture : public Graphic {
@@ -16,6 +19,7 @@ public:
         /// At the bottom or right edge, where `color` is at the top or left one.
         Color end;
         bool horizontal = false;
+        bool operator==(const Gradient&) const = default;
     };
 
     Sprite sprite;
@@ -33,5 +37,20 @@ public:
     void Draw(Painter& painter, Rect rect) override;
 
 private:
-    void DrawWhole(Painter& painter, Rect rect) const;
+    /// What decides how its box and border are drawn.
+    struct Shape {
+        Rect rect;
+        bool boxed;
+        Color color;
+        std::optional<Gradient> gradient;
+        float cornerRadius, borderWidth;
+        Color borderColor;
+        bool operator==(const Shape&) const = default;
+    };
+
+    void DrawWhole(Painter& painter, Rect rect);
+    void DrawShape(Painter& painter, const Shape& shape);
+
+    std::optional<Shape> keptShape;
+    std::shared_ptr<KeptShapes> kept;
 };
