@@ -215,8 +215,7 @@ TEST_F(PhysicsTest, AGroupPlacesItsMembersOnlyForAQueryThatComesNear) {
 TEST_F(PhysicsTest, ABodyFallsReportsItsLandingOnceAndSleeps) {
     Floor();
     RigidBody& ball = Ball({3, 2, 0});
-    // It lands within 0.7 s and lies still soon after.
-    ASSERT_TRUE(AdvanceUntil([&] { return ball.IsAsleep(); }, 2s));
+    ASSERT_TRUE(AdvanceUntil([&] { return ball.IsAsleep(); }, 6s));
     EXPECT_THAT(ball.Position(), IsNear(Vector3(3, 0.1f, 0), 0.05f));
     EXPECT_THAT(ball.Object().Get<Witness>()->heard, testing::ElementsAre("hit Floor"));
 
@@ -228,7 +227,7 @@ TEST_F(PhysicsTest, ABodyFallsReportsItsLandingOnceAndSleeps) {
 TEST_F(PhysicsTest, ABodyAsleepOnTheFloorStillLiesOnItWhenAnotherFallsOnIt) {
     Floor();
     RigidBody& under = Ball({3, 0.1f, 0});
-    ASSERT_TRUE(AdvanceUntil([&] { return under.IsAsleep(); }, 2s));
+    ASSERT_TRUE(AdvanceUntil([&] { return under.IsAsleep(); }, 3s));
     Ball({3.05f, 3, 0});
     float lowest = under.Position().y;
     for (int frame = 0; frame < 100; ++frame) {
@@ -339,6 +338,23 @@ TEST_F(PhysicsTest, AJointedChainFallsWithinItsLimitsAndComesToRest) {
         bend += DeltaAngle(0, limb.LocalEulerAngles().x);
     }
     EXPECT_GT(bend, 30) << "it droops over the table's edge";
+}
+
+TEST_F(PhysicsTest, JointedLimbsSleepSoonerThanOtherBodies) {
+    Floor();
+    Physics::SetLayersMet(kLimb, MaskOf(kWorld));
+    SceneObject& upper = At("Upper", {0, 0.2f, 0}, kLimb);
+    upper.Add<BoxCollider>(Vector3(0.3f, 0.2f, 0.5f));
+    SceneObject& lower = upper.AddChild("Lower", kForward * 0.5f);
+    lower.SetLayer(kLimb);
+    lower.Add<BoxCollider>(Vector3(0.3f, 0.2f, 0.5f));
+    lower.Add<Joint>().connected = upper.Add<RigidBody>();
+    RigidBody& limb = lower.Add<RigidBody>();
+    RigidBody& ball = Ball({3, 0.2f, 0});
+    // Both land at once; the limbs then lie still for half a second, the ball for two.
+    ASSERT_TRUE(AdvanceUntil([&] { return limb.IsAsleep(); }, 1.5s));
+    EXPECT_FALSE(ball.IsAsleep());
+    EXPECT_TRUE(AdvanceUntil([&] { return ball.IsAsleep(); }, 3s));
 }
 
 }  // namespace

@@ -10,6 +10,9 @@ namespace {
 constexpr float kBareRadius = 0.1f;
 constexpr float kSleepSpeed = 0.25f;
 constexpr float kSleepSpin = 1;
+/// How long a jointed body must stay slow before it sleeps. A fallen body lies only a few seconds, and most of its cost
+/// came after it had settled, while it waited out Bullet's two seconds, which hold for every other body.
+constexpr float kLimbSecondsToSleep = 0.5f;
 /// Thin limbs spin wildly with their true inertia.
 constexpr float kLimbInertiaBoost = 3;
 
@@ -143,6 +146,12 @@ void FreeBody::Write(Vector3 position, Quaternion rotation) {
     if (component.freezeRotation) return;
     object.SetRotation(Normalized(rotation));
     shownRotation = rotation;
+}
+
+void FreeBody::HurrySleep() {
+    // Bullet counts how long a body has been slow, and lets its island sleep once every body in it has been so long.
+    const float slow = body->getDeactivationTime();
+    if (slow >= kLimbSecondsToSleep && slow <= gDeactivationTime) body->setDeactivationTime(gDeactivationTime + slow);
 }
 
 void FreeBody::Publish() {

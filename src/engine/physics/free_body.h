@@ -32,6 +32,8 @@ public:
     /// Takes up what the game has changed since the last step.
     void ReadChanges();
     /// Hands the step's outcome to the component and its object.
+    /// Lets a jointed body sleep sooner than Bullet would.
+    void HurrySleep();
     void Publish();
     void Show(float shareOfStep);
 

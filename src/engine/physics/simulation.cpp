@@ -14,9 +14,6 @@ constexpr float kStandInMargin = 0.3f;
 /// contact.
 constexpr float kSweepDepth = 0.3f;
 constexpr int kContactPoolSize = 256;
-/// How long a body must stay slow before it sleeps. A fallen body lies only a few seconds, and most of its cost comes
-/// after it has settled, while it waits to fall asleep.
-constexpr float kSecondsToSleep = 0.5f;
 
 btDefaultCollisionConstructionInfo SmallPools() {
     btDefaultCollisionConstructionInfo info;
@@ -37,9 +34,6 @@ struct Simulation::Solver {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver impulses;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &impulses, &configuration};
-
-    // Bullet keeps this for all its worlds.
-    Solver() { gDeactivationTime = kSecondsToSleep; }
 };
 
 struct Simulation::StandIn {
@@ -216,6 +210,11 @@ std::vector<Contact> Simulation::Step() {
     solver->world.stepSimulation(kPhysicsStep.count(), /*maxSubSteps=*/0);
     std::vector<Contact> contacts = CollectContacts();
     for (const auto& body : bodies) StopAtWalls(*body);
+    for (const auto& body : bodies) {
+        if (body->tiedTo == nullptr) continue;
+        body->HurrySleep();
+        body->tiedTo->HurrySleep();
+    }
     for (const auto& body : bodies) body->Publish();
     return contacts;
 }
