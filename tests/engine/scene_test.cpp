@@ -113,6 +113,32 @@ TEST_F(SceneTest, PathsAndSearchesFindInactiveObjects) {
     EXPECT_TRUE(Scene::FindComponent<Witness>(Inactive::Include));
 }
 
+template <int>
+class Kind : public Component {};
+
+TEST_F(SceneTest, SearchesForComponentsSeeThemComeAndGo) {
+    SceneObject& object = Scene::Create("a");
+    EXPECT_FALSE(object.Get<Witness>());
+    Witness& first = object.Add<Witness>();
+    EXPECT_EQ(object.Get<Witness>().Get(), &first);
+    EXPECT_FALSE(object.Get<Kind<0>>());
+    object.Add<Kind<0>>();
+    EXPECT_TRUE(object.Get<Kind<0>>());
+    // More kinds than a search remembers, then the first again.
+    EXPECT_FALSE(object.Get<Kind<1>>());
+    EXPECT_FALSE(object.Get<Kind<2>>());
+    EXPECT_FALSE(object.Get<Kind<3>>());
+    EXPECT_FALSE(object.Get<Kind<4>>());
+    EXPECT_EQ(object.Get<Witness>().Get(), &first);
+
+    Witness& second = object.Add<Witness>();
+    EXPECT_EQ(object.Get<Witness>().Get(), &first);
+    first.Remove();
+    StepFrame();
+    EXPECT_EQ(object.Get<Witness>().Get(), &second);
+    EXPECT_EQ(object.GetInChildren<Kind<0>>().Get(), object.Get<Kind<0>>().Get());
+}
+
 TEST_F(SceneTest, ChildFollowsItsParentAndKeepsItsPlaceWhenFreed) {
     SceneObject& parent = Scene::Create("parent");
     SceneObject& child = parent.AddChild("child", {0, 0, 2});

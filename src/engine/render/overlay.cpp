@@ -38,7 +38,8 @@ void Overlay::AddTriangles(const TexturePtr& texture, std::span<const OverlayVer
         if (!joins) batches.push_back({texture, clip, base + first});
         batches.back().vertexCount += 3;
     }
-    vertices.resize(base + whole);
-    for (std::size_t i = 0; i < whole; ++i)
-        vertices[base + i] = {corners[i].position, texture ? corners[i].uv : kNoTexture, corners[i].color};
+    vertices.insert(vertices.end(), corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(whole));
+    if (!texture) {
+        for (std::size_t i = base; i < vertices.size(); ++i) vertices[i].uv = kNoTexture;
+    }
 }

@@ -170,8 +170,10 @@ void Lifecycle::DestroyDoomed() {
             component->SetEnabled(false);
             if (component->awake) Call(*component, &Component::OnDestroy);
             LeavePasses(*component);
-            std::erase_if(component->object->components,
+            SceneObject& object = *component->object;
+            std::erase_if(object.components,
                           [gone = component.Get()](const auto& owned) { return owned.get() == gone; });
+            object.ForgetLookups();
         }
         for (const auto& doomed : std::exchange(books.doomedObjects, {})) {
             if (!doomed.object) continue;

@@ -16,6 +16,7 @@ SceneObject::~SceneObject() {
     while (!components.empty()) {
         const auto component = std::move(components.back());
         components.pop_back();
+        ForgetLookups();
     }
 }
 
@@ -122,6 +123,7 @@ std::string SceneObject::Path() const { return (parent ? parent->Path() : "") + 
 
 void SceneObject::Attach(std::unique_ptr<Component> made, Hooks hooks) {
     Component& component = *components.emplace_back(std::move(made));
+    ForgetLookups();
     component.object = this;
     component.takesPart[Component::kStepPass] = hooks.step;
     component.takesPart[Component::kFramePass] = hooks.frame;
@@ -131,10 +133,24 @@ void SceneObject::Attach(std::unique_ptr<Component> made, Hooks hooks) {
     Lifecycle::Refresh(component);
 }
 
-SceneObject::Match SceneObject::FindFirst(Cast cast, Reach reach, Inactive inactive) const {
-    for (const auto& component : components) {
-        if (void* found = cast(component.get())) return {found, component.get()};
+SceneObject::Match SceneObject::FindOwn(Cast cast) const {
+    for (const Lookup& lookup : lookups) {
+        if (lookup.cast == cast) return lookup.match;
     }
+    Match match{nullptr, nullptr};
+    for (const auto& component : components) {
+        if (void* found = cast(component.get())) {
+            match = {found, component.get()};
+            break;
+        }
+    }
+    lookups[nextLookup] = {cast, match};
+    nextLookup = static_cast<std::uint8_t>((nextLookup + 1) % lookups.size());
+    return match;
+}
+
+SceneObject::Match SceneObject::FindFirst(Cast cast, Reach reach, Inactive inactive) const {
+    if (const Match match = FindOwn(cast); match.found) return match;
     if (reach == Reach::Up && parent != nullptr) return parent->FindFirst(cast, reach, inactive);
     if (reach != Reach::Down) return {};
     for (const auto& child : children) {

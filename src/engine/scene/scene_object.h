@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +30,23 @@ enum class Inactive { Skip, Include };
 /// A node of the scene: a name, a transform, a layer, a tag, components and children.
 /// Made by `Scene::Create`, `AddChild` or a `Template`; owned by its parent or by the scene.
 class SceneObject final : public Trackable {
+    // The transform tree's own fields come first, side by side: a move walks through every object below the one that
+    // moved, and a read of where an object is climbs through those above it.
+    struct Placement {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    SceneObject* parent = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> children;
+    DeferredPose* poseSource = nullptr;
+    mutable bool worldIsStale = true;
+    bool hasMoveWatcher = false;
+    Vector3 localPosition{0};
+    Quaternion localRotation = kNoRotation;
+    Vector3 localScale{1};
+    mutable Placement world;
+
 public:
     explicit SceneObject(std::string name);
     SceneObject(const SceneObject&) = delete;
@@ -180,11 +199,6 @@ friend class Scene;
 struct Hooks {
     bool step, frame, late, moved;
 };
-struct Placement {
-    Vector3 position;
-    Quaternion rotation;
-    Vector3 scale;
-};
 struct Match {
     void* found;
     const Trackable* owner;
@@ -210,6 +224,9 @@ std::vector<Ref<T>> All(Reach reach, Inactive inactive) const {
     return all;
 }
 Match FindFirst(Cast cast, Reach reach, Inactive inactive) const;
+/// The first of this object's own components that `cast` takes, remembered until they change.
+Match FindOwn(Cast cast) const;
+void ForgetLookups() const { lookups = {}; }
 void FindAll(Cast cast, Reach reach, Inactive inactive, std::vector<Match>& matches) const;
 
 void Attach(std::unique_ptr<Component> component, Hooks hooks);
@@ -226,21 +243,20 @@ void Settle() const {
     if (poseSource != nullptr) poseSource->Settle();
 }
 
-SceneObject* parent = nullptr;
-std::vector<std::unique_ptr<SceneObject>> children;
 std::vector<std::unique_ptr<Component>> components;
-Vector3 localPosition{0};
-Quaternion localRotation = kNoRotation;
-Vector3 localScale{1};
-mutable Placement world;
-mutable bool worldIsStale = true;
-DeferredPose* poseSource = nullptr;
+/// The last few searches of this object's own components, with what they found. Drawing and laying out widgets look
+/// for the same few kinds on each object in every frame.
+struct Lookup {
+    Cast cast = nullptr;
+    Match match{};
+};
+mutable std::array<Lookup, 4> lookups{};
+mutable std::uint8_t nextLookup = 0;
 int layer = 0;
 bool activeSelf = true;
 bool active = false;
 bool held = false;  // A root of a scene that is still being built.
 bool kept = false;
 bool doomed = false;
-bool hasMoveWatcher = false;
 }
 ;
