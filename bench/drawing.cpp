@@ -15,9 +15,11 @@
 namespace {
 
 constexpr int kUnits = 50;
-/// Measured over this many of the game server's frames. A client runs at 60 frames a second unless its player chooses
-/// otherwise, twice as often as a game server.
-constexpr int kServerFrames = 45;
+/// Measured over this many of the game server's frames, four and a half seconds of the fight. Over a second and a half
+/// the median hung on which moment of the fight it caught: the same map measured from 2.0 to 3.4 ms, by which maps had
+/// been fought before it. A client runs at 60 frames a second unless its player chooses otherwise, twice as often as a
+/// game server.
+constexpr int kServerFrames = 135;
 constexpr int kClientFramesEachServerFrame = 2;
 
 struct Cost {
