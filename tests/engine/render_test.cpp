@@ -107,4 +107,26 @@ TEST_F(Render, APooledEffectPlaysAnewWhereItIsPlacedAfterBeingEnabled) {
     EXPECT_EQ(emitter.ParticleCount(), 0u);
 }
 
+TEST_F(Render, ParticlesAreDrawnWhereverTheyHaveFlownAndNotWhenNoneIsInView) {
+    Camera& camera = Scene::Create("Camera").Add<Camera>();
+    SceneObject& effect = Scene::Create("Effect");
+    // Made behind the camera and thrown forward past it, in the effect's own space, which is turned half round. One
+    // more is made behind it each second.
+    effect.SetPose({0, 0, -10}, Euler(0, 180, 0));
+    auto& emitter = effect.Add<ParticleEmitter>(
+        ParticleSettings{.burst = 4, .rate = 1, .localSpace = true, .lifetime = 10, .speed = -15});
+    const auto drawn = [&] {
+        DrawList list;
+        list.Begin({camera, 1}, 0);
+        const bool seen = emitter.Submit(list);
+        return std::pair(seen, list.corners.size());
+    };
+    emitter.Animate(0.01f);
+    EXPECT_EQ(drawn(), std::pair(false, std::size_t{0}));
+    emitter.Animate(1);
+    EXPECT_EQ(drawn(), std::pair(true, std::size_t{16}));
+    effect.SetRotation(kNoRotation);
+    EXPECT_EQ(drawn(), std::pair(false, std::size_t{0}));
+}
+
 }  // namespace

@@ -39,7 +39,18 @@ void ParticleEmitter::Play() {
 
 void ParticleEmitter::Stop() { playing = false; }
 
-void ParticleEmitter::Clear() { particles.clear(); }
+void ParticleEmitter::Clear() {
+    particles.clear();
+    spread = {};
+    reach = 0;
+}
+
+void ParticleEmitter::Include(const Particle& particle) {
+    spread.Add(particle.position);
+    const float streak =
+        settings.facing == ParticleFacing::Velocity ? Length(particle.velocity) * std::abs(settings.stretch) : 0;
+    reach = std::max(reach, std::abs(particle.size) * std::max(1.0f, std::abs(settings.growth)) + streak);
+}
 
 void ParticleEmitter::Animate(float seconds) {
     if (playing && !started && settings.prewarm)
@@ -52,11 +63,14 @@ void ParticleEmitter::Step(float seconds) {
     const Vector3 pull = settings.wind + kDown * settings.gravity;
     const Vector3 acceleration = settings.localSpace ? Object().DirectionToLocal(pull) : pull;
     const float kept = std::exp(-settings.drag * seconds);
+    spread = {};
+    reach = 0;
     for (Particle& particle : particles) {
         particle.age += seconds;
         particle.velocity = (particle.velocity + acceleration * seconds) * kept;
         particle.position += particle.velocity * seconds;
         particle.rotation += particle.spin * seconds;
+        Include(particle);
     }
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 
@@ -93,6 +107,7 @@ void ParticleEmitter::Emit(int count, Vector3 from, Vector3 to) {
              .size = Draw(settings.size) * scale,
              .rotation = Draw(settings.rotation),
              .spin = Draw(settings.spin)});
+        Include(particles.back());
     }
 }
 
@@ -101,6 +116,7 @@ bool ParticleEmitter::Submit(DrawList& list) {
     const View& view = list.view;
     const Vector3 origin = settings.localSpace ? Position() : kZero;
     const Quaternion frame = settings.localSpace ? Rotation() : kNoRotation;
+    if (!view.Sees(origin + frame * spread.Center(), spread.Radius() + reach)) return false;
     const Quaternion plane = settings.facing == ParticleFacing::Emitter ? Rotation()
                              : settings.facing == ParticleFacing::Up    ? Euler(90, 0, 0)
                                                                         : view.rotation;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/bounds.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "engine/render/drawable.h"
@@ -108,8 +109,13 @@ private:
 
     void Step(float seconds);
     void Emit(int count, Vector3 from, Vector3 to);
+    /// Takes a particle into the space that holds them all.
+    void Include(const Particle& particle);
 
     std::vector<Particle> particles;
+    /// Around the particles' centres, in the space of their positions, and how far any reaches out from its centre.
+    Bounds spread;
+    float reach = 0;
     bool playing = false;
     bool started = false;
     float playTime = 0;

@@ -131,7 +131,6 @@ private:
     std::vector<std::shared_ptr<RunningRoutine>> routines;
     std::int32_t placeInPass[kPassCount] = {-1, -1, -1};
     bool takesPart[kPassCount] = {};
-    bool watchesMoves = false;
     bool switchedOn = true;
     bool awake = false;
     bool live = false;

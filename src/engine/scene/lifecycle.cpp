@@ -171,6 +171,8 @@ void Lifecycle::DestroyDoomed() {
             if (component->awake) Call(*component, &Component::OnDestroy);
             LeavePasses(*component);
             SceneObject& object = *component->object;
+            std::erase(object.moveWatchers, component.Get());
+            object.hasMoveWatcher = !object.moveWatchers.empty();
             std::erase_if(object.components,
                           [gone = component.Get()](const auto& owned) { return owned.get() == gone; });
             object.ForgetLookups();

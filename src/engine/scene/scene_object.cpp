@@ -8,6 +8,9 @@
 SceneObject::SceneObject(std::string name) : name(std::move(name)) {}
 
 SceneObject::~SceneObject() {
+    // Nothing below hears of moves while it goes.
+    hasMoveWatcher = false;
+    moveWatchers.clear();
     // Last made, first gone, and each out of its list before its destructor can look at the list.
     while (!children.empty()) {
         const auto child = std::move(children.back());
@@ -128,8 +131,10 @@ void SceneObject::Attach(std::unique_ptr<Component> made, Hooks hooks) {
     component.takesPart[Component::kStepPass] = hooks.step;
     component.takesPart[Component::kFramePass] = hooks.frame;
     component.takesPart[Component::kLatePass] = hooks.late;
-    component.watchesMoves = hooks.moved;
-    hasMoveWatcher |= hooks.moved;
+    if (hooks.moved) {
+        moveWatchers.push_back(&component);
+        hasMoveWatcher = true;
+    }
     Lifecycle::Refresh(component);
 }
 

@@ -252,6 +252,8 @@ struct Lookup {
 };
 mutable std::array<Lookup, 4> lookups{};
 mutable std::uint8_t nextLookup = 0;
+/// The components that hear of each move, in the order they came; a move then need not look through the others.
+std::vector<Component*> moveWatchers;
 int layer = 0;
 bool activeSelf = true;
 bool active = false;

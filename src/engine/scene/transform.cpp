@@ -8,8 +8,9 @@ void SceneObject::MarkMoved() {
     worldIsStale = true;
     for (const auto& child : children) child->MarkMoved();
     if (!hasMoveWatcher) return;
-    for (const auto& component : components) {
-        if (component->watchesMoves && component->live) component->OnMoved();
+    // By index: a watcher may add another.
+    for (std::size_t i = 0; i < moveWatchers.size(); ++i) {
+        if (moveWatchers[i]->live) moveWatchers[i]->OnMoved();
     }
 }
 
