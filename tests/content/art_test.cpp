@@ -5,6 +5,9 @@
 #include "content/weapons/weapon_models.h"
 #include "engine/animation/animator.h"
 #include "engine/platform/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -74,6 +77,37 @@ protected:
         return head->bone->PointToWorld(head->center);
     }
 };
+
+TEST_F(Bodies, WithAWindowABodyIsPosedOnceItIsDrawnOrRead) {
+    Application::hasWindow = true;
+    Camera& camera = Scene::Create("Camera").Add<Camera>();
+    SceneObject& ahead = Scene::Create("Ahead");
+    SceneObject& back = Scene::Create("Behind");
+    ahead.SetPosition({0, 0, 6});
+    // Beyond the reach of the shadows in view, too.
+    back.SetPosition({0, 0, -30});
+    const art::ZombieModel seen = art::BuildZombie(ahead, art::ZombieLook(0));
+    const art::ZombieModel behind = art::BuildZombie(back, art::ZombieLook(0));
+    const auto head = [](const art::ZombieModel& zombie) {
+        return std::ranges::find(zombie.segments, true, &art::BodySegment::isHead)->bone;
+    };
+    for (const art::ZombieModel* zombie : {&seen, &behind}) {
+        zombie->animator->posesOnDemand = true;
+        zombie->animator->stagger = 0;
+        zombie->animator->SetBool("zbRun", true);
+    }
+    Advance(0.4s);
+    EXPECT_TRUE(head(seen)->PoseIsDue());
+
+    DrawList list;
+    list.Begin({camera, 1}, 0);
+    for (Drawable* drawable : Drawable::All()) drawable->Submit(list);
+    EXPECT_FALSE(head(seen)->PoseIsDue());
+    EXPECT_TRUE(head(behind)->PoseIsDue());
+    // Read, it takes the pose that it would have had.
+    EXPECT_LT(Distance(HeadOf(behind) - back.Position(), HeadOf(seen) - ahead.Position()), 1e-4f);
+    EXPECT_FALSE(head(behind)->PoseIsDue());
+}
 
 TEST_F(Bodies, TheBiteReachesFarthestHalfASecondIn) {
     for (int look = 0; look < art::kZombieLookCount; ++look) {

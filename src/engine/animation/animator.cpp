@@ -148,19 +148,23 @@ void Animator::AdvanceAll() {
     for (const Ref<Animator>& animator : Running()) {
         if (!animator) continue;
         animator->Advance(Clock::Delta() * animator->speed);
-        if (Application::hasWindow || !(animator->posesOnDemand || animator->posesWhenRead)) {
-            animator->Pose();
-        } else if (animator->posesWhenRead) {
+        if (animator->PosesWhenRead()) {
             for (const Ref<SceneObject>& bone : animator->bones) {
                 if (bone) bone->NotePoseDue();
             }
+        } else if (!animator->posesOnDemand) {
+            animator->Pose();
         }
     }
 }
 
+bool Animator::PosesWhenRead() const { return posesWhenRead || (posesOnDemand && Application::hasWindow); }
+
 void Animator::Settle() {
-    if (posesWhenRead) Pose();
+    if (PosesWhenRead()) Pose();
 }
+
+bool Animator::IsDue() const { return stale && PosesWhenRead(); }
 
 Animator::Track* Animator::Choose(Layer& layer) const {
     if (layer.current != nullptr && layer.current->state->playedOnce && layer.current->phase < 1) return layer.current;
@@ -218,8 +222,9 @@ void Animator::Pose() {
             if (track.weight < kInvisibleWeight) continue;
             if (weight == 0) sum.assign(pose.size(), {kZero, Quaternion(0, 0, 0, 0)});
             weight += track.weight;
-            const float phase = posesWhenRead ? track.duePhase : track.phase;
-            const float blend = posesWhenRead ? track.dueBlend : track.blendBy ? parameters[*track.blendBy].value : 0;
+            const bool due = PosesWhenRead();
+            const float phase = due ? track.duePhase : track.phase;
+            const float blend = due ? track.dueBlend : track.blendBy ? parameters[*track.blendBy].value : 0;
             const Mix mix = MixAt(*track.state, blend);
             if (mix.share < 1) mix.low.Accumulate(phase, track.weight * (1 - mix.share), sum);
             if (mix.share > 0) mix.high.Accumulate(phase, track.weight * mix.share, sum);

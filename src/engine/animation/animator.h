@@ -38,10 +38,11 @@ public:
     float speed = 1;
     /// The phase, 0 to 1, at which staggered states start.
     float stagger = 0;
-    /// Without a window, moves the bones only in `Pose`, which whoever needs them calls first.
+    /// Without a window, moves the bones only in `Pose`, which whoever needs them calls first. With one, as
+    /// `posesWhenRead`: a body out of view then costs no pose.
     bool posesOnDemand = false;
-    /// Without a window, moves the bones only once one of them, or anything that they carry, is read or moved. They
-    /// then take the pose that was due when the animator last moved on, whatever has changed since.
+    /// Moves the bones only once one of them, or anything that they carry, is read or moved. They then take the pose
+    /// that was due when the animator last moved on, whatever has changed since.
     bool posesWhenRead = false;
 
 private:
@@ -55,6 +56,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Settle() override;
+    bool IsDue() const override;
+    /// Whether a read of a bone brings its pose about.
+    bool PosesWhenRead() const;
 
     static void AdvanceAll();
     std::size_t IndexOf(std::string_view name);

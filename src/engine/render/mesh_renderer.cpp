@@ -10,6 +10,8 @@ constexpr float kDistantSize = 0.085f;
 constexpr float kInTheLens = 0.55f;
 /// Poses reach farther than the modelled one.
 constexpr float kPoseAllowance = 1.15f;
+/// And they may take the body that far from its object: a lunge, a fall.
+constexpr float kDueAllowance = 1.5f;
 
 const Material* OrPlain(const MaterialPtr& material) { return material ? material.get() : Material::Plain().get(); }
 
@@ -63,12 +65,19 @@ bool SkinnedMeshRenderer::Submit(DrawList& list) {
     const std::size_t count = std::min({bones.size(), bindPoses.size(), kMaxBones});
     if (!mesh || count == 0 || mesh->LocalBounds().Empty()) return false;
 
+    const float radius = Length(mesh->LocalBounds().Size() * Object().Scale()) / 2 * kPoseAllowance;
+    // A pose that is put off holds its bones about the object: posing them only to find them out of view would waste
+    // the pose.
+    if (bones.front() && bones.front()->PoseIsDue() &&
+        !list.Needs(Object().PointToWorld(mesh->LocalBounds().Center()), radius * kDueAllowance)) {
+        return false;
+    }
+
     // By the bones, because a ragdoll leaves its object behind.
     Bounds skeleton;
     for (const auto& bone : bones)
         if (bone) skeleton.Add(bone->Position());
     const Vector3 center = skeleton.Center();
-    const float radius = Length(mesh->LocalBounds().Size() * Object().Scale()) / 2 * kPoseAllowance;
     if (skeleton.Empty() || !list.Needs(center, radius)) return false;
 
     const std::size_t firstBone = list.bones.size();

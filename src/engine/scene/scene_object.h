@@ -19,6 +19,8 @@ class DeferredPose {
 public:
     /// Moves them as they are due, if they are not yet.
     virtual void Settle() = 0;
+    /// Whether they have a pose due that a read would bring about.
+    virtual bool IsDue() const = 0;
 
 protected:
     ~DeferredPose() = default;
@@ -190,6 +192,8 @@ Vector3 DirectionToLocal(Vector3 direction) const { return Inverse(Rotation()) *
 void SetPoseSource(DeferredPose* source) { poseSource = source; }
 /// Tells that the pose from the source is due: what is below no longer knows where it is.
 void NotePoseDue() { MarkMoved(); }
+/// Whether the local pose waits on its source, which reading it would settle.
+bool PoseIsDue() const { return poseSource != nullptr && poseSource->IsDue(); }
 
 private:
 friend class Component;
