@@ -213,6 +213,8 @@ void Animator::Advance(float seconds) {
 void Animator::Pose() {
     if (!stale) return;
     stale = false;
+    // A pose that waited to be read is the one that was due when the animator last moved on.
+    const bool due = PosesWhenRead();
     static SkeletonPose pose;
     static SkeletonPose sum;
     pose = graph->restPose;
@@ -222,7 +224,6 @@ void Animator::Pose() {
             if (track.weight < kInvisibleWeight) continue;
             if (weight == 0) sum.assign(pose.size(), {kZero, Quaternion(0, 0, 0, 0)});
             weight += track.weight;
-            const bool due = PosesWhenRead();
             const float phase = due ? track.duePhase : track.phase;
             const float blend = due ? track.dueBlend : track.blendBy ? parameters[*track.blendBy].value : 0;
             const Mix mix = MixAt(*track.state, blend);
