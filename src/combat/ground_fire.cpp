@@ -18,8 +18,7 @@ void GroundFire::InitialData(std::uint32_t netId, float damage, float stun, floa
             .knockback = knockback,
             .stun = stun,
             .setsAlight = true,
-            .stunCredit = stun / 2,
-            .guarded = true};
+            .stunCredit = stun / 2};
 }
 
 void GroundFire::OnEnable() {

@@ -11,6 +11,6 @@ public:
 
     Ref<EnemyState> enemyState;
 
-    /// Hurts the zombie by three times `damage`, from `position`, and announces a head shot that kills.
+    /// Hurts the zombie by three times `damage`, from `position`, and announces a head shot that kills. Credits nobody.
     void Damage(Vector3 position, float knockBack, float lagTime, float damage);
 };

@@ -11,17 +11,17 @@
 
 bool ZombieHit::Kills(const EnemyState& zombie) const { return zombie.hp > 0 && zombie.hp <= damage; }
 
-void ZombieHit::Credit(EnemyState& zombie) const {
-    const bool kill = Kills(zombie);
-    if (zombie.hp <= 0 || (guarded && kill && zombie.GetInvincible())) return;
-    zombie.Credit(dealer, creditedDamage.value_or(damage), stunCredit.value_or(knockback + stun), kill, headShot);
-}
-
-void ZombieHit::Deal(EnemyState& zombie) const {
-    Credit(zombie);
+bool ZombieHit::Deal(EnemyState& zombie) const {
+    // Its fire still burns it, and is credited, once it is no longer protected.
     if (setsAlight) SetAlight(zombie, dealer);
+    if (!zombie.Accepts(damage)) return false;
+    const bool kill = Kills(zombie);
+    if (credited)
+        zombie.Credit(dealer, creditedDamage.value_or(damage), stunCredit.value_or(knockback + stun), kill, headShot);
+    if (headShot && kill && zombie.unitSyncScript) zombie.unitSyncScript->ToAll<&UnitSync::RpcZbHeadShotMsg>();
     zombie.ZbUnderAttack(source, knockback, stun, damage,
                          hardStun ? EnemyState::DamageType::Stun : EnemyState::DamageType::Default);
+    return true;
 }
 
 bool ZombieHit::DealWithin(float radius, Vector3 centre) const {

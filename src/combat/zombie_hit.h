@@ -28,14 +28,14 @@ struct ZombieHit {
     /// Unless given: `damage`, and `knockback` plus `stun`.
     std::optional<float> creditedDamage;
     std::optional<float> stunCredit;
-    /// No credit is given for what would kill a zombie that is protected.
-    bool guarded = false;
+    /// Turrets and the like earn nobody anything.
+    bool credited = true;
 
     bool Kills(const EnemyState& zombie) const;
-    /// Judged by the zombie's health now, so call it before the damage. The dead earn nothing.
-    void Credit(EnemyState& zombie) const;
-    /// Credits it, then hurts the zombie.
-    void Deal(EnemyState& zombie) const;
+    /// The one way a blow reaches a zombie. Only a blow that it takes earns credit, judged by its health before
+    /// the damage: one on a zombie that is dead, still protected or outside a wave earns nothing, unless it is the
+    /// forced kill. Says whether it was taken.
+    bool Deal(EnemyState& zombie) const;
     /// Deals it to every zombie within `radius` of `centre`, and says whether there was one.
     bool DealWithin(float radius, Vector3 centre) const;
 };

@@ -234,7 +234,6 @@ private:
     Routine Lag();
     void SpeedReturn();
     void Burning();
-    void HurtWithCredit(std::uint32_t dealer, Vector3 source, float knockBack, float lagTime, float hitDamage);
 
     // corpse.cpp
     Routine AddForceDelay(Ref<RagdollPart> ragdoll, Vector3 source, float hitDamage);

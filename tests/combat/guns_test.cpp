@@ -88,6 +88,31 @@ TEST_F(Shooting, AKillIsCreditedWithTheHealthThatWasLeft) {
     EXPECT_EQ(OwnStats().headShot, 1);
 }
 
+TEST_F(Shooting, AZombieStillProtectedEarnsNothingUntilItReallyDies) {
+    EnemyState& zombie = Dummy(10, 0, 50, /*fresh=*/true);
+    ASSERT_TRUE(zombie.IsInvincible());
+    FireAt(Head(zombie));
+    Advance(Seconds(Gun().fireRate));
+    FireAt(Belly(zombie));
+    soldier->meleeScript->Object().SetPosition(Belly(zombie));
+    soldier->meleeScript->StartMelee();
+    Advance(0.6s);
+    ASSERT_TRUE(zombie.IsInvincible());
+    EXPECT_EQ(zombie.hp, 50);
+    EXPECT_EQ(OwnStats().damage, 0);
+    EXPECT_EQ(OwnStats().stun, 0);
+    EXPECT_EQ(OwnStats().kill, 0);
+    EXPECT_EQ(OwnStats().headShot, 0);
+    EXPECT_EQ(OwnStats().money, 0);
+
+    ASSERT_TRUE(AdvanceUntil([&] { return !zombie.IsInvincible(); }, 3s));
+    FireAt(Head(zombie));
+    EXPECT_TRUE(zombie.isDead);
+    EXPECT_EQ(OwnStats().damage, 50);
+    EXPECT_EQ(OwnStats().kill, 1);
+    EXPECT_EQ(OwnStats().headShot, 1);
+}
+
 TEST_F(Shooting, AWallStopsTheShot) {
     EnemyState& zombie = Dummy(10);
     SceneObject& wall = Scene::Create("Wall");

@@ -89,8 +89,9 @@ TEST_F(Projectiles, MinesWaitForAZombieAndTheEleventhSetsOffTheFirst) {
     Advance(1s);
     EXPECT_EQ(InUse("ProximityMine"), 9);
     EXPECT_EQ(Match().mineList.size(), 9u);
-    EXPECT_EQ(OwnStats().damage, 50);
-    EXPECT_LE(Lost(zombie), 100);  // Nothing, if it was still protected.
+    // Half of what it took, which is nothing if it was still protected.
+    EXPECT_LE(Lost(zombie), 100);
+    EXPECT_EQ(OwnStats().damage, Lost(zombie) / 2);
 }
 
 TEST_F(Projectiles, ABlackHoleDragsZombiesIn) {
@@ -99,6 +100,15 @@ TEST_F(Projectiles, ABlackHoleDragsZombiesIn) {
     Advance(1.1s);
     EXPECT_EQ(Lost(zombie), 5 * 100);
     EXPECT_LT(Distance(zombie.Position(), Downrange(10)), 2);
+}
+
+TEST_F(Projectiles, AZoneCreditsOnlyTheDamageThatAZombieTook) {
+    EnemyState& zombie = Dummy(10, 0, kSturdy, /*fresh=*/true);
+    Drop(BlackHole, 10);
+    Advance(0.7s);
+    EXPECT_TRUE(zombie.IsInvincible());
+    ASSERT_TRUE(AdvanceUntil([&] { return Lost(zombie) >= 300; }, 3s));
+    EXPECT_EQ(OwnStats().damage, Lost(zombie));
 }
 
 TEST_F(Projectiles, APushBallStrikesEachZombieInItsWayOnce) {

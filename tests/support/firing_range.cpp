@@ -35,8 +35,9 @@ Vector3 FiringRange::Downrange(float metres, float aside) const {
     return WayPoint(0) + lane * metres + Cross(kUp, lane) * aside;
 }
 
-EnemyState& FiringRange::Dummy(float metres, float aside, int hp) const {
-    EnemyState& zombie = SpawnZombie({.at = Downrange(metres, aside), .hp = hp, .damage = 0, .strength = 40});
+EnemyState& FiringRange::Dummy(float metres, float aside, int hp, bool fresh) const {
+    EnemyState& zombie =
+        SpawnZombie({.at = Downrange(metres, aside), .hp = hp, .damage = 0, .strength = 40, .fresh = fresh});
     zombie.hp = zombie.hpDefault = static_cast<float>(hp);
     return zombie;
 }

@@ -15,7 +15,7 @@ protected:
     /// A point on the ground.
     Vector3 Downrange(float metres, float aside = 0) const;
     /// A zombie that stands still and can be neither pushed nor stunned.
-    EnemyState& Dummy(float metres, float aside = 0, int hp = kSturdy) const;
+    EnemyState& Dummy(float metres, float aside = 0, int hp = kSturdy, bool fresh = false) const;
     /// A projectile of the host's player that deals 100, with a knock-back of 2 and a stun of 1.
     static ObjectSync& Launch(ProjectileType type, Vector3 start, Vector3 direction);
 

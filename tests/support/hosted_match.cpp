@@ -41,9 +41,9 @@ void SilenceDirector() {
     director.zbTotalAmount = director.huTotalAmount = kPlenty;
 }
 
-/// The unit that `create` brings into the list, once it can be hurt.
+/// The unit that `create` brings into the list, once it can be hurt unless it may stay `fresh`.
 template <class Unit>
-Unit& AwaitUnit(const std::vector<Ref<Unit>>& list, const std::function<void()>& create) {
+Unit& AwaitUnit(const std::vector<Ref<Unit>>& list, const std::function<void()>& create, bool fresh = false) {
     const auto before = list;
     create();
     Ref<Unit> unit;
@@ -53,7 +53,7 @@ Unit& AwaitUnit(const std::vector<Ref<Unit>>& list, const std::function<void()>&
         if (fresh != list.end()) unit = *fresh;
         return static_cast<bool>(unit);
     });
-    PlayUntil("a unit can be hurt", [&] { return !unit->IsInvincible(); });
+    if (!fresh) PlayUntil("a unit can be hurt", [&] { return !unit->IsInvincible(); });
     return *unit;
 }
 
@@ -147,15 +147,18 @@ Vector3 HostedMatch::WayPoint(int index) {
 }
 
 EnemyState& HostedMatch::SpawnZombie(const ZombieOptions& options) {
-    return AwaitUnit(Match().zombiePool, [&] {
-        OwnHub().AICreatZbGroup({.targetPos = options.at,
-                                 .zombieHP = options.hp,
-                                 .zombieDamage = options.damage,
-                                 .zombieSpeed = options.speed,
-                                 .specificity = static_cast<std::uint8_t>(options.kind),
-                                 .reward = options.reward,
-                                 .strength = options.strength});
-    });
+    return AwaitUnit(
+        Match().zombiePool,
+        [&] {
+            OwnHub().AICreatZbGroup({.targetPos = options.at,
+                                     .zombieHP = options.hp,
+                                     .zombieDamage = options.damage,
+                                     .zombieSpeed = options.speed,
+                                     .specificity = static_cast<std::uint8_t>(options.kind),
+                                     .reward = options.reward,
+                                     .strength = options.strength});
+        },
+        options.fresh);
 }
 
 PlayerState& HostedMatch::SpawnSoldier(const SoldierOptions& options) {

@@ -46,6 +46,8 @@ protected:
         int kind = 0;
         int reward = 50;
         int strength = 0;
+        /// Returned as soon as it appears, still under its spawn protection.
+        bool fresh = false;
     };
     struct SoldierOptions {
         Vector3 at;
@@ -70,7 +72,8 @@ protected:
 
     /// A way point of the map: 0 is the soldiers' start, 1 the zombies'.
     static Vector3 WayPoint(int index);
-    /// Each plays until the new unit can be hurt. The soldier is an AI that holds its place.
+    /// Each plays until the new unit can be hurt (a fresh zombie only until it appears). The soldier is an AI that
+    /// holds its place.
     static EnemyState& SpawnZombie(const ZombieOptions& options);
     static PlayerState& SpawnSoldier(const SoldierOptions& options);
     /// Has a client take over a new AI soldier at the soldiers' start, as a player does, with what its loadout menu

@@ -167,7 +167,6 @@ void Guns::HurtZombie(EnemyState& zombie, const SceneObject& hitBox, Vector3 ori
                   .headShot = static_cast<bool>(head)};
     if (hit.Kills(zombie)) hit.creditedDamage = zombie.hp;
     if (zombie.hp > 0) zombie.WriteDamagerData(unitNetID, hit.damage);
-    hit.Credit(zombie);
 
     if (chainwave) {
         Chainwave& chain = *chainwave.Instantiate(zombie.Position() + kUp, kNoRotation).Get<Chainwave>();
@@ -177,11 +176,6 @@ void Guns::HurtZombie(EnemyState& zombie, const SceneObject& hitBox, Vector3 ori
     if (lifeSteal) playerState->HealImmediately(kLifeStolen);
     if (incendiaryRounds) SetAlight(zombie, unitNetID);
     if (!aiControlled && HolderIsLocalSoldier()) PlayerControl::singleton->ShowHitmarker(hit.headShot);
-
-    if (head) {
-        head->Damage(origin, hit.knockback, hit.stun, blow.damage);
-    } else {
-        zombie.ZbUnderAttack(origin, hit.knockback, hit.stun, blow.damage, EnemyState::DamageType::Default);
-    }
+    hit.Deal(zombie);
     zombie.ForceSync(hitBox.Get<RagdollPart>(), origin, blow.damage);
 }

@@ -33,10 +33,7 @@ constexpr float kDarkSphereRadius = 8;
 void ObjectDestory::Blast(ZombieHit hit, float radius, BlastCredit credit) {
     const auto zombies = ZombiesWithin(radius, Position());
     for (const auto& zombie : zombies) {
-        if (credit == BlastCredit::Sparing) {
-            hit.guarded = true;
-            hit.creditedDamage = hit.Kills(*zombie) ? zombie->hp : hit.damage / 2;
-        }
+        if (credit == BlastCredit::Sparing) hit.creditedDamage = hit.Kills(*zombie) ? zombie->hp : hit.damage / 2;
         hit.Deal(*zombie);
         zombie->GrenadeForceSync(Position());
     }
@@ -69,8 +66,7 @@ void ObjectDestory::IncendiaryDamage() {
                          .source = Position(),
                          .damage = kIncendiaryDamage,
                          .setsAlight = true,
-                         .stunCredit = kIncendiarySlowTime,
-                         .guarded = true};
+                         .stunCredit = kIncendiarySlowTime};
     const auto zombies = ZombiesWithin(kIncendiaryRadius, Position());
     for (const auto& zombie : zombies) {
         zombie->DownSpeed(kIncendiarySlowTime);

@@ -57,7 +57,7 @@ void ObjectDestory::FlameTouches(const Collider& other) {
     const auto zombie = Pierce(other);
     if (!zombie) return;
     ZombieHit hit = WeaponHit();
-    hit.setsAlight = hit.guarded = true;
+    hit.setsAlight = true;
     hit.stunCredit = hit.stun * kFlameStunCredit;
     hit.Deal(*zombie);
     SendHitMarker(kWideMarkerCoolDown);
@@ -68,7 +68,6 @@ void ObjectDestory::PushBallTouches(const Collider& other) {
     if (!zombie) return;
     ZombieHit hit = WeaponHit();
     hit.source = zombie->Position() - Object().Forward();
-    hit.guarded = true;
     hit.stunCredit = hit.stun;
     hit.Deal(*zombie);
     SendHitMarker(kWideMarkerCoolDown);

@@ -1,6 +1,7 @@
 // A zombie's attack tick: finding a target, biting, catching, spitting and corroding.
 
 #include "combat/object_sync.h"
+#include "combat/zombie_hit.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "match/data_temp.h"
@@ -105,8 +106,12 @@ void EnemyState::Hurt(PlayerState& soldier) {
     if (soldier.hp <= 0) DataTemp::dataTemp->SendZombiePlayerKillingMessage(controllerId, soldier.unitNetID);
     if (soldier.characterType != PlayerState::CharacterType::North) return;
     const auto level = static_cast<float>(soldier.perkFactor);
-    HurtWithCredit(soldier.unitNetID, eye, level * kHitBackKnockback, level * kHitBackStun,
-                   damage * level * kHitBackDamage);
+    ZombieHit{.dealer = soldier.unitNetID,
+              .source = eye,
+              .damage = damage * level * kHitBackDamage,
+              .knockback = level * kHitBackKnockback,
+              .stun = level * kHitBackStun}
+        .Deal(*this);
 }
 
 bool EnemyState::MaySpit() const {

@@ -1,6 +1,7 @@
 // What hits do to a living zombie: damage, pushes, stuns, slowing and burning.
 
 #include "combat/melee.h"
+#include "combat/zombie_hit.h"
 #include "engine/math/random.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
@@ -132,18 +133,15 @@ void EnemyState::LightUp(std::uint32_t playerId) {
 
 void EnemyState::Burning() {
     if (isServerCtrl)
-        HurtWithCredit(lightUpId, kZero, 0, Random::Range(0, 100) < kBurnStunPercent ? kBurnStun : 0, kBurnDamage);
+        ZombieHit{.dealer = lightUpId,
+                  .damage = kBurnDamage,
+                  .stun = Random::Range(0, 100) < kBurnStunPercent ? kBurnStun : 0}
+            .Deal(*this);
 }
 
 void EnemyState::PutOut() {
     Cancel<&EnemyState::Burning>();
     if (fireObj) fireObj->SetActive(false);
-}
-
-void EnemyState::HurtWithCredit(std::uint32_t dealer, Vector3 source, float knockBack, float lagTime, float hitDamage) {
-    if (!Accepts(hitDamage)) return;
-    Credit(dealer, hitDamage, lagTime + knockBack, /*kill=*/hp <= hitDamage);
-    ZbUnderAttack(source, knockBack, lagTime, hitDamage, DamageType::Default);
 }
 
 void EnemyState::Credit(std::uint32_t dealer, float hitDamage, float stunCredit, bool kill, bool headShot) {
