@@ -53,12 +53,30 @@ TEST_F(Phone, TheStickHasADeadZoneAndOnlyTheFirstLeftThumbCounts) {
 
 TEST_F(Phone, ADragTurnsByAPixelAtFirstAndGoesOnAfterAJump) {
     TakeSoldier();
-    const float perPixel = kTestFrame.count() * 1.5f * PlayerControl::sightSpeed;
+    const float perPixel = 1.5f * PlayerControl::sightSpeed / 60;
     Down(1, {700, 600});
     for (const auto& [x, pixels] : {std::pair{705.f, 1.f}, {710.f, 5.f}, {1100.f, 0.f}, {1107.f, 7.f}}) {
         const float before = soldier->Object().EulerAngles().y;
         Drag(1, {x, 600});
         EXPECT_NEAR(DeltaAngle(before, soldier->Object().EulerAngles().y), pixels * perPixel, 0.01f) << "at " << x;
+    }
+}
+
+TEST_F(Phone, ADragTurnsAsFarAtAnyFrameRate) {
+    TakeSoldier();
+    const float perPixel = 1.5f * PlayerControl::sightSpeed / 60;
+    for (const Seconds frame : {Seconds(1 / 60.), Seconds(1 / 20.), Seconds(1 / 144.)}) {
+        Down(1, {700, 600});
+        const float before = soldier->Object().EulerAngles().y;
+        // The first step of a drag turns by a pixel; then 100 pixels in ten steps.
+        for (int step = 0; step <= 10; ++step) {
+            InputFeed::TouchMove(1, {701.f + 10.f * static_cast<float>(step), 600});
+            StepFrame(frame);
+        }
+        EXPECT_NEAR(DeltaAngle(before, soldier->Object().EulerAngles().y), 101 * perPixel, 0.05f)
+            << "in frames of " << frame.count() << " s";
+        InputFeed::TouchUp(1);
+        StepFrame();
     }
 }
 

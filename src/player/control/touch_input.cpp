@@ -2,14 +2,20 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/clock.h"
 #include "match/layers.h"
 #include "player/control/player_control.h"
 
 namespace {
 
 constexpr std::size_t kTouchesRead = 2;
+/// A drag turns the view by its length alone, whatever the frame rate: as far as it would in one frame this long.
+constexpr float kLookFrame = 1 / 60.f;
 
 bool OnLeft(const Touch& touch) { return touch.position.x < Screen::Size().x / 2; }
+
+/// The look speed that turns the view by `drag` over this frame.
+Vector2 LookSpeed(Vector2 drag) { return Clock::Delta() > 0 ? drag * (kLookFrame / Clock::Delta()) : Vector2(0); }
 
 }  // namespace
 
@@ -39,7 +45,7 @@ void PlayerControl::MobileControl() {
             else
                 lookDrag.End();
         } else if (!OnLeft(touch)) {
-            Look(lookDrag.Step(touch.position));
+            Look(LookSpeed(lookDrag.Step(touch.position)));
         } else {
             if (touch.phase == TouchPhase::Moved) stick.ShowRing();
             const bool thumbIsFiring = soldierControlled && fireTouched && !Fire1OnRight;
