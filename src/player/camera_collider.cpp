@@ -18,11 +18,27 @@ constexpr float kScopeFieldOfView = 15, kScopeSensitivity = 0.2f;
 /// Lines beside and behind the one to the camera, which keep the edges of the picture out of walls too.
 constexpr Vector3 kProbes[] = {{0.3f, 0, 0}, {-0.3f, 0, 0}, {0, 0, -0.4f}};
 constexpr float kReturnRate = 5;
+/// Walls, ground and fences stop the camera: all that one sees and cannot walk through.
+constexpr LayerMask kCameraStops = Layer::kWorld | MaskOf(Layer::kFence);
+/// How many unseen boundaries a line may pass before the camera gives up looking for what lies behind.
+constexpr int kMostUnseen = 4;
+constexpr float kPastUnseen = 0.01f;
 
 constexpr float kAutoFireRange = 100, kAutoStrikeRange = 1;
 constexpr Seconds kFirstAutoFire = 0.1s, kAutoFirePeriod = 0.08s;
 
 bool IsReloading(const Ref<PlayerState>& soldier) { return soldier && soldier->animator->GetBool("huReload"); }
+
+/// What stops a camera on its way from `from` to `to`. An unseen boundary would only pull it in for nothing.
+std::optional<RayHit> Obstacle(Vector3 from, Vector3 to) {
+    const Vector3 step = Normalized(to - from) * kPastUnseen;
+    for (int unseen = 0; unseen <= kMostUnseen; ++unseen) {
+        auto hit = Physics::Linecast(from, to, kCameraStops);
+        if (!hit || hit->collider->Object().tag != Tag::kAirWall) return hit;
+        from = hit->point + step;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -45,8 +61,7 @@ void CameraCollider::KeepOutOfWalls() {
     Vector3 place = Object().Parent()->PointToWorld(eased);
     for (const Vector3& probe : kProbes) {
         const Vector3 offset = targetTransform->DirectionToWorld(probe);
-        if (const auto wall = Physics::Linecast(target + offset, place + offset, Layer::kWorld))
-            place = wall->point - offset;
+        if (const auto wall = Obstacle(target + offset, place + offset)) place = wall->point - offset;
     }
     Object().SetPosition(place);
 }

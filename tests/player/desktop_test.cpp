@@ -35,6 +35,35 @@ protected:
     }
 };
 
+TEST_F(Desktop, WallsAndFencesButNoUnseenBoundaryPullTheCameraIn) {
+    const auto behind = [&] { return Dot(Camera::Main()->Position() - soldier->Position(), -lane); };
+    const float free = behind();
+    ASSERT_GT(free, 1.5f);
+    const struct {
+        int layer;
+        const char* tag;
+        bool stops;
+    } cases[] = {{Layer::kSightBlocker, Tag::kEnvironment, true},
+                 {Layer::kFence, Tag::kEnvironment, true},
+                 {Layer::kFence, Tag::kAirWall, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.layer);
+        SceneObject& fence = Scene::Create("Fence");
+        fence.SetPose(soldier->Position() - lane * (free / 2) + kUp, LookRotation(lane));
+        fence.SetLayer(each.layer);
+        fence.tag = each.tag;
+        fence.Add<BoxCollider>(Vector3(4, 4, 0.05f));
+        Advance(1s);
+        if (each.stops) {
+            EXPECT_LT(behind(), free / 2);
+        } else {
+            EXPECT_NEAR(behind(), free, 0.05f);
+        }
+        fence.Destroy();
+        Advance(1s);
+    }
+}
+
 TEST_F(Desktop, KeysChooseTheGaitAndItsSpeed) {
     constexpr float kWalk = PlayerState::kWalkSpeed, kRun = 6.5f;
     const float diagonal = kWalk / std::sqrt(2.f);
