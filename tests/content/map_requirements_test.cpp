@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "match/layers.h"
 #include "support/engine_test.h"
+#include "units/player_state.h"
 
 namespace {
 
@@ -40,13 +41,45 @@ protected:
         return path ? path->Length() : 0;
     }
 
+    /// A soldier's body, as the player steers it.
+    static CharacterController& Soldier() {
+        SceneObject& walker = Scene::Create("Walker");
+        walker.SetLayer(Layer::kHuman);
+        return walker.Add<CharacterController>(0.4f, 2.f, kUp);
+    }
+
+    /// Walks a soldier's body by the navigation mesh towards `goal`, frame by frame and under gravity, as the player
+    /// does who follows the way; it gives up where it has stopped getting anywhere. Says where it ended.
+    static Vector3 Walk(CharacterController& body, Vector3 goal, float arrived) {
+        constexpr float kFrame = 1.f / 30, kPlanInterval = 0.5f, kCornerReached = 0.5f;
+        constexpr float kStep = 2, kLongestHalt = 10, kLongestWalk = 400;
+        SceneObject& walker = body.Object();
+        std::vector<Vector3> path;
+        Vector3 fall{0}, resting = walker.Position();
+        float sincePlan = kPlanInterval, halted = 0;
+        for (float walked = 0; walked < kLongestWalk && halted < kLongestHalt; walked += kFrame) {
+            const Vector3 at = walker.Position();
+            if (Length(Flat(goal - at)) < arrived && std::abs(goal.y - at.y) < kStep) break;
+            if ((sincePlan += kFrame) >= kPlanInterval) {
+                const auto found = NavMesh::FindOpenPath(at, goal);
+                path = found ? found->corners : std::vector<Vector3>();
+                sincePlan = 0;
+            }
+            while (!path.empty() && Length(Flat(path.front() - at)) < kCornerReached) path.erase(path.begin());
+            if (!path.empty()) body.Move(Normalized(Flat(path.front() - at)) * PlayerState::kWalkSpeed * kFrame);
+            fall = body.IsGrounded() ? kZero : fall + Physics::kGravity * kFrame;
+            body.Move(fall * kFrame);
+            halted = Distance(walker.Position(), resting) > kStep ? (resting = walker.Position(), 0.f) : halted + kFrame;
+        }
+        return walker.Position();
+    }
+
     /// Walks a soldier's body from the start to wherever it can go, a metre at a time.
     std::vector<Vector3> StandingPlaces() const {
         constexpr int kStrides = 3;
         constexpr int kLongestFall = 60;
-        SceneObject& walker = Scene::Create("Walker");
-        walker.SetLayer(Layer::kHuman);
-        auto& body = walker.Add<CharacterController>(0.4f, 2.f, kUp);
+        auto& body = Soldier();
+        SceneObject& walker = body.Object();
 
         std::vector<Vector3> places{plan.evacuationStart + kUp * 0.1f};
         std::set<std::pair<int, int>> visited{{0, 0}};
@@ -180,6 +213,42 @@ TEST_P(EveryMap, StaysPassableWithEitherObstacleSet) {
         const auto standing = StandingPlaces();
         ExpectAmong(standing, goals);
         ExpectAmong(standing, plan.wayPoints);
+        for (const auto& obstacle : obstacles) obstacle->SetActive(false);
+    }
+}
+
+// Soldiers come in at the first way point. A squad goes from there to each objective in turn, and on patrol to each way
+// point.
+TEST_P(EveryMap, LetsASoldierWalkFromTheStartToEveryObjective) {
+    constexpr float kAtWayPoint = 2, kAtCapturePlace = kCaptureRadius - 2, kAtGate = 2, kAtEvacuationPoint = 3;
+    struct Stop {
+        Vector3 place;
+        float arrived;
+    };
+    const auto stops = [](const std::vector<Vector3>& places, float arrived) {
+        std::vector<Stop> stops;
+        for (const Vector3& place : places) stops.push_back({place, arrived});
+        return stops;
+    };
+    auto gates = stops(GatePositions(), kAtGate);
+    gates.back().arrived = kAtEvacuationPoint;
+    for (const auto& [path, objectives] : {std::pair(content::kCheckPointObstaclesPath, stops(plan.capturePlaces, kAtCapturePlace)),
+                                           std::pair(content::kEvacuationObstaclesPath, gates)}) {
+        const auto obstacles = Scene::Find(path)->Children();
+        for (const auto& obstacle : obstacles) obstacle->SetActive(true);
+        // The mesh is mended round them a few tiles a frame.
+        for (int i = 0; i < 100; ++i) StepFrame();
+        auto& soldier = Soldier();
+        for (const auto& route : {objectives, stops(plan.wayPoints, kAtWayPoint)}) {
+            soldier.Object().SetPosition(plan.wayPoints[0] + kUp * 0.1f);
+            for (const Stop& stop : route) {
+                const Vector3 from = soldier.Object().Position(), at = Walk(soldier, stop.place, stop.arrived);
+                EXPECT_LT(Length(Flat(stop.place - at)), stop.arrived)
+                    << "with " << path << ", a soldier on the way from " << Where(from) << " to " << Where(stop.place)
+                    << " stops at " << Where(at);
+            }
+        }
+        soldier.Object().SetActive(false);
         for (const auto& obstacle : obstacles) obstacle->SetActive(false);
     }
 }
