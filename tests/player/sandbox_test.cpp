@@ -81,6 +81,14 @@ TEST_F(Sandbox, TheHostPlacesAndDeletesEachKindOfThing) {
     EXPECT_FALSE(Match().freezing);
 }
 
+TEST_F(Sandbox, ItsUnitsCountAsEndlessUntilTheirTotalIsSet) {
+    EXPECT_EQ(Controller().zombieAmountUI->text, "∞");
+    EXPECT_EQ(Controller().humanAmountUI->text, "∞");
+    AISystem::aiSystemSript->aiMain->zbTotalAmount = 12;
+    Advance(1.1s);
+    EXPECT_EQ(Controller().zombieAmountUI->text, "12");
+}
+
 TEST_F(Sandbox, TheHostGetsASoldierOfItsOwnOnlyWhileSomeAreLeft) {
     int& left = AISystem::aiSystemSript->aiMain->huTotalAmount;
     left = 1;

@@ -16,6 +16,9 @@ struct Rules {
     /// Values of `ammo`.
     enum Ammunition { kNormalAmmo, kFreeShots, kFreeReloads, kNoReserve, kDoubleReserve };
 
+    /// A total of units this large has no end: the rules window offers it for modes that go on until the clock or the
+    /// soldiers run out, and no round spawns more than a few hundred.
+    static constexpr int kEndlessTotal = 9999;
     static constexpr int zbTypeAmount = 5;
     static constexpr int huTypeAmount = 5;
     template <class T>

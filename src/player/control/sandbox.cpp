@@ -5,6 +5,7 @@
 #include "combat/weapons_manager.h"
 #include "director/ai_main.h"
 #include "director/ai_system.h"
+#include "director/rules/rules.h"
 #include "director/spawner.h"
 #include "director/wave_manager.h"
 #include "engine/physics/physics.h"
@@ -171,6 +172,9 @@ void PlayerControl::ShowAttention(Line line) {
 }
 
 void PlayerControl::ChangeUnitsAmountUI(int huAmount, int zbAmount) {
-    humanAmountUI->text = std::to_string(huAmount);
-    zombieAmountUI->text = std::to_string(zbAmount);
+    // An endless total counts down from its figure, which would read as a number of units to beat.
+    constexpr int kMostCounted = Rules::kEndlessTotal / 2;
+    const auto count = [](int amount) { return amount > kMostCounted ? std::string("∞") : std::to_string(amount); };
+    humanAmountUI->text = count(huAmount);
+    zombieAmountUI->text = count(zbAmount);
 }
