@@ -328,6 +328,11 @@ enum class Line : int {
     ObstacleSpikes = 321,           // Spikes
     ObstacleSentry = 322,           // Sentry gun
     ObstacleWire = 323,             // Barbed wire
+    HintNoGrenade = 324,            // No grenade is equipped. Choose one in the inventory before the match.
+    HumansWin = 325,                // The humans win.
+    ZombiesWin = 326,               // The zombies win.
+    EndedAsZombie = 327,            // You ended the round as a zombie.
+    FallBackToEvacuation = 328,     // The way is open. Fall back to the evacuation point!
     Count
     // clang-format on
 };

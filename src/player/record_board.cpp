@@ -10,6 +10,7 @@
 #include "match/data_base.h"
 #include "match/data_temp.h"
 #include "match/hub/network_player_ctrl.h"
+#include "player/control/player_control.h"
 #include "player/menu_panel.h"
 #include "player/ranking.h"
 
@@ -46,11 +47,22 @@ bool WaveRuns() { return WaveManager::waveManagerScript && WaveManager::waveMana
 }  // namespace
 
 // Between waves the board holds the only way on, so it stays.
-void RecordBoard::OnFrame() { closeButton->SetActive(WaveRuns()); }
+void RecordBoard::OnFrame() {
+    closeButton->SetActive(WaveRuns());
+    if (PlayerControl::zombieControlled && WaveRuns()) zombieRound = WaveManager::waveManagerScript->wavesCurrent;
+}
+
+std::string RecordBoard::Winner() const {
+    std::string winner = TextOf(result ? Line::HumansWin : Line::ZombiesWin);
+    if (PlayerControl::zombieControlled || zombieRound == WaveManager::waveManagerScript->wavesCurrent)
+        winner += " " + TextOf(Line::EndedAsZombie);
+    return winner;
+}
 
 void RecordBoard::CauculateAndShowRecord() {
     RefreshRecordBoard();
     resultT->text = TextOf(result ? Line::Victory : Line::Defeat);
+    winnerT->text = Winner();
     EnableRecordBoard();
     Stop<&RecordBoard::ShowButtonsLater>();
     Run<&RecordBoard::ShowButtonsLater>();
@@ -76,6 +88,7 @@ void RecordBoard::RecordBoardButtonClick() {
     Stop<&RecordBoard::ShowButtonsLater>();
     buttons->SetActive(false);
     resultT->text = TextOf(Line::ScoreBoard);
+    winnerT->text.clear();
     EnableRecordBoard();
 }
 

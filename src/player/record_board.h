@@ -21,6 +21,8 @@ public:
     // Set by the scene. `buttons` follow a result; `closeButton` is for the view during a wave.
     Ref<SceneObject> recordBoard, buttons, closeButton, gameOverMsg, playerElementContent;
     Ref<Label> resultT, detailT, expT, timeT;
+    /// Which side won the round, beside the result, which is the humans' even to a player who rose as a zombie.
+    Ref<Label> winnerT;
     Color normalColor, highlightColor, deadColor, heroColor;
     Ref<InGameAds> inGameAds;
     /// Of the map that this scene is; -1 for none of them.
@@ -46,6 +48,9 @@ private:
     void ShowDetail();
     void WorkOutExp(int money);
     Routine ShowButtonsLater();
+    std::string Winner() const;
 
     std::vector<Ref<PlayerElementUI>> playerElementList;
+    /// The last round in which this player steered a zombie.
+    int zombieRound = -1;
 };

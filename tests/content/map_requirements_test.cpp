@@ -69,7 +69,8 @@ protected:
             if (!path.empty()) body.Move(Normalized(Flat(path.front() - at)) * PlayerState::kWalkSpeed * kFrame);
             fall = body.IsGrounded() ? kZero : fall + Physics::kGravity * kFrame;
             body.Move(fall * kFrame);
-            halted = Distance(walker.Position(), resting) > kStep ? (resting = walker.Position(), 0.f) : halted + kFrame;
+            halted =
+                Distance(walker.Position(), resting) > kStep ? (resting = walker.Position(), 0.f) : halted + kFrame;
         }
         return walker.Position();
     }
@@ -232,8 +233,9 @@ TEST_P(EveryMap, LetsASoldierWalkFromTheStartToEveryObjective) {
     };
     auto gates = stops(GatePositions(), kAtGate);
     gates.back().arrived = kAtEvacuationPoint;
-    for (const auto& [path, objectives] : {std::pair(content::kCheckPointObstaclesPath, stops(plan.capturePlaces, kAtCapturePlace)),
-                                           std::pair(content::kEvacuationObstaclesPath, gates)}) {
+    for (const auto& [path, objectives] :
+         {std::pair(content::kCheckPointObstaclesPath, stops(plan.capturePlaces, kAtCapturePlace)),
+          std::pair(content::kEvacuationObstaclesPath, gates)}) {
         const auto obstacles = Scene::Find(path)->Children();
         for (const auto& obstacle : obstacles) obstacle->SetActive(true);
         // The mesh is mended round them a few tiles a frame.

@@ -1,6 +1,8 @@
 #include "director/count_down.h"
 #include "director/wave_manager.h"
 #include "engine/ui/label.h"
+#include "frontend/languages.h"
+#include "frontend/line.h"
 #include "match/player_data.h"
 #include "player/player_test.h"
 #include "player/ranking.h"
@@ -77,6 +79,21 @@ TEST_F(ScoreBoard, ItMarksTheBestAndAwardsOneLessThanTheMostItShows) {
     StepFrame();
     Tap(Input::BoundKey("Score"));
     EXPECT_EQ(Store().cursorMenus, 0) << "a result that comes up during a wave can be closed";
+}
+
+TEST_F(ScoreBoard, SaysWhichSideWonAndToARisenZombieThatItEndedAsOne) {
+    Host({.mode = Rules::Preset::Infection, .clients = 1, .quiet = true});
+    Join(0);
+    GiveSoldier(0).Damaged(10'000);
+    ASSERT_TRUE(AdvanceUntil([&] { return Client(0).Run([] { return PlayerControl::zombieControlled; }); }, 20s));
+    Advance(1s);
+    WaveManager::SendWaveComplete(WaveManager::kVictory);
+    ASSERT_TRUE(AdvanceUntil([&] { return Client(0).Run([] { return Board().recordBoard->ActiveSelf(); }); }, 7s));
+
+    const auto shown = [] { return Board().resultT->text + " / " + Board().winnerT->text; };
+    EXPECT_EQ(Client(0).Run(shown),
+              fmt::format("{} / {} {}", TextOf(Line::Victory), TextOf(Line::HumansWin), TextOf(Line::EndedAsZombie)));
+    EXPECT_EQ(shown(), fmt::format("{} / {}", TextOf(Line::Victory), TextOf(Line::HumansWin)));
 }
 
 TEST_F(ScoreBoard, AScriptedPlayerWinsCheckPointEarnsExperienceAndStartsTheNextRound) {

@@ -154,6 +154,11 @@ const gallery::Area match([] {
         // Soon, for the risen zombie stands among the squad, whose guns it meets when its protection ends.
         Advance(0.4s);
         Snap("");
+        // The humans hold out, and the risen player learns whose victory it is.
+        WaveManager::SendWaveComplete(WaveManager::kVictory);
+        PlayUntil([] { return WaveManager::waveManagerScript->recordBoard->recordBoard->ActiveSelf(); });
+        Advance(0.5s);
+        Snap("Result");
     });
     gallery::Add("match/end", [] {
         Host(Preset::Survival);

@@ -69,6 +69,7 @@ RecordBoard& AddScoreWindow(ui::Node canvas, PlayerControl& control, int mapInde
                             .Hotkey(Input::BoundKey("Score"))
                             .Width(160);
 
+    board.winnerT = window.body.Text("").Named("Winner").FontSize(22).Bold();
     const auto details = window.body.AddRow("Details");
     board.detailT = details.Text("").Tint(ui::kMutedText).Grow();
     board.timeT = details.Text("").Tint(ui::kMutedText);
