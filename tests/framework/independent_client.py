@@ -1,4 +1,4 @@
-"""A client of the master that shares no code with it. Usage: independent_client.py PORT {log-in|abuse}"""
+"""A client of the master that shares no code with it. Usage: independent_client.py PORT {log-in|abuse|large-key|lobby-start LOBBY}"""
 
 import asyncio
 import base64
@@ -15,8 +15,9 @@ from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
 
 PORT = int(sys.argv[1])
 URL = f"ws://127.0.0.1:{PORT}/w"
-SUCCESS = 1
+SUCCESS, ERROR, FAILED = 1, 3, 6
 CHECK_CONNECTION, KEY_REQUEST, LOG_IN, REGISTER, PICK_NAME = 2, 32001, 32024, 32025, 32032
+JOIN_LOBBY, SET_READY, START_GAME, LOBBY_CHAT, LOBBY_STATE = 32041, 32047, 32048, 32049, 32055
 
 
 def frame(op_code, data, ack=1):
@@ -27,22 +28,39 @@ def text(value):
     return struct.pack(">h", len(value.encode())) + value.encode()
 
 
-async def ask(socket, op_code, data=b""):
+async def ask(socket, op_code, data=b"", notices=None):
+    """Notices that come before the answer go to `notices`, where one is given."""
     await socket.send(frame(op_code, data, 7))
-    reply = await socket.recv()
-    flags, answered, length = struct.unpack(">Bhi", reply[:7])
+    while True:
+        reply = await socket.recv()
+        flags, answered, length = struct.unpack(">Bhi", reply[:7])
+        if notices is None or flags != 0:
+            break
+        notices.append((answered, reply[7:7 + length]))
     ack, status = struct.unpack(">iB", reply[7 + length:])
     assert (flags, answered, ack) == (2, op_code, 7), reply
     return status, reply[7:7 + length]
 
 
+async def notice(socket, op_code, notices):
+    while not any(code == op_code for code, _ in notices):
+        message = await socket.recv()
+        flags, code, length = struct.unpack(">Bhi", message[:7])
+        assert flags == 0, message
+        notices.append((code, message[7:7 + length]))
+    return next(body for code, body in notices if code == op_code)
+
+
+def public_key_text(exponent, modulus):
+    exponent, modulus = (base64.b64encode(n.to_bytes((n.bit_length() + 7) // 8, "big")).decode() for n in (exponent, modulus))
+    return ('<?xml version="1.0" encoding="utf-16"?>\n<RSAParameters xmlns:xsd="http://www.w3.org/2001/XMLSchema">\n'
+            f"  <Exponent>{exponent}</Exponent>\n  <Modulus>{modulus}</Modulus>\n</RSAParameters>").encode()
+
+
 async def exchange_key(socket):
     private = rsa.generate_private_key(65537, 1024)
     numbers = private.public_key().public_numbers()
-    exponent, modulus = (base64.b64encode(n.to_bytes((n.bit_length() + 7) // 8, "big")).decode() for n in (numbers.e, numbers.n))
-    xml = ('<?xml version="1.0" encoding="utf-16"?>\n<RSAParameters xmlns:xsd="http://www.w3.org/2001/XMLSchema">\n'
-           f"  <Exponent>{exponent}</Exponent>\n  <Modulus>{modulus}</Modulus>\n</RSAParameters>")
-    status, sealed = await ask(socket, KEY_REQUEST, xml.encode())
+    status, sealed = await ask(socket, KEY_REQUEST, public_key_text(numbers.e, numbers.n))
     assert status == SUCCESS
     key_text = private.decrypt(sealed, rsa_padding.PKCS1v15()).decode("utf-16-le")
     assert len(key_text) == 8, key_text
@@ -64,6 +82,32 @@ async def log_in():
         assert await ask(socket, REGISTER, encrypt(key, username="Python", password="pw", email="p@y.org")) == (SUCCESS, b"")
         reply = await ask(socket, LOG_IN, encrypt(key, username="python", password="pw"))
         assert reply == (SUCCESS, text("Python") + bytes(6)), reply
+
+
+async def send_large_keys():
+    """A key beyond the master's limits is refused with an answer, and the connection goes on."""
+    async with websockets.connect(URL) as socket:
+        for exponent, modulus in ((65537, (1 << 4104) - 1), (1 << 32 | 1, (1 << 1023) | 1)):
+            assert await ask(socket, KEY_REQUEST, public_key_text(exponent, modulus)) == (ERROR, b"Internal Server Error")
+        assert await ask(socket, CHECK_CONNECTION) == (0, b"Success")
+        await exchange_key(socket)
+
+
+async def start_lobby():
+    """Two guests in a lobby whose scene no spawner may start: its master asks for the start, and both hear why not."""
+    lobby = struct.pack(">i", int(sys.argv[3]))
+    async with websockets.connect(URL) as leader, websockets.connect(URL) as member:
+        heard = {leader: [], member: []}
+        for socket in (leader, member):
+            key = await exchange_key(socket)
+            assert (await ask(socket, LOG_IN, encrypt(key, guest=""), heard[socket]))[0] == SUCCESS
+            assert (await ask(socket, JOIN_LOBBY, lobby, heard[socket]))[0] == SUCCESS
+        assert await ask(member, SET_READY, struct.pack(">i", 1), heard[member]) == (SUCCESS, b"")
+        assert await ask(leader, START_GAME, b"", heard[leader]) == (FAILED, b"Failed starting the game")
+        for socket in (leader, member):
+            assert await notice(socket, LOBBY_CHAT, heard[socket]) == text("System") + text("Servers are busy") + b"\x01"
+            assert await ask(socket, CHECK_CONNECTION, b"", heard[socket]) == (0, b"Success")
+            assert all(code != LOBBY_STATE for code, _ in heard[socket]), "the lobby stays in its preparations"
 
 
 async def send_garbage():
@@ -114,4 +158,4 @@ async def abuse():
         await attacks
 
 
-asyncio.run(asyncio.wait_for({"log-in": log_in, "abuse": abuse}[sys.argv[2]](), 120))
+asyncio.run(asyncio.wait_for({"log-in": log_in, "abuse": abuse, "large-key": send_large_keys, "lobby-start": start_lobby}[sys.argv[2]](), 120))

@@ -1,5 +1,6 @@
 #include "framework/lobbies/base_lobby_auto.h"
 #include "framework/lobbies/lobbies_module.h"
+#include "framework/python_script.h"
 #include "support/scripted_spawner.h"
 
 using namespace Lattice;
@@ -149,7 +150,9 @@ TEST_F(Lobbies, ReadyStatesGateTheStartAndASecondGameFollowsTheFirst) {
     EXPECT_EQ(leader.Start(), "System: Not all players are ready");
     other.Ready();
     ScriptedSpawner spawner(Connect());
-    EXPECT_EQ(leader.Start(), "System: Invalid scene name");
+    EXPECT_EQ(leader.Start(), "System: Servers are busy") << "a scene with arguments";
+    other.peer->Settle();
+    EXPECT_EQ(other.chat.back(), "System: Servers are busy");
     leader.view->SetLobbyProperty(NexaDictKeys::SceneName, ScriptedSpawner::kScene);
     ASSERT_EQ(leader.Start(), "");
 
@@ -175,6 +178,16 @@ TEST_F(Lobbies, ReadyStatesGateTheStartAndASecondGameFollowsTheFirst) {
     spawner.controller->NotifyProcessKilled(spawner.NextRequest().SpawnId);
     ASSERT_TRUE(WaitFor([&] { return other.chat.back() == "System: Failed to start a game server"; }));
     EXPECT_EQ(other.view->State(), LobbyState::Preparations);
+}
+
+TEST_F(Lobbies, EveryMemberHearsOnTheWireThatAStartWasRefused) {
+    ScriptedSpawner spawner(Connect());
+    Create({}, {{NexaDictKeys::SceneName, "Nowhere"}});
+    const auto client =
+        PythonScript(folder, "independent_client.py", {std::to_string(port), "lobby-start", std::to_string(lobbyId)});
+    ASSERT_TRUE(WaitFor([&] { return client->ExitCode().has_value(); }));
+    EXPECT_EQ(client->ExitCode(), 0);
+    EXPECT_TRUE(spawner.requests.empty());
 }
 
 TEST_F(Lobbies, ReadyingDuringAGameStartsNoSecondServer) {

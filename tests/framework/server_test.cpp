@@ -47,11 +47,20 @@ TEST_F(Server, AMissingOrFailingHandlerIsAnsweredAndThePeerStays) {
               peer.Request(NexaOpCodes::AesKeyRequest, key).AsBytes());
 }
 
-TEST_F(Server, AnOversizedPublicKeyClosesItsConnection) {
+TEST_F(Server, AnOversizedPublicKeyIsAnsweredWithAnErrorThatTheLogExplains) {
+    ExpectError("Error while handling a message from Client. OpCode: 32001");
+    ExpectError("The public key is too large: a modulus of 513 bytes and an exponent of 3, at most 512 and 4");
+    ExpectError("The public key is too large: a modulus of 64 bytes and an exponent of 5, at most 512 and 4");
     StartMaster();
     auto& peer = Connect();
-    peer.socket->SendMessage(NexaOpCodes::AesKeyRequest, Crypto::RsaPublicKey{{1, 0, 1}, Bytes(2048, 0xFF)}.ToXml());
-    EXPECT_TRUE(WaitFor([&] { return !peer.socket->IsConnected(); }));
+    for (const auto& key :
+         {Crypto::RsaPublicKey{{1, 0, 1}, Bytes(513, 0xFF)}, Crypto::RsaPublicKey{{1, 0, 0, 0, 1}, Bytes(64, 0xFF)}}) {
+        EXPECT_EQ(peer.Ask(NexaOpCodes::AesKeyRequest, key.ToXml()), "Error: Internal Server Error");
+    }
+    EXPECT_TRUE(peer.socket->IsConnected());
+    EXPECT_EQ(peer.Request(NexaOpCodes::AesKeyRequest, Crypto::RsaKeyPair(512).PublicKey().ToXml()).Status,
+              ResponseStatus::Success)
+        << "the peer still gets a key of an allowed size";
 }
 
 TEST_F(Server, WithAKeyOnlyThoseWhoShowItHaveAServersRights) {

@@ -5,6 +5,7 @@
 
 #include "engine/math/random.h"
 #include "framework/core/transport/server_socket_ws.h"
+#include "framework/python_script.h"
 #include "framework/services/stores/auth_db_dst.h"
 #include "support/master_test.h"
 #include "support/program.h"
@@ -28,11 +29,8 @@ protected:
         Launch(settings);
         ASSERT_TRUE(master->WaitForOutput("Started on port"));
     }
-    /// Debian's own interpreter, because the scripts' libraries are its packages.
     std::unique_ptr<Process> Python(const char* script, std::vector<std::string> arguments) const {
-        arguments.insert(arguments.begin(), Files::Asset("").parent_path().parent_path() / "tests/framework" / script);
-        return std::make_unique<Process>(
-            Process::Options{.program = "/usr/bin/python3", .arguments = arguments, .workingFolder = folder});
+        return PythonScript(folder, script, std::move(arguments));
     }
     std::unique_ptr<Process> StartMailServer() const {
         auto server = Python("smtp_server.py", {std::to_string(mailPort)});
@@ -62,6 +60,13 @@ protected:
 TEST_F(ShippedMaster, AnIndependentClientExchangesKeysAndLogsIn) {
     Start();
     EXPECT_EQ(Python("independent_client.py", {std::to_string(port), "log-in"})->Wait(), 0);
+}
+
+TEST_F(ShippedMaster, RefusesAnOversizedKeyWithAnAnswerAndALineInItsLog) {
+    Start();
+    EXPECT_EQ(Python("independent_client.py", {std::to_string(port), "large-key"})->Wait(), 0);
+    EXPECT_TRUE(master->WaitForOutput("The public key is too large: a modulus of 513 bytes and an exponent of 3"));
+    EXPECT_TRUE(master->WaitForOutput("The public key is too large: a modulus of 128 bytes and an exponent of 5"));
 }
 
 TEST_F(ShippedMaster, KeepsAnsweringOthersWhileAbused) {

@@ -35,11 +35,12 @@ bool BaseLobby::StartGame() {
     if (isDestroyed) return false;
     properties[NexaDictKeys::IsPublic] = "false";
     auto& spawners = *module->SpawnersModule;
+    // A scene that no spawner may start is refused like a start that finds no spawner.
     const auto checked = spawners.CheckClientProperties(properties);
     const auto task =
         checked ? spawners.Spawn(*checked, properties.GetOr(NexaDictKeys::Region), GenerateCmdArgs()) : nullptr;
     if (!task) {
-        BroadcastChatMessage(SystemLine(checked ? "Servers are busy" : "Invalid scene name"));
+        BroadcastChatMessage(SystemLine("Servers are busy"));
         return false;
     }
 

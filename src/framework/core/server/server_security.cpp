@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 #include "framework/core/security/crypto.h"
 #include "framework/core/server/server_behaviour.h"
 
@@ -36,8 +40,11 @@ void ServerBehaviour::HandleAesKeyRequest(const IncommingMessage& message) {
     auto& security = SecurityOf(message);
     if (!security.AesKey) {
         const auto publicKey = Crypto::RsaPublicKey::FromXml(message.AsString());
+        // Thrown, so that the peer hears the usual error answer and the log says why.
         if (publicKey.Modulus.size() > kMaxModulusBytes || publicKey.Exponent.size() > kMaxExponentBytes) {
-            return message.Peer->Disconnect("The public key is too large");
+            throw std::invalid_argument(fmt::format(
+                "The public key is too large: a modulus of {} bytes and an exponent of {}, at most {} and {}",
+                publicKey.Modulus.size(), publicKey.Exponent.size(), kMaxModulusBytes, kMaxExponentBytes));
         }
         const auto keyText = Nexa::Helper::CreateRandomString(kKeyTextLength);
         security.AesKeyEncrypted = publicKey.Encrypt(AsUtf16(keyText));
