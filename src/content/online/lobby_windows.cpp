@@ -51,7 +51,6 @@ LobbyChatUi& BuildChat(Node parent) {
     const Node lines = box.AddColumn("Messages").Background(ui::kWell).Pad(10, 6).Grow();
     chat.MessagesList = lines.Scroll("Lines", 0, 1);
     lines.Get<ScrollView>().followsEnd = true;
-    chat.ErrorColor = ui::kDanger;
     chat.MessageTemplate = {"Line", [](SceneObject& line) {
                                 Node(line).Add<Label>().wraps = true;
                                 Node(line).FontSize(16);

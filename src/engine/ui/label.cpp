@@ -1,5 +1,8 @@
 #include "engine/ui/label.h"
 
+#include <fmt/format.h>
+
+#include "engine/math/scalar.h"
 #include "engine/ui/fonts.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/text_layout.h"
@@ -35,6 +38,12 @@ std::string Label::Escape(std::string_view plain) {
     std::string escaped;
     for (const char byte : plain) escaped.append(byte == '<' ? 2 : 1, byte);
     return escaped;
+}
+
+std::string Label::Colored(std::string_view markup, Color color) {
+    const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
+    return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>{}</color>", byte(color.r), byte(color.g), byte(color.b),
+                       byte(color.a), markup);
 }
 
 Label::Cache& Label::Current() {

@@ -29,6 +29,8 @@ public:
 
     /// The text in a form that markup shows as it stands.
     static std::string Escape(std::string_view plain);
+    /// Markup that shows `markup` in that colour: each channel clamped, and rounded with halves to the even byte.
+    static std::string Colored(std::string_view markup, Color color);
 
     /// Whether some of the text had to be cut off when it was last drawn.
     bool IsCutOff() const;

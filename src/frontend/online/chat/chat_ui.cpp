@@ -18,12 +18,6 @@ namespace {
 constexpr float kLeastVisibleAlpha = 0.1f;
 constexpr Color kNoBackground{0, 0, 0, 0.01f};
 
-std::string Colored(const std::string& markup, Color color) {
-    const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-    return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>{}</color>", byte(color.r), byte(color.g), byte(color.b),
-                       byte(color.a), markup);
-}
-
 }  // namespace
 
 void ChatUi::OnWake() {
@@ -102,7 +96,7 @@ void ChatUi::PushChannelMessage(const ChatMessagePacket& packet) {
     if (channel.empty() || std::ranges::any_of(ChannelMasks, masks)) {
         Push(said, LocalColor);
     } else {
-        const std::string tag = Colored(Label::Escape(packet.Receiver), ChannelColor);
+        const std::string tag = Label::Colored(Label::Escape(packet.Receiver), ChannelColor);
         PushNormalMessage(fmt::format("[{}] {}", tag, Label::Escape(said))).markup = true;
     }
 }

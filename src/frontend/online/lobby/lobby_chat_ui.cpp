@@ -23,22 +23,31 @@ void LobbyChatUi::OnSendClick() {
 }
 
 void LobbyChatUi::OnMessageReceived(const LobbyChatPacket& packet) {
-    AddLine(fmt::format("[{}]: {}", packet.Sender, packet.Message), packet.IsError ? ErrorColor : NormalColor);
+    AddLine(GenerateMessageText(packet), NormalColor, packet.IsError);
 }
 
-void LobbyChatUi::WriteError(const std::string& error) { AddLine("[Error] " + error, kRed); }
+std::string LobbyChatUi::GenerateMessageText(const LobbyChatPacket& packet) const {
+    if (!packet.IsError) return fmt::format("[{}]: {}", packet.Sender, packet.Message);
+    return ToColoredText(fmt::format("[{}]: {}", Label::Escape(packet.Sender), Label::Escape(packet.Message)),
+                         ErrorColor);
+}
+
+std::string LobbyChatUi::ToColoredText(std::string_view text, Color color) { return Label::Colored(text, color); }
+
+void LobbyChatUi::WriteError(const std::string& error) { AddLine("[Error] " + error, kRed, false); }
 
 void LobbyChatUi::Clear() {
     for (const auto& line : currentMessages) line->Object().SetActive(false);
 }
 
-void LobbyChatUi::AddLine(std::string text, Color color) {
+void LobbyChatUi::AddLine(std::string text, Color color, bool markup) {
     const bool isFull = currentMessages.size() >= MaxMessages;
     const auto line = isFull ? currentMessages.front() : MessageTemplate.Make(MessagesList).Get<Label>();
     if (isFull) currentMessages.pop_front();
     currentMessages.push_back(line);
     line->text = std::move(text);
     line->color = color;
+    line->markup = markup;
     line->Object().SetSiblingIndex(MessagesList->ChildCount());
     line->Object().SetActive(true);
 }

@@ -13,13 +13,19 @@ namespace Lattice::MasterServer {
 
 class LobbyUi;
 
-/// The lobby window's chat. Its lines take their colour as a whole and never read markup.
+/// The lobby window's chat. A player's line is shown as it was typed; the lobby's own error lines are coloured by
+/// markup, in which whatever they quote stands as it is.
 class LobbyChatUi : public Component {
 public:
     void OnSendClick();
     void OnMessageReceived(const LobbyChatPacket& packet);
     void WriteError(const std::string& error);
     void Clear();
+
+    /// "[sender]: message", for an error line wrapped in the markup of `ErrorColor`.
+    std::string GenerateMessageText(const LobbyChatPacket& packet) const;
+    /// "<color=#RRGGBBAA>text</color>".
+    static std::string ToColoredText(std::string_view text, Color color);
 
     /// Makes a `Label`.
     Template MessageTemplate;
@@ -34,7 +40,8 @@ public:
 private:
     void OnWake() override;
     void OnFrame() override;
-    void AddLine(std::string text, Color color);
+    /// A line with markup is drawn in its markup's colours, over `NormalColor`.
+    void AddLine(std::string text, Color color, bool markup);
 
     std::deque<Ref<Label>> currentMessages;
 };
