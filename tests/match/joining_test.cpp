@@ -1,3 +1,4 @@
+#include "content/scenes/store.h"
 #include "director/count_down.h"
 #include "director/rules/rules_menu.h"
 #include "director/wave_manager.h"
@@ -41,6 +42,44 @@ TEST_F(Joining, AClientFindsTheHostAndSeesItsClockStatisticsAndChat) {
         EXPECT_EQ(Match().weaponStatsTemp, Match().weaponStatsTempArray);
         EXPECT_THAT(ChatLines(), ElementsAre("Player: Welcome"));
     });
+}
+
+TEST_F(Joining, OnlyTheHostsPlayersWaitForTheHost) {
+    PrepareClients(1);
+    Scene::Build([] { content::BuildStore(); });
+    Store().networkInfo.isServer = true;
+    Store().networkInfo.onlineScene = "Isolated";
+    const auto waiting = [] {
+        const auto panel = Scene::Find("/Player/Canvas/WaitServer");
+        return panel && panel->IsActive();
+    };
+    const auto waitedFrames = [&] {
+        int frames = 0;
+        EXPECT_TRUE(AdvanceUntil(
+            [&] {
+                frames += static_cast<int>(waiting());
+                return IsReady();
+            },
+            5s));
+        return frames;
+    };
+    LoadScene("Isolated");
+    EXPECT_EQ(waitedFrames(), 0);
+
+    Client(0).Run([port = hostPort] {
+        Settings::Override(fmt::format("network.port = {}", port));
+        Store().networkInfo = {.isServer = false, .onlineScene = "Isolated", .ip = "127.0.0.1"};
+        LoadScene("Isolated");
+    });
+    int clientWaited = 0;
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            clientWaited += static_cast<int>(Client(0).Run(waiting));
+            return Client(0).Run(&IsReady);
+        },
+        10s));
+    EXPECT_GT(clientWaited, 0);
+    EXPECT_FALSE(Client(0).Run(waiting));
 }
 
 TEST_F(Joining, OnlyTheFirstValidAnswerIsFollowed) {

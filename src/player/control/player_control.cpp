@@ -44,6 +44,9 @@ void PlayerControl::OnStart() {
     cameraCollider = cameraComponent->Object().Get<CameraCollider>();
     stick.Attach(*moveUI, *moveLimitUI);
     DataBase::selfCamp = "Human";
+    // Only the players who join wait for the host; the host would see the panel until its own readiness comes back.
+    if (const auto waiting = Object().Find("Canvas/WaitServer"); waiting && store.networkInfo.isServer)
+        waiting->SetActive(false);
 
     if (!store.gameServer) {
         Every<&PlayerControl::ReplaceAIRequest>(3s, 2s);
