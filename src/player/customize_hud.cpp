@@ -68,6 +68,14 @@ void CustomizeHUD::ShowEditor(bool shown) {
     customizableUI->SetActive(shown);
 }
 
+// A menu that opens meanwhile, such as the score board at a round's end, goes behind the editor, or it would hide the
+// editor's Save.
+void CustomizeHUD::KeepInFront() const {
+    SceneObject& window = *customizableUI->Parent();
+    SceneObject& screen = *window.Parent();
+    if (window.SiblingIndex() + 1 != screen.ChildCount()) window.SetSiblingIndex(screen.ChildCount());
+}
+
 void CustomizeHUD::StartMoveButton(Ref<Widget> copy) {
     if (selectedTrans) selectedTrans->Object().Find("HighLight")->SetActive(false);
     selectedTrans = copy;
@@ -85,6 +93,7 @@ void CustomizeHUD::ChangeButtonScale() {
 }
 
 void CustomizeHUD::OnFrame() {
+    if (customizableUI->IsActive()) KeepInFront();
     const bool desktop = PlayerControl::IsWinOrMac();
     if (!selectedTrans || !allowMove || (!desktop && Input::Touches().empty())) return;
     const Vector2 pointer = desktop ? Input::MousePosition() : Input::Touches().front().position;

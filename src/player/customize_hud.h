@@ -35,6 +35,7 @@ private:
     void Store();
     void Apply(const HUD& layout);
     void ShowEditor(bool shown);
+    void KeepInFront() const;
 
     HUD defaults;
     Ref<Widget> selectedTrans;

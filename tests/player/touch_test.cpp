@@ -8,6 +8,7 @@
 #include "player/cooling.h"
 #include "player/customize_hud.h"
 #include "player/player_test.h"
+#include "player/record_board.h"
 #include "units/enemy_state.h"
 
 namespace {
@@ -167,6 +168,20 @@ TEST_F(Phone, AMovedButtonIsStillThereAfterARestartAtTheSameResolution) {
     EXPECT_TRUE(Controller().Fire1OnRight);
     EXPECT_EQ(HUD::FromJson(Files::Read(LayoutFile()).value()).value().currentResolutionWidth, 1600);
     EXPECT_FALSE(Controller().exit->ActiveSelf() || OnCanvas("ExitPanel/LayoutEditor").ActiveSelf());
+}
+
+TEST_F(Phone, TheScoreBoardOfARoundsEndLeavesTheLayoutEditorInFront) {
+    Open();
+    Press("GeneralButtons/ExitButton");
+    Press("ExitPanel/Panel/Layout");
+    RecordBoard& board = *WaveManager::waveManagerScript->recordBoard;
+    board.result = false;
+    board.CauculateAndShowRecord();
+    Advance(0.1s);
+    ASSERT_TRUE(board.recordBoard->IsActive());
+    Press("ExitPanel/LayoutEditor/Panel/Row/Save");
+    EXPECT_FALSE(OnCanvas("ExitPanel/LayoutEditor").IsActive());
+    EXPECT_TRUE(board.recordBoard->IsActive());
 }
 
 TEST_F(Phone, ADamagedLayoutFileGivesTheScenesLayout) {

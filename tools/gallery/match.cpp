@@ -178,6 +178,14 @@ const gallery::Area match([] {
         Click("ExitPanel/Panel/Layout");
         ScriptedPlayer::Press("ExitPanel/LayoutEditor/Aim");
         Snap("Layout");
+        // The round ends, and the next begins, while the player is still moving buttons.
+        WaveManager::SendWaveComplete(WaveManager::kDefeat);
+        PlayUntil([] { return WaveManager::waveManagerScript->recordBoard->buttons->ActiveSelf(); });
+        Snap("LayoutAtRoundEnd");
+        WaveManager::waveManagerScript->ResetRound();
+        PlayUntil([] { return WaveManager::waveManagerScript->waveStarted; });
+        Advance(1s);
+        Snap("LayoutAtWaveStart");
     });
     for (const auto& [code, language] :
          {std::pair{"en", Language::English}, {"ru", Language::Russian}, {"ja", Language::Japanese}}) {

@@ -202,7 +202,8 @@ void AddLayoutEditor(const ui::Modal& exitWindow, PlayerControl& control) {
         layout.buttons.at(i) = canvas["Controls"][kMovable[i]->name];
     }
 
-    const auto panel = ui::Panel(editor, "Panel").Width(520).At(ui::kTop, {0, -ui::kMargin}).Column();
+    // Below the middle, clear of the banners that a wave's start and end show above it.
+    const auto panel = ui::Panel(editor, "Panel").Width(520).At(ui::kCenter, {0, -25}).Column();
     panel.Paragraph(Line::ButtonLayoutHint);
     layout.slider = panel.Slider().OnChange(layout, &CustomizeHUD::ChangeButtonScale).Hidden();
     const auto row = panel.AddRow();
