@@ -16,6 +16,9 @@ void Report(std::string_view name, double value);
 /// The processor time that this thread has used, which other programs on the machine hardly change.
 std::chrono::duration<double, std::milli> CpuTime();
 
+/// The processor time that a process has used, all its threads and the kernel's work for it: this one by default.
+std::chrono::duration<double, std::milli> ProcessCpuTime(int processId = 0);
+
 /// The resident memory of a process, this one by default, in kilobytes as the kernel counts them.
 double ResidentKb(int processId = 0);
 

@@ -79,16 +79,26 @@ std::vector<Cost> StopDrawing() {
 
 class Drawing : public Fight {
 protected:
-    /// The median of each number, which leaves out the frames that bake the level and compile shaders.
-    Cost Measure(int level) {
+    struct Measured {
+        /// Which leaves out the frames that bake the level and compile shaders.
+        Cost median;
+        /// The worst 1% of frames begin here.
+        Cost slow;
+    };
+    /// Each number's own median and 99th percentile.
+    Measured Measure(int level) {
         Client(0).Run(&StartDrawing, level);
         Play(kServerFrame * kServerFrames);
         std::vector<Cost> frames = Client(0).Run(&StopDrawing);
-        const auto median = [&](float Cost::*number) {
+        const auto at = [&](float Cost::*number, std::size_t rank) {
             std::ranges::sort(frames, {}, number);
-            return frames[frames.size() / 2].*number;
+            return frames[rank].*number;
         };
-        return {median(&Cost::ownMs), median(&Cost::wallMs), median(&Cost::drawCalls)};
+        const auto percentile = [&](std::size_t percent) {
+            const std::size_t rank = frames.size() * percent / 100;
+            return Cost{at(&Cost::ownMs, rank), at(&Cost::wallMs, rank), at(&Cost::drawCalls, rank)};
+        };
+        return {percentile(50), percentile(99)};
     }
 };
 
@@ -96,21 +106,24 @@ TEST_F(Drawing, BusiestMap) {
     PrepareClients(1);
     Client(0).framesEachFrame = kClientFramesEachServerFrame;
     Client(0).Run(&OpenWindow);
-    Cost worst;
+    Cost worst, worstSlow;
     for (const std::string_view map : content::kMapNames) {
         Open(1, map);
         Stage(kUnits);
-        const Cost usual = Measure(1), lowest = Measure(0);
-        worst = {std::max(worst.ownMs, usual.ownMs), std::max(worst.wallMs, lowest.wallMs),
-                 std::max(worst.drawCalls, usual.drawCalls)};
+        const Measured usual = Measure(1), lowest = Measure(0);
+        worst = {std::max(worst.ownMs, usual.median.ownMs), std::max(worst.wallMs, lowest.median.wallMs),
+                 std::max(worst.drawCalls, usual.median.drawCalls)};
+        worstSlow = {std::max(worstSlow.ownMs, usual.slow.ownMs), std::max(worstSlow.wallMs, lowest.slow.wallMs), 0};
         Client(0).Run([] { LoadScene(Store().offlineScene); });
         Store().gameServer = false;
         LoadScene(Store().offlineScene);
     }
     Client(0).Run([] { display.reset(); });
     bench::Report("client_cpu_ms", worst.ownMs);
+    bench::Report("client_cpu_p99_ms", worstSlow.ownMs);
     bench::Report("draw_calls", worst.drawCalls);
     bench::Report("software_fps", 1000 / worst.wallMs);
+    bench::Report("software_fps_p1", 1000 / worstSlow.wallMs);
 }
 
 }  // namespace

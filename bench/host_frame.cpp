@@ -7,7 +7,6 @@
 namespace {
 
 constexpr double kKilobyte = 1000;
-constexpr double kMegabyte = 1024;  // Of the kilobytes that the kernel reports.
 
 double Mean(const std::vector<double>& values) {
     return std::reduce(values.begin(), values.end()) / static_cast<double>(values.size());
@@ -21,14 +20,14 @@ TEST_F(Fight, HostFrame) {
     Open(kClients);
     Stage(35);
     const std::uint64_t bytesBefore = Client(0).Run(&BytesToThisClient);
-    std::vector<double> frames = Play(kSpan);
+    auto [frames, cpuMsEachSecond] = PlayInRealTime(kSpan);
     const std::uint64_t bytesAfter = Client(0).Run(&BytesToThisClient);
     for (int client = 0; client < kClients; ++client)
         EXPECT_GT(Match().StatsOf(HubOf(client).NetId())->damage, 0) << "an idle player";
     std::ranges::sort(frames);
     bench::Report("host_frame_ms", Mean(frames));
     bench::Report("host_frame_p99_ms", frames[frames.size() * 99 / 100]);
-    bench::Report("game_server_mb", bench::ResidentKb() / kMegabyte);
+    bench::Report("host_cpu_ms_per_s", cpuMsEachSecond);
     bench::Report("client_kb_per_s", static_cast<double>(bytesAfter - bytesBefore) / kKilobyte / kSpan.count());
 }
 

@@ -64,6 +64,14 @@ std::chrono::duration<double, std::milli> bench::CpuTime() {
     return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
 }
 
+std::chrono::duration<double, std::milli> bench::ProcessCpuTime(int processId) {
+    clockid_t clock = CLOCK_PROCESS_CPUTIME_ID;
+    if (processId != 0 && clock_getcpuclockid(processId, &clock) != 0) return {};
+    timespec used{};
+    clock_gettime(clock, &used);
+    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+}
+
 double bench::ResidentKb(int processId) {
     std::ifstream status(processId == 0 ? std::string("/proc/self/status") : fmt::format("/proc/{}/status", processId));
     for (std::string word; status >> word && word != "VmRSS:";) {

@@ -23,6 +23,7 @@ constexpr int kLoggingInAtOnce = 300;
 constexpr int kProbes = 2000;
 constexpr auto kProbeInterval = 2ms;
 constexpr auto kDeadline = 120s;
+constexpr auto kIdleSpan = 4s;
 
 /// One thread's guests, on bare sockets: the usual client belongs to the main thread.
 class Crowd {
@@ -105,6 +106,11 @@ TEST_F(Master, TenThousandGuests) {
          .arguments = {"-batchmode", "-nographics", "-nexaStartMaster", "-nexaMasterPort", std::to_string(port)}});
     ASSERT_TRUE(master.WaitForOutput("Started on port"));
     const double emptyKb = bench::ResidentKb(master.Child().Id());
+    const auto idleCpu = bench::ProcessCpuTime(master.Child().Id());
+    const auto idleFrom = Steady::now();
+    std::this_thread::sleep_for(kIdleSpan);
+    const double idleCpuMsEachSecond = (bench::ProcessCpuTime(master.Child().Id()) - idleCpu).count() /
+                                       std::chrono::duration<double>(Steady::now() - idleFrom).count();
 
     std::array<Crowd, kThreads> crowds;
     std::vector<std::future<void>> loggingIn;
@@ -117,7 +123,9 @@ TEST_F(Master, TenThousandGuests) {
     auto trips = crowds.front().Probe();
     std::ranges::sort(trips);
     bench::Report("master_kb_per_guest", (bench::ResidentKb(master.Child().Id()) - emptyKb) / kGuests);
+    bench::Report("master_reply_p50_ms", trips.at(trips.size() / 2));
     bench::Report("master_reply_p99_ms", trips.at(trips.size() * 99 / 100));
+    bench::Report("master_idle_cpu_ms_per_s", idleCpuMsEachSecond);
     bench::Report("guest_logins_per_s", kGuests / took.count());
 }
 

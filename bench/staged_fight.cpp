@@ -6,6 +6,7 @@
 #include "director/squads/ai_group.h"
 #include "engine/math/random.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/platform/application.h"
 #include "engine/scene/frame_loop.h"
 #include "support/scripted_player.h"
 #include "units/player_state.h"
@@ -42,6 +43,7 @@ struct Stopwatch {
 }  // namespace
 
 void Fight::Open(int clients, std::string_view map) {
+    FrameLoop::EveryFrame(Phase::Input, [] { stopwatch.begun = bench::CpuTime().count(); });
     FrameLoop::EveryFrame(Phase::Draw, [] { stopwatch.lastFrame = bench::CpuTime().count() - stopwatch.begun; });
     Host({.map = std::string(map), .clients = clients, .quiet = true});
     RulesMenu::singleton->ammo = Rules::kFreeReloads;
@@ -88,11 +90,26 @@ void Fight::Stage(int units) {
     ASSERT_EQ(steered(), players);
 }
 
+Fight::Paced Fight::PlayInRealTime(Seconds span) {
+    Store().ApplyFrameRate();
+    Paced paced;
+    const auto cpuBefore = bench::ProcessCpuTime();
+    const auto begun = std::chrono::steady_clock::now();
+    FrameLoop::Pacer pacer;
+    while (std::ssize(paced.frames) < RoundToInt(span * Application::targetFrameRate / 1s)) {
+        Reinforce();
+        pacer.Step();
+        paced.frames.push_back(stopwatch.lastFrame);
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begun;
+    paced.cpuMsEachSecond = (bench::ProcessCpuTime() - cpuBefore).count() / took.count();
+    return paced;
+}
+
 std::vector<double> Fight::Play(Seconds span) {
     std::vector<double> frames;
     while (std::ssize(frames) < RoundToInt(span / kServerFrame)) {
         Reinforce();
-        stopwatch.begun = bench::CpuTime().count();
         StepFrame(kServerFrame);
         frames.push_back(stopwatch.lastFrame);
     }

@@ -17,6 +17,14 @@ protected:
     /// Plays on, and returns the processor time of each of the host's frames in milliseconds.
     std::vector<double> Play(Seconds span);
 
+    struct Paced {
+        std::vector<double> frames;
+        /// The whole host process's, kernel included, for each second of real time.
+        double cpuMsEachSecond = 0;
+    };
+    /// Plays on as a game server does, at its own frame rate in real time, sleeping between frames.
+    Paced PlayInRealTime(Seconds span);
+
 private:
     void Reinforce() const;
 

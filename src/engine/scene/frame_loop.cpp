@@ -83,17 +83,18 @@ void FrameLoop::Step(Seconds elapsed) {
     RunPhase(Phase::Draw);
 }
 
-void FrameLoop::Run() {
-    using Steady = std::chrono::steady_clock;
-    auto previous = Steady::now();
-    auto due = previous;
-    while (!Application::IsQuitting()) {
-        const auto now = Steady::now();
-        Step(now - std::exchange(previous, now));
-        if (Application::targetFrameRate <= 0) continue;
-        due = std::max(due + microseconds(1s) / Application::targetFrameRate, Steady::now());
+void FrameLoop::Pacer::Step() {
+    if (Application::targetFrameRate > 0) {
+        if (!woken) due = std::max(due + microseconds(1s) / Application::targetFrameRate, Steady::now());
         std::this_thread::sleep_until(due);
     }
+    const auto now = Steady::now();
+    FrameLoop::Step(now - std::exchange(previous, now));
+}
+
+void FrameLoop::Run() {
+    Pacer pacer;
+    while (!Application::IsQuitting()) pacer.Step();
     Shutdown();
 }
 

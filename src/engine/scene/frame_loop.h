@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "engine/scene/clock.h"
@@ -25,11 +26,24 @@ public:
 
     /// One frame, after `elapsed` of real time.
     static void Step(Seconds elapsed);
-    /// Frames at the application's frame rate, sleeping in between, until it quits; then `Shutdown`.
+    /// Frames with a `Pacer` until the application quits; then `Shutdown`.
     static void Run();
     /// Tells all components of the quit and destroys all objects.
     static void Shutdown();
 
     /// A frame never covers more game time than this.
     static constexpr Seconds kLongestFrame = 0.333s;
+
+    /// Frames in real time at the application's frame rate, sleeping in between.
+    class Pacer {
+    public:
+        /// Sleeps until the next frame is due, then runs it.
+        void Step();
+
+    private:
+        using Steady = std::chrono::steady_clock;
+        Steady::time_point previous = Steady::now();
+        Steady::time_point due = previous;
+        bool woken = false;
+    };
 };
