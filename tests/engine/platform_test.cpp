@@ -1,12 +1,16 @@
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <fstream>
 #include <thread>
 
+#include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/process.h"
+#include "engine/platform/wakeup.h"
+#include "engine/scene/frame_loop.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -66,6 +70,32 @@ TEST_F(PlatformTest, PreferencesKeepTheirTypesAndSurviveADamagedFile) {
     EXPECT_EQ(Preferences::GetInt("name", -1), -1);
     Preferences::Remove("name");
     EXPECT_FALSE(Preferences::Has("name"));
+}
+
+TEST_F(PlatformTest, WithoutAWindowEachArrivalEndsTheSleepOnceAndFramesKeepTheirTimes) {
+    using Steady = std::chrono::steady_clock;
+    int ends[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    Wakeup::Watch(ends[0]);
+    const int rate = std::exchange(Application::targetFrameRate, 1);
+    const auto begun = Steady::now();
+    FrameLoop::Pacer pacer;
+    const auto sinceBegun = [&] { return std::chrono::duration<double>(Steady::now() - begun).count(); };
+
+    Wakeup::Ring();
+    pacer.Step();
+    EXPECT_LT(sinceBegun(), 0.5) << "a ring before the sleep was lost";
+    ASSERT_EQ(write(ends[1], "x", 1), 1);
+    pacer.Step();
+    EXPECT_LT(sinceBegun(), 0.5) << "an arrival did not wake the loop";
+    // The byte is still unread, and the frame that was due all along comes at its time.
+    pacer.Step();
+    EXPECT_GE(sinceBegun(), 1.0);
+    EXPECT_LT(sinceBegun(), 1.9) << "an early frame put off the one that was due";
+
+    Application::targetFrameRate = rate;
+    close(ends[0]);
+    close(ends[1]);
 }
 
 TEST_F(PlatformTest, ChildGetsItsArgumentsUnsplitAndAMissingProgramThrows) {

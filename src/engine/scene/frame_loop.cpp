@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/platform/application.h"
+#include "engine/platform/wakeup.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/routines.h"
 #include "engine/scene/scene.h"
@@ -86,7 +87,11 @@ void FrameLoop::Step(Seconds elapsed) {
 void FrameLoop::Pacer::Step() {
     if (Application::targetFrameRate > 0) {
         if (!woken) due = std::max(due + microseconds(1s) / Application::targetFrameRate, Steady::now());
-        std::this_thread::sleep_until(due);
+        if (Application::hasWindow) {
+            std::this_thread::sleep_until(due);
+        } else {
+            woken = Wakeup::SleepUntil(due);
+        }
     }
     const auto now = Steady::now();
     FrameLoop::Step(now - std::exchange(previous, now));

@@ -34,10 +34,11 @@ public:
     /// A frame never covers more game time than this.
     static constexpr Seconds kLongestFrame = 0.333s;
 
-    /// Frames in real time at the application's frame rate, sleeping in between.
+    /// Frames in real time at the application's frame rate, sleeping in between. Without a window a `Wakeup` ends the
+    /// sleep early with a frame in between, which leaves the times of the rate's own frames as they were.
     class Pacer {
     public:
-        /// Sleeps until the next frame is due, then runs it.
+        /// Sleeps until the next frame is due or the process is woken, then runs that frame.
         void Step();
 
     private:

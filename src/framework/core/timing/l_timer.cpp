@@ -1,5 +1,6 @@
 #include "framework/core/timing/l_timer.h"
 
+#include "engine/platform/wakeup.h"
 #include "engine/scene/scene.h"
 
 namespace Lattice::Networking {
@@ -42,8 +43,11 @@ void LTimer::WaitWhile(std::function<bool()> condition, DoneHandler done, Second
 }
 
 void LTimer::ExecuteOnMainThread(std::function<void()> action) {
-    const std::scoped_lock guard(mainThreadLock);
-    mainThreadActions.push_back(std::move(action));
+    {
+        const std::scoped_lock guard(mainThreadLock);
+        mainThreadActions.push_back(std::move(action));
+    }
+    Wakeup::Ring();
 }
 
 void LTimer::OnWake() {

@@ -17,7 +17,10 @@ std::string UrlOf(const std::string& address, int port) {
 
 IClientSocket& ClientSocketWs::Connect(std::string address, int serverPort) {
     EndAttempt();
-    if (!pump) pump = std::make_unique<WebSocketPump>(WebSocketLimits{.maxMessageBytes = kMaxReplyBytes});
+    if (!pump) {
+        pump = std::make_unique<WebSocketPump>(WebSocketLimits{.maxMessageBytes = kMaxReplyBytes});
+        pump->WakeFrameLoop();
+    }
     const auto socket = pump->Connect(UrlOf(address, serverPort));
     attempt = std::make_shared<Attempt>(std::make_shared<PeerWs>(socket));
     socket->onOpen = [started = attempt] { started->opened = true; };

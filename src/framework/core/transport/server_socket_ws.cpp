@@ -5,6 +5,7 @@
 namespace Lattice::Networking {
 
 void ServerSocketWs::Listen(int port) {
+    pump.WakeFrameLoop();
     pump.Listen(port, kServicePath, [this](const auto& socket) { Admit(socket); });
     auto& quit = LTimer::Instance().ApplicationQuit;
     quit.RemoveAllOf(*this);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/platform/wakeup.h"
 #include "framework/core/text_rules.h"
 
 namespace Lattice::Networking {
@@ -43,8 +44,8 @@ bool IsLoopbackAddress(const asio::ip::address& address) {
 
 class Connection final : public WebSocket, public std::enable_shared_from_this<Connection> {
 public:
-    Connection(std::shared_ptr<asio::io_context> io, tcp::socket socket, const WebSocketLimits& limits)
-        : io(std::move(io)), limits(limits), stream(std::move(socket)), deadline(*this->io) {
+    Connection(std::shared_ptr<asio::io_context> io, tcp::socket socket, const WebSocketLimits& limits, bool wakes)
+        : io(std::move(io)), limits(limits), stream(std::move(socket)), deadline(*this->io), wakes(wakes) {
         stream.binary(true);
         stream.auto_fragment(false);
         stream.read_message_max(limits.maxMessageBytes);
@@ -52,6 +53,7 @@ public:
 
     void Accept(const std::string& path, const WebSocketPump::AcceptHandler& onAccepted) {
         ExpireAfter(limits.handshakeTimeout);
+        WakeOnArrival();
         auto request = std::make_shared<http::request<http::empty_body>>();
         http::async_read(stream.next_layer(), buffer, *request, Then([=, this] {
                              if (request->target() != path) return Finish("Unknown service path");
@@ -66,8 +68,10 @@ public:
     void Dial(const std::string& host, int port, const std::string& path) {
         ExpireAfter(limits.handshakeTimeout);
         if (!IsPort(port)) return FinishSoon("Invalid port");
-        const auto handshake = Then(
-            [=, this] { stream.async_handshake(host + ":" + std::to_string(port), path, Then([this] { Open(); })); });
+        const auto handshake = Then([=, this] {
+            WakeOnArrival();
+            stream.async_handshake(host + ":" + std::to_string(port), path, Then([this] { Open(); }));
+        });
         ErrorCode notNumeric;
         const auto address = asio::ip::make_address(host, notNumeric);
         if (!notNumeric)
@@ -121,6 +125,10 @@ private:
         }
     };
     Continuation Then(std::function<void()> step) { return {shared_from_this(), std::move(step)}; }
+
+    void WakeOnArrival() {
+        if (wakes) Wakeup::Watch(stream.next_layer().native_handle());
+    }
 
     void ExpireAfter(std::chrono::milliseconds time) {
         deadline.expires_after(time);
@@ -198,6 +206,7 @@ private:
     std::size_t queuedBytes = 0;
     Phase phase = Phase::Opening;
     bool isLoopback = false;
+    bool wakes = false;
 };
 
 }  // namespace
@@ -210,7 +219,7 @@ struct WebSocketPump::State {
             sweepAt = 2 * connections.size() + 1;
         }
         // Not `make_shared`: the weak entry would pin the whole connection's memory until the next sweep.
-        std::shared_ptr<Connection> connection = std::make_unique<Connection>(io, std::move(socket), limits);
+        std::shared_ptr<Connection> connection = std::make_unique<Connection>(io, std::move(socket), limits, wakes);
         connections.push_back(connection);
         return connection;
     }
@@ -238,6 +247,7 @@ struct WebSocketPump::State {
     std::vector<std::weak_ptr<Connection>> connections;
     std::size_t sweepAt = 1;
     bool isPolling = false;
+    bool wakes = false;
 };
 
 WebSocketPump::WebSocketPump(WebSocketLimits limits) : state(std::make_unique<State>()) { state->limits = limits; }
@@ -271,9 +281,12 @@ int WebSocketPump::Listen(int port, std::string path, AcceptHandler onAccepted) 
     state->acceptor = std::move(acceptor);
     state->path = std::move(path);
     state->onAccepted = std::move(onAccepted);
+    if (state->wakes) Wakeup::Watch(state->acceptor.native_handle());
     state->AcceptNext();
     return state->acceptor.local_endpoint().port();
 }
+
+void WebSocketPump::WakeFrameLoop() { state->wakes = true; }
 
 void WebSocketPump::StopListening() {
     ErrorCode ignored;

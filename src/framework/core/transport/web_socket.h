@@ -61,6 +61,10 @@ public:
     /// The same from such a text. Another scheme throws `std::invalid_argument`; so does "wss", as there is no TLS.
     std::shared_ptr<WebSocket> Connect(const std::string& url);
 
+    /// From now on, what arrives on its connections, and a new connection, ends the frame loop's sleep (`Wakeup`), so
+    /// that it is handled at once. For the pump of the main thread.
+    void WakeFrameLoop();
+
     /// Does the work that is ready, but stops after `budget`, so that a flood cannot hold up the frame. Not re-entrant:
     /// from inside a callback it does nothing.
     void Poll(std::chrono::milliseconds budget);
