@@ -21,4 +21,8 @@ private:
 
     bool hasAimed = false;
     bool hasSeenSpawnMenu = false;
+    /// How long the hint about aiming has been up; a player who has read it and goes on striking need not see it.
+    float aimHintShown = 0;
+    /// Until when the grenade key is answered, pressed with no grenade equipped.
+    float noGrenadeUntil = 0;
 };

@@ -1,7 +1,12 @@
 #include "combat/guns.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "frontend/languages.h"
+#include "frontend/line.h"
+#include "match/data_base.h"
 #include "match/layers.h"
+#include "player/play_hint.h"
 #include "player/player_test.h"
 #include "units/enemy_state.h"
 
@@ -62,6 +67,19 @@ TEST_F(Desktop, WallsAndFencesButNoUnseenBoundaryPullTheCameraIn) {
         fence.Destroy();
         Advance(1s);
     }
+}
+
+TEST_F(Desktop, TheHintOfAimingGoesInTimeAndTheGrenadeKeySaysWhenNoGrenadeIsEquipped) {
+    const Label& hint = *Scene::FindComponents<PlayHint>().at(0)->label;
+    EXPECT_EQ(hint.text, TextOf(Line::HintAim));
+    Advance(12s);
+    EXPECT_EQ(hint.text, "");
+
+    Store().equipment = 0;
+    Tap(Input::BoundKey("Item01"));
+    EXPECT_EQ(hint.text, TextOf(Line::HintNoGrenade));
+    Advance(4s);
+    EXPECT_EQ(hint.text, "");
 }
 
 TEST_F(Desktop, KeysChooseTheGaitAndItsSpeed) {
