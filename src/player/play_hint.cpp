@@ -27,6 +27,8 @@ void PlayHint::OnFrame() {
     const std::optional<Line> hint = Choose();
     if (hint == Line::HintAim) aimHintShown += Clock::Delta();
     label->text = hint ? TextOf(*hint) : "";
+    if (const int wait = control.SecondsToNextSoldier(); hint == Line::HintWaitingForSoldier && wait > 0)
+        label->text += fmt::format(" ({} s)", wait);
     aimKey->SetActive(hint == Line::HintAim && PlayerControl::IsWinOrMac());
 }
 

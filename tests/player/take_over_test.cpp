@@ -1,9 +1,15 @@
 #include "combat/weapon_allocate_menu.h"
 #include "director/rules/rules_menu.h"
 #include "director/wave_manager.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/label.h"
+#include "frontend/languages.h"
+#include "frontend/line.h"
+#include "match/layers.h"
 #include "player/game_end.h"
 #include "player/hero_menu.h"
+#include "player/play_hint.h"
 #include "player/player_test.h"
 #include "player/radar.h"
 #include "units/enemy_state.h"
@@ -30,6 +36,43 @@ TEST_F(TakeOver, DeathLeavesOneObserverAboveTheBodyLookingLevel) {
     EXPECT_EQ(Camera::Main()->fieldOfView, 60);
     EXPECT_FALSE(PlayerControl::player || PlayerControl::soldierControlled || Controller().playerHP->ActiveSelf());
     EXPECT_EQ(GameEnd::endScript->deadTimes, 1);
+}
+
+TEST_F(TakeOver, AFallenPlayerGetsTheNextFreeSoldierAsSoonAsTheHostGrantsOneAndIsToldHowLongThatIs) {
+    constexpr float kFallsAfter = 10;
+    const auto hint = [] { return Scene::FindComponents<PlayHint>().at(0)->label->text; };
+    const auto steers = [] { return PlayerControl::soldierControlled; };
+    TakeSoldier();
+    Advance(Seconds(kFallsAfter));
+    SpawnSoldier({.at = WayPoint(0)});
+    soldier->RemoveUnit();
+    Advance(0.5s);
+    const int left = Controller().SecondsToNextSoldier();
+    // The grant came a moment before the soldier was bound.
+    EXPECT_LT(left, NetworkPlayerCtrl::kReplaceRequestCoolDown.count() - kFallsAfter);
+    EXPECT_GT(left, NetworkPlayerCtrl::kReplaceRequestCoolDown.count() - kFallsAfter - 5);
+    EXPECT_EQ(hint(), fmt::format("{} ({} s)", TextOf(Line::HintWaitingForSoldier), left));
+    EXPECT_FALSE(AdvanceUntil(steers, Seconds(static_cast<float>(left) - 1)));
+    EXPECT_TRUE(AdvanceUntil(steers, 4s));
+
+    // Past that pause, the next one comes at the next request.
+    Advance(NetworkPlayerCtrl::kReplaceRequestCoolDown);
+    SpawnSoldier({.at = WayPoint(0)});
+    Advance(2s);
+    Controller().Soldier()->RemoveUnit();
+    EXPECT_TRUE(AdvanceUntil(steers, 3s));
+}
+
+TEST_F(TakeOver, ASoldierTakenOverByAWallTurnsToTheOpenSide) {
+    Open();
+    SceneObject& wall = Scene::Create("Wall");
+    wall.SetPosition(WayPoint(0) + Vector3(0, 1.5f, 1.2f));
+    wall.SetLayer(Layer::kSightBlocker);
+    wall.Add<BoxCollider>(Vector3(8, 3, 0.4f));
+    const PlayerState& taken = GiveHostSoldier();
+    const Vector3 eyes = taken.Position() + kUp * 1.6f;
+    EXPECT_FALSE(Physics::Raycast(eyes, taken.Object().Forward(), 10, Layer::kWorld));
+    EXPECT_GT(Dot(Camera::Main()->Object().Forward(), taken.Object().Forward()), 0.9f);
 }
 
 TEST_F(TakeOver, ASoldierThatDiesBeforeItIsBoundIsNotBound) {

@@ -29,6 +29,8 @@ public:
 
     /// What one step of a loadout's resistance takes off the damage.
     static constexpr float kResistanceStep = 0.05f;
+    /// After granting a player a soldier, the host grants that player none for this long.
+    static constexpr Seconds kReplaceRequestCoolDown{30};
 
     struct PlayerVerification {
         std::string version = "1.0.0";

@@ -13,9 +13,8 @@ using Hub = NetworkPlayerCtrl;
 
 namespace {
 
-/// A player who asks while alive waits this long, and one who was granted a soldier waits this long for the next.
+/// A player who asks while alive waits this long.
 constexpr auto kControlRequestCoolDown = 8s;
-constexpr auto kReplaceRequestCoolDown = 30s;
 constexpr int kReservationSeconds = 5;
 
 constexpr std::uint8_t kFirstPlayerSkin = 1;

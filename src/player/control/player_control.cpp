@@ -147,10 +147,6 @@ bool PlayerControl::MayAskForUnit() const {
     return Hub::networkCtrl && weaponAllocated && !(isServerCtrl && RulesMenu::singleton->freeSpawnUnit);
 }
 
-void PlayerControl::ReplaceAIRequest() {
-    if (MayAskForUnit()) Hub::networkCtrl->ToHost<&Hub::CmdPlayerReplaceAIRequest>(Hub::networkCtrl->NetId());
-}
-
 void PlayerControl::ReplaceZombieRequest() {
     if (requestingZombieControl && MayAskForUnit())
         Hub::networkCtrl->ToHost<&Hub::CmdPlayerReplaceZombieRequest>(Hub::networkCtrl->NetId());

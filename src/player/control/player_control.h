@@ -148,6 +148,8 @@ public:
                        const std::string& primaryW = "", const std::string& secondaryW = "");
     void RequestZombieControl() { requestingZombieControl = true; }
     bool IsRequestingZombie() const { return requestingZombieControl; }
+    /// How long the host still refuses this player another soldier after the last one it granted; 0 when it may grant.
+    int SecondsToNextSoldier() const;
     /// The host has handed over that zombie; the controls follow half a second later.
     void ZombieControl(Ref<SceneObject> zombie);
     void DeadExitControl();
@@ -296,6 +298,10 @@ private:
     // The zombie
     Ref<EnemyState> clientEnemyState;
     bool requestingZombieControl = false;
+    /// A soldier has been granted and its body is awaited.
+    bool bindingSoldier = false;
+    /// When the host grants this player a soldier again at the earliest.
+    float nextGrantAt = 0;
     /// Where it is to go, and where the host was last told so.
     Vector3 zombieTargetPos, zombieTargetPosTmp;
     /// A target was worked out in this tenth of a second.

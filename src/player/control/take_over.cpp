@@ -7,12 +7,14 @@
 #include "director/ai_system.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "match/data_base.h"
 #include "match/data_temp.h"
 #include "match/hub/network_player_ctrl.h"
+#include "match/layers.h"
 #include "player/camera_collider.h"
 #include "player/control/player_control.h"
 #include "player/cooling.h"
@@ -42,7 +44,32 @@ SoldierLoadout ChosenLoadout() {
             .perkFactor = menu.perkFactor};
 }
 
+/// The heading, of a few round the compass, down which the soldier's eyes see farthest, north first among equals: a
+/// taken-over soldier stands wherever the AI left it, often with its face to a wall.
+Quaternion OpenestView(Vector3 position) {
+    constexpr int kHeadings = 16;
+    constexpr float kEyeHeight = 1.6f, kFarEnough = 25, kClearlyFarther = 0.5f;
+    Quaternion best = kNoRotation;
+    float farthest = 0;
+    for (int i = 0; i < kHeadings; ++i) {
+        const Quaternion heading = Euler(0, 360.f * static_cast<float>(i) / kHeadings, 0);
+        const auto wall = Physics::Raycast(position + kUp * kEyeHeight, heading * kForward, kFarEnough, Layer::kWorld);
+        const float clear = wall ? wall->distance : kFarEnough;
+        if (clear > farthest + kClearlyFarther) farthest = clear, best = heading;
+    }
+    return best;
+}
+
 }  // namespace
+
+// The host answers a request from a player who still has a soldier with a pause of its own before the next grant, so
+// none is sent then: a player whose soldier falls is given the next free one as soon as the host may.
+void PlayerControl::ReplaceAIRequest() {
+    if (MayAskForUnit() && !soldierControlled && !bindingSoldier)
+        Hub::networkCtrl->ToHost<&Hub::CmdPlayerReplaceAIRequest>(Hub::networkCtrl->NetId());
+}
+
+int PlayerControl::SecondsToNextSoldier() const { return std::max(CeilToInt(nextGrantAt - Clock::Now()), 0); }
 
 void PlayerControl::CreatObserver(Vector3 targetPositon) {
     Cancel<&PlayerControl::ShowObserverUI>();
@@ -89,6 +116,7 @@ void PlayerControl::ReplaceAIUnit(Vector3 startPos, float, std::uint8_t, const s
     const SoldierLoadout loadout =
         hub.isHero && !registry.heroItems.empty() ? Hub::HeroLoadout(registry.pickedHeroItemIndex) : chosen;
     isSniper = PlayerState::IsSniper(loadout.primary);
+    nextGrantAt = Clock::Now() + Hub::kReplaceRequestCoolDown.count();
     if (isServerCtrl) {
         unitSyncScript = hub.SpawnSoldier(loadout, startPos, DataBase::playerName);
         if (!hub.ConsumeReservation()) --AISystem::aiSystemSript->aiMain->huTotalAmount;
@@ -103,6 +131,7 @@ void PlayerControl::ReplaceAIUnit(Vector3 startPos, float, std::uint8_t, const s
 
 void PlayerControl::StartBinding() {
     Stop<&PlayerControl::CreatUnitDelay>();
+    bindingSoldier = true;
     Run<&PlayerControl::CreatUnitDelay>();
 }
 
@@ -112,6 +141,7 @@ Routine PlayerControl::CreatUnitDelay() {
         co_await Wait(kRetryInterval);
         if (isServerCtrl) player = unitSyncScript ? unitSyncScript->obj : nullptr;
     } while (!player);
+    bindingSoldier = false;
     if (player->Get<PlayerState>()->isDead)
         player = nullptr;
     else
@@ -133,8 +163,9 @@ void PlayerControl::BindSoldier() {
     controller->SetEnabled(true);
     playerState->gun->Get<Guns>()->TurnToPlayerControl();
     animator->SetFloat("lookDirection", 0);
-    playerTransform->SetRotation(kNoRotation);
-    cameraObj->SetRotation(kNoRotation);
+    const Quaternion view = OpenestView(playerTransform->Position());
+    playerTransform->SetRotation(view);
+    cameraObj->SetRotation(view);
     ShowSoldierUI();
     Log::Info("Playing a soldier with {} and {}", playerState->selectGunTemp, playerState->secondaryTemp);
 }
@@ -154,6 +185,7 @@ void PlayerControl::ShowSoldierUI() {
 
 void PlayerControl::ReleaseSoldier() {
     Stop<&PlayerControl::CreatUnitDelay>();
+    bindingSoldier = false;
     cameraCollider->AimInital();
     cameraCollider->ForgetReload();
     StopFire();
