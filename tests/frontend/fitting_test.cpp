@@ -1,4 +1,5 @@
-// In every language, every text of every window fits its place and the screen.
+// In every language, every text of every window fits its place and the screen, and on the smallest screen the title's
+// windows are made for no text is too small to read.
 
 #include "content/scenes/catalog.h"
 #include "engine/platform/screen.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/painter.h"
 #include "engine/ui/scroll_view.h"
 #include "frontend/language_switch.h"
+#include "frontend/shop/store_menu.h"
 #include "frontend/title_scene_name.h"
 #include "match/data_base.h"
 #include "support/engine_test.h"
@@ -18,27 +20,41 @@
 
 namespace {
 
-void ExpectFits(Label& label) {
+/// A screen of 540 lines, and the least size of a text on it, in pixels.
+constexpr int kSmallWidth = 960, kSmallHeight = 540;
+constexpr float kSmallestText = 12;
+
+/// The smallest text drawn so far, in pixels.
+struct Smallest {
+    float pixels = std::numeric_limits<float>::infinity();
+    std::string where;
+};
+
+void ExpectFits(Label& label, Smallest& smallest) {
     const auto widget = label.Object().Get<Widget>();
     Overlay overlay;
     Painter painter(overlay);
     painter.UseSpaceOf(label.Object());
     label.Draw(painter, widget->LocalRect());
     EXPECT_FALSE(label.IsCutOff()) << label.text << " at " << label.Object().Path();
-    if (label.text.empty() || label.Object().GetInParent<ScrollView>()) return;
+    if (label.text.find_first_not_of(' ') == std::string::npos) return;
+    constexpr float kProbe = 100;
+    const float pixels = label.DrawnFontSize() * painter.ToPixels({{0, 0}, {0, kProbe}}).Height() / kProbe;
+    if (pixels < smallest.pixels) smallest = {pixels, fmt::format("'{}' at {}", label.text, label.Object().Path())};
+    if (label.Object().GetInParent<ScrollView>()) return;
     const Rect drawn = painter.ToPixels(widget->LocalRect());
     EXPECT_EQ(drawn.Intersection({{}, Screen::Size()}), drawn) << label.text << " at " << label.Object().Path();
 }
 
 /// Checks what is shown below `object`, and then each hidden part of it in turn.
-void CheckShown(SceneObject& object, Canvas& canvas) {
+void CheckShown(SceneObject& object, Canvas& canvas, Smallest& smallest) {
     for (const auto& relabelled : object.GetAllInChildren<LanguageSwitch>()) relabelled->SwitchLanguage();
     canvas.LayOut();
-    for (const auto& label : object.GetAllInChildren<Label>()) ExpectFits(*label);
+    for (const auto& label : object.GetAllInChildren<Label>()) ExpectFits(*label, smallest);
     for (const auto& dropdown : object.GetAllInChildren<Dropdown>()) {
         for (const std::string& option : dropdown->options) {
             dropdown->caption->text = option;
-            ExpectFits(*dropdown->caption);
+            ExpectFits(*dropdown->caption, smallest);
         }
     }
     for (const auto& widget : object.GetAllInChildren<Widget>(Inactive::Include)) {
@@ -51,7 +67,7 @@ void CheckShown(SceneObject& object, Canvas& canvas) {
         for (const bool shown : {true, false}) {
             for (const auto& other : replaced) other->SetActive(!shown);
             part.SetActive(shown);
-            if (shown) CheckShown(part, canvas);
+            if (shown) CheckShown(part, canvas, smallest);
         }
     }
 }
@@ -62,15 +78,23 @@ TEST_P(Fitting, EveryTextInEveryLanguage) {
     Settings::Override(fmt::format("platform.kind = '{}'\nnetwork.port = {}\nnetwork.discovery_port = {}", GetParam(),
                                    FreePort(), FreePort()));
     content::RegisterScenes();
+    Screen::width = kSmallWidth;
+    Screen::height = kSmallHeight;
     for (const auto& [scene, path] : {std::pair{kTitleScene, "/Canvas"}, {"Isolated", "/Player/Canvas"}}) {
         LoadScene(scene);
         DataBase::dataBaseScript->networkInfo.isServer = true;
         Advance(0.2s);
+        // Price tags are written when the store is first shown; a discount's tag is the longer one.
+        for (const auto& tag : Scene::FindComponents<GunInfo>(Inactive::Include)) tag->Discount(0.55f);
         for (int language = 1; language <= static_cast<int>(Languages::Language::Portuguese); ++language) {
             Languages::singleton->language = static_cast<Languages::Language>(language);
             Languages::singleton->LoadLanguage();
             ASSERT_TRUE(Fonts::HasGlyph(U'A'));
-            CheckShown(*Scene::Find(path), *Scene::Find<Canvas>(path));
+            Smallest smallest;
+            CheckShown(*Scene::Find(path), *Scene::Find<Canvas>(path), smallest);
+            if (scene == kTitleScene) {
+                EXPECT_GE(smallest.pixels, kSmallestText - 0.01f) << "language " << language << ": " << smallest.where;
+            }
         }
     }
 }

@@ -90,7 +90,7 @@ void BuildShelf(Node grid, StoreMenu& menu) {
                          .Background(ui::kPanel)
                          .Pad(6, 2)
                          .Text("")
-                         .FontSize(14)
+                         .FontSize(ui::kSmallestSize)
                          .Bold()
                          .Aligned(Align::Center);
         tile.OnClick(menu, &StoreMenu::Gun, tile);

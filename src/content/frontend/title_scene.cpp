@@ -165,10 +165,10 @@ Node BuildProfile(Node parent) {
 
 void BuildCorner(Node canvas, SettingMenu& settings) {
     const Node corner = canvas.AddRow("Corner", 14).At(ui::kBottomRight, {-ui::kMargin, 3});
-    const Node fps = corner.HudText("", 14).Named("Fps").Tint(ui::kGood);
+    const Node fps = corner.HudText("", ui::kSmallestSize).Named("Fps").Tint(ui::kGood);
     fps.Add<FpsDisplay>();
     settings.fpsUI = fps;
-    corner.HudText("", 13).Named("Version").Tint(ui::kMutedText).Add<GetAppVersion>();
+    corner.HudText("", ui::kSmallestSize).Named("Version").Tint(ui::kMutedText).Add<GetAppVersion>();
 }
 
 void BuildDeveloperTools(Node canvas) {
@@ -189,6 +189,13 @@ Node TitleScreen::TabPanel(std::string name, Line title, float height) const {
                            .Column(14);
     panel.Header(title);
     return panel;
+}
+
+/// The windows are made for screens down to 540 lines, on which a text that shrank to fit would be too small to read.
+void KeepReadable(Node canvas) {
+    for (const auto& label : canvas.Object().GetAllInChildren<Label>(Inactive::Include)) {
+        label->minFontSize = std::max(label->minFontSize, ui::kSmallestSize);
+    }
 }
 
 void BuildTitleScene() {
@@ -221,6 +228,7 @@ void BuildTitleScene() {
     screen.start.exitUI = screen.tabs.exit = exit.root;
     BuildDeveloperTools(canvas);
     canvas.Layer("FadeIn").Background(kBlack, 0).Add<StartFadeInEffect>();
+    KeepReadable(canvas);
 }
 
 }  // namespace content

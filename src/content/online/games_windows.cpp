@@ -42,7 +42,10 @@ void BuildGameRow(SceneObject& object, Ref<GamesListUi> list) {
     item.DefaultBgColor = ui::kCard;
     item.SelectedBgColor = ui::kAccent;
     item.LockImage = row.Group("Lock").Width(kLockWidth).Icon(Icon::Lock, kLockWidth).Centered();
-    for (const auto& column : kColumns) item.*column.label = row.Text("").Grow(column.share);
+    for (const auto& column : kColumns) {
+        item.*column.label = row.Text("").Grow(column.share);
+        (item.*column.label)->minFontSize = ui::kSmallestSize;
+    }
     item.Name->bold = true;
 }
 

@@ -25,7 +25,7 @@ void BuildMemberRow(SceneObject& object) {
     user.Username->markup = true;
     const Node badge = row.Fill("Ready", ui::kFaint, ui::kCornerRadius).Size(104, 24);
     user.ReadyBackground = badge;
-    user.ReadyText = badge.Text("").FontSize(13).Bold().Stretch().Aligned(Align::Center);
+    user.ReadyText = badge.Text("").FontSize(ui::kSmallestSize).Bold().Stretch().Aligned(Align::Center);
 }
 
 void BuildTeamPanel(SceneObject& object) {

@@ -110,7 +110,7 @@ Node Node::KeyHint(Key key, Words words) const {
     const std::string name = Input::KeyLabel(key);
     const Node cap = hint.AddRow("Key").Background({0, 0, 0, 0.55f}).Border({1, 1, 1, 0.4f}).Height(kKeyCapSide);
     cap.Width(kKeyCapSide + 7.5f * static_cast<float>(name.size() - 1));
-    cap.Text(name).Named("KeyName").FontSize(13).Bold().Grow().Aligned(Align::Center);
+    cap.Text(name).Named("KeyName").FontSize(kSmallestSize).Bold().Grow().Aligned(Align::Center);
     if (words.line >= 0 || !words.text.empty()) hint.HudText(std::move(words), kCaptionSize);
     return Application::IsPhone() ? hint.Hidden() : hint;
 }

@@ -29,7 +29,9 @@ constexpr Color kWell{0, 0, 0, 0.5f};
 constexpr float kTitleSize = 44;
 constexpr float kHeadingSize = 24;
 constexpr float kBodySize = 18;
-constexpr float kCaptionSize = 15;
+/// The least size of a text: 12 pixels on a screen of 540 lines.
+constexpr float kSmallestSize = 16;
+constexpr float kCaptionSize = kSmallestSize;
 
 constexpr float kControlHeight = 42;
 constexpr float kCornerRadius = 4;

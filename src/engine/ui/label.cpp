@@ -57,6 +57,8 @@ Label::Cache& Label::Current() {
 
 bool Label::IsCutOff() const { return cache->cutOff; }
 
+float Label::DrawnFontSize() const { return cache->fittedSize; }
+
 float Label::ContentWidth() { return Current().unwrapped.Width() * fontSize; }
 
 float Label::ContentHeight(float width) {

@@ -34,6 +34,8 @@ public:
 
     /// Whether some of the text had to be cut off when it was last drawn.
     bool IsCutOff() const;
+    /// The font size at which it was last drawn, after any shrinking.
+    float DrawnFontSize() const;
 
     void Draw(Painter& painter, Rect rect) override;
     float ContentWidth() override;
