@@ -90,6 +90,19 @@ TEST_F(Title, AnAbortIsReportedOnceAndARoomIdMustBeANumber) {
     EXPECT_FALSE(Shows("Dialogs/Dialog") || progress.Object().ActiveSelf());
 }
 
+TEST_F(Title, TheLogInWindowsStayPutAsTheirErrorsGrow) {
+    Visit();
+    for (const std::string window : {"Login", "Register"}) {
+        WidgetAt(kAccounts + window).Object().SetActive(true);
+        const std::string submit = kAccounts + window + "/Panel/Submit";
+        const Rect before = WidgetAt(submit).Get<Widget>().ScreenRect();
+        ClickOn(submit);
+        EXPECT_TRUE(WidgetAt(kAccounts + window + "/Panel/Error").Object().IsActive()) << window;
+        EXPECT_EQ(WidgetAt(submit).Get<Widget>().ScreenRect(), before) << window;
+        WidgetAt(kAccounts + window).Object().SetActive(false);
+    }
+}
+
 TEST_F(Title, ConnectingToNoMasterCanBeCancelled) {
     AllowError("Could not connect");
     Settings::Override(fmt::format("master.port = {}", FreePort()));

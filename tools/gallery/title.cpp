@@ -104,6 +104,11 @@ void SnapOnlineWindows() {
     At("MainButtons").Hidden();
     SnapAlone(At("Panels/Online/Connecting").Object());
     for (const auto& window : At("Panels/Online/Accounts").Object().Children()) SnapAlone(*window);
+    // Every check fails: the error lines grow below the button, which stays where it was.
+    At("Panels/Online/Accounts/Register").Object().SetActive(true);
+    Click("Panels/Online/Accounts/Register/Panel/Submit");
+    Snap("RegisterErrors");
+    At("Panels/Online/Accounts/Register").Object().SetActive(false);
     At("Panels/Online/GamesList").Object().SetActive(true);
     FillGamesList();
     Snap("GamesList");

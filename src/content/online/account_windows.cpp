@@ -59,9 +59,11 @@ LoginUi& BuildLogin(Node layer) {
     login.Username = form.Input("Username", "Username");
     login.Password = form.Secret("Password", "Password");
     login.Remember = form.window.body.Toggle("Remember my name").Named("Remember");
-    login.ErrorText = form.ErrorLabel();
     form.Submit("Log in", login, &LoginUi::OnLoginClick);
     form.window.body.Button("I forgot my password", login, &LoginUi::OnPasswordForgotClick).Named("Forgot");
+    // Last, so that nothing moves as it grows.
+    login.ErrorText = form.ErrorLabel();
+    login.Frame = form.window.body;
     return login;
 }
 
@@ -76,8 +78,9 @@ RegisterUi& BuildRegistration(Node layer) {
     registration.Email = form.Input("Email", "E-mail address");
     registration.Password = form.Secret("Password", "Password");
     registration.RepeatPassword = form.Secret("RepeatPassword", "Repeat the password");
-    registration.ErrorText = form.ErrorLabel();
     form.Submit("Register", registration, &RegisterUi::OnRegisterClick);
+    registration.ErrorText = form.ErrorLabel();
+    registration.Frame = form.window.body;
     return registration;
 }
 

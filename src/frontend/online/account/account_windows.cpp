@@ -73,6 +73,8 @@ void LoginUi::OnWake() {
     });
 }
 
+void LoginUi::OnEnable() { CentreKeepingTop(Frame ? *Frame : *Object().Get<Widget>()); }
+
 void LoginUi::RestoreRememberedValues() {
     Username->SetValue(Preferences::GetText(UsernamePrefKey, Username->Value()));
     Remember->SetOn(Preferences::GetInt(RememberPrefKey, -1) > 0);
@@ -106,6 +108,11 @@ void LoginUi::HandleRemembering() {
 void RegisterUi::OnWake() {
     ShowIn(*ErrorText, "");
     Auth().LoggedIn.Add(*this, [this] { Object().SetActive(false); });
+}
+
+void RegisterUi::OnEnable() {
+    UpdateGuestNotice();
+    CentreKeepingTop(Frame ? *Frame : *Object().Get<Widget>());
 }
 
 void RegisterUi::UpdateGuestNotice() { GuestNotice->Object().SetActive(IsGuest()); }

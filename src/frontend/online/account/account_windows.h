@@ -9,6 +9,7 @@ class Button;
 class InputField;
 class Label;
 class Toggle;
+class Widget;
 
 /// Confirms the account's e-mail address with the code that was sent to it.
 class EmailConfirmUi : public Component {
@@ -39,6 +40,8 @@ public:
     Ref<Toggle> Remember;
     Ref<Label> ErrorText;
     Ref<SceneObject> PasswordResetWindow;
+    /// What is centred when the window is shown; the window's own rectangle when unset.
+    Ref<Widget> Frame;
     std::string RememberPrefKey = "nexa.auth.remember";
     std::string UsernamePrefKey = "nexa.auth.username";
 
@@ -48,6 +51,7 @@ public:
 private:
     void OnWake() override;
     void OnStart() override { RestoreRememberedValues(); }
+    void OnEnable() override;
     void RestoreRememberedValues();
     bool ValidateInput();
     void HandleRemembering();
@@ -57,12 +61,14 @@ class RegisterUi : public Component {
 public:
     Ref<InputField> Username, Email, Password, RepeatPassword;
     Ref<Label> ErrorText, GuestNotice;
+    /// What is centred when the window is shown; the window's own rectangle when unset.
+    Ref<Widget> Frame;
 
     void OnRegisterClick();
 
 private:
     void OnWake() override;
-    void OnEnable() override { UpdateGuestNotice(); }
+    void OnEnable() override;
     void UpdateGuestNotice();
     bool ValidateInput();
     void OnSuccess();
