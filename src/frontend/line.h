@@ -333,6 +333,11 @@ enum class Line : int {
     ZombiesWin = 326,               // The zombies win.
     EndedAsZombie = 327,            // You ended the round as a zombie.
     FallBackToEvacuation = 328,     // The way is open. Fall back to the evacuation point!
+    Unknown = 329,                  // Unknown
+    RegionIs = 330,                 // Region: {0}
+    StatusConnected = 331,          // Connected
+    StatusOffline = 332,            // Offline
+    ChatPromptWhisper = 333,        // Say something, or /w Name message
     Count
     // clang-format on
 };

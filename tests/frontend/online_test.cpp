@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "framework/core/nexa.h"
 #include "framework/core/nexa_dict_keys.h"
+#include "frontend/languages.h"
 #include "frontend/online/chat/chat_ui.h"
 #include "frontend/online/create_game_progress_ui.h"
 #include "frontend/online/games_list_ui.h"
@@ -262,7 +263,11 @@ TEST_F(TitleOnline, TheRegionThatAnswersIsChosen) {
     Visit();
     EXPECT_EQ(RegionUI::singleton->title->text, "Region: Nowhere");
     ASSERT_TRUE(WaitFor([] { return Store().hasPing; }));
-    EXPECT_EQ(RegionUI::singleton->title->text, "REGION: Here");
+    EXPECT_EQ(RegionUI::singleton->title->text, "Region: Here");
+    Languages::singleton->language = Languages::Language::Russian;
+    Languages::singleton->LoadLanguage();
+    Languages::singleton->OnDropDownValueChanged.Raise();
+    EXPECT_EQ(RegionUI::singleton->title->text, "Регион: Here");
 }
 
 }  // namespace

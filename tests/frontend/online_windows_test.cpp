@@ -3,11 +3,17 @@
 #include "engine/platform/application.h"
 #include "engine/platform/settings.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
+#include "framework/core/nexa_dict_keys.h"
 #include "framework/services/auth/auth_module.h"
 #include "framework/services/game/master_server_settings.h"
+#include "frontend/languages.h"
+#include "frontend/line.h"
 #include "frontend/online/games_list_ui.h"
 #include "frontend/online_test.h"
+#include "match/map_names.h"
 #include "support/mailbox.h"
 #include "support/master_test.h"
 #include "support/scripted_spawner.h"
@@ -143,6 +149,30 @@ TEST_F(OnlineWindows, AConnectionLostWhileAGameIsCreatedLeavesNoWindowBehind) {
     OpenGamesList();
     EXPECT_FALSE(Shows(kGames + "/CreateRoom") || Shows(kGames + "/CreateProgress"));
     EXPECT_TRUE(CreateGame());
+}
+
+TEST_F(OnlineWindows, MapsAreNamedInThePlayersLanguageAndSentByTheirScene) {
+    Languages::singleton->language = Languages::Language::Russian;
+    Languages::singleton->LoadLanguage();
+    ScriptedSpawner spawner(Connect());
+    ClickOn(kActions + "Create");
+    const ui::Node map(*WidgetAt(kGames + "/CreateRoom").Object().FindDescendant("Map"));
+    Choose(map, MapIndexOf("SandStorm"));
+    EXPECT_EQ(map.Get<Dropdown>().SelectedText(), TextOf(Line::MapSandStorm));
+    EXPECT_NE(TextOf(Line::MapSandStorm), "SandStorm");
+    TypeInto(*WidgetAt(kGames + "/CreateRoom").Object().FindDescendant("RoomName"), "Night shift");
+    ClickOn(kGames + "/CreateRoom/Panel/Buttons/Create");
+    const StringDictionary sent = spawner.NextRequest().Properties;
+    EXPECT_EQ(sent.GetOr(NexaDictKeys::MapName) + " " + sent.GetOr(NexaDictKeys::SceneName), "SandStorm SandStorm");
+
+    auto& list = WidgetAt(kGames).Get<GamesListUi>();
+    list.Setup({{.Properties = {{NexaDictKeys::MapName, "DeadBlock"}}},
+                {.Properties = {{NexaDictKeys::MapName, "Backyard"}}},
+                {}});
+    const auto shownMap = [&](int row) { return list.LayoutGroup->Child(row).Get<GamesListUiItem>()->MapName->text; };
+    EXPECT_EQ(shownMap(0), TextOf(Line::MapDeadBlock));
+    EXPECT_EQ(shownMap(1), "Backyard");
+    EXPECT_EQ(shownMap(2), TextOf(Line::Unknown));
 }
 
 TEST_F(OnlineWindows, AConnectionLostAtTheLogInLeadsBackToTheMainButtons) {

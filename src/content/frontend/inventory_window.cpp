@@ -62,7 +62,8 @@ void BuildCard(Node page, const Item& item) {
     const Node words = top.AddColumn("Words", 2).Grow();
     const Node title = words.AddRow("Title", 6);
     title.Paragraph(item.name).FontSize(20).Bold().Grow();
-    if (item.level > 0) title.Text(fmt::format("Lv.{}", item.level)).FontSize(ui::kSmallestSize).Bold().Tint(ui::kCaution);
+    if (item.level > 0)
+        title.Text(fmt::format("Lv.{}", item.level)).FontSize(ui::kSmallestSize).Bold().Tint(ui::kCaution);
     words.Paragraph(item.description).FontSize(ui::kCaptionSize).Tint(ui::kMutedText).Grow();
 
     auto& entry = card.Add<InventoryItem>();

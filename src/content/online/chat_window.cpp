@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/scroll_view.h"
+#include "frontend/line.h"
 #include "frontend/online/chat/chat_ui.h"
 
 namespace content {
@@ -31,7 +32,8 @@ Node BuildChatWindow(Node parent) {
     bar.IconButton(Icon::Chat, kButtonSide).Named("Toggle").OnClick(chat, &ChatUi::OnToggleChat);
     const Node input = bar.AddRow("InputRow", 6).Height(kButtonSide).Grow();
     chat.InputRow = input;
-    chat.InputField = input.Input("Say something, or /w Name message");
+    // The chat's own lines are in English; what players write is in theirs.
+    chat.InputField = input.Input(Line::ChatPromptWhisper);
     input.IconButton(Icon::Send, kButtonSide).Named("Send").OnClick(chat, &ChatUi::OnSendClick);
     const Node controls = bar.AddRow("Controls", 6);
     chat.ChatControls = controls;

@@ -19,7 +19,7 @@ using namespace Lattice;
 using ui::Node;
 
 DialogBoxUi& BuildDialogBox(Node layer) {
-    const ui::Notice window = ui::AddNotice(layer, "Dialog", Line::Notice, " ");
+    const ui::Notice window = ui::AddNotice(layer, "Dialog", "Notice", " ");
     auto& dialog = window.root.Add<DialogBoxUi>();
     dialog.Text = window.message;
     dialog.Input = window.root["Panel"].Input();

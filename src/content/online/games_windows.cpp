@@ -7,6 +7,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
+#include "frontend/languages.h"
 #include "frontend/name_lines.h"
 #include "frontend/online/create_game_progress_ui.h"
 #include "frontend/online/create_game_ui.h"
@@ -40,6 +41,7 @@ void BuildGameRow(SceneObject& object, Ref<GamesListUi> list) {
     item.ListView = list;
     item.BgImage = row;
     item.DefaultBgColor = ui::kCard;
+    item.UnknownMapName = TextOf(Line::Unknown);
     item.SelectedBgColor = ui::kAccent;
     item.LockImage = row.Group("Lock").Width(kLockWidth).Icon(Icon::Lock, kLockWidth).Centered();
     for (const auto& column : kColumns) {
@@ -50,11 +52,12 @@ void BuildGameRow(SceneObject& object, Ref<GamesListUi> list) {
 }
 
 CreateGameProgressUi& BuildProgressWindow(Node layer) {
-    const ui::Notice window = ui::AddNotice(layer, "CreateProgress", Line::CreatingGame, " ");
+    // In English, like the progress that it reports.
+    const ui::Notice window = ui::AddNotice(layer, "CreateProgress", "Creating a game", " ");
     window.root["Panel/Header"].Icon(Icon::Spinner, 28).Tint(ui::kAccent).Add<RotatingImageUi>();
     auto& progress = window.root.Add<CreateGameProgressUi>();
     progress.StatusText = window.message;
-    progress.AbortButton = window.Answer(Line::Abort, progress, &CreateGameProgressUi::OnAbortClick).buttons;
+    progress.AbortButton = window.Answer("Abort", progress, &CreateGameProgressUi::OnAbortClick).buttons;
     return progress;
 }
 
@@ -101,8 +104,10 @@ Node BuildCreateGameWindow(Node layer) {
     const ui::Modal window = ui::Dialog(layer, "CreateRoom", Line::CreateGame, 900);
     ui::AddCloseButton(window);
     auto& create = window.root.Add<CreateGameUi>();
-    for (const std::string_view name : kMapNames)
-        create.Maps.push_back({std::string(name), {std::string(name)}, MapPicture(name)});
+    for (std::size_t map = 0; map < kMapNames.size(); ++map) {
+        const std::string name(kMapNames[map]);
+        create.Maps.push_back({name, {name}, MapPicture(name), kMapLines[map]});
+    }
 
     const Node sides = window.body.AddRow("Sides", 22);
     create.MapImage = sides.Image().Width(400).Border(ui::kEdge);

@@ -7,6 +7,7 @@
 #include "framework/core/connection_to_master.h"
 #include "frontend/line.h"
 #include "frontend/online/account/auth_ui_controller.h"
+#include "frontend/online/connection_status.h"
 #include "frontend/online/games_list_ui.h"
 #include "frontend/online/multiplayer_connect.h"
 #include "frontend/online/regions.h"
@@ -40,10 +41,11 @@ std::vector<RegionUI::Region> ConfiguredRegions() {
 }
 
 Node BuildAccountSummary(Node layer, AuthUiController& accounts, MultiplayerConnect& connect) {
-    const ui::Modal window = ui::Dialog(layer, "Account", Line::Account);
+    // In English, like the account windows that it leads to.
+    const ui::Modal window = ui::Dialog(layer, "Account", "Account");
     ui::AddCloseButton(window);
     const auto close = [root = window.root] { root.Hidden(); };
-    accounts.UsernameText = ui::AddValueRow(window.body, Line::Name);
+    accounts.UsernameText = ui::AddValueRow(window.body, "Name");
     accounts.ForRegisteredUsers = window.body.Button("Confirm e-mail address", close)
                                       .Named("Confirm")
                                       .OnClick(accounts, &AuthUiController::ShowEmailConfirmationWindow);
@@ -74,7 +76,7 @@ MultiplayerConnect& BuildOnlineWindows(Node layer, StartMenu& startMenu) {
     AuthUiController& accounts = BuildAccountWindows(layer);
     connect.quickAuthUi = accounts.QuickAuthWindow;
     connect.quickAuthUi->HideAtStart = true;
-    Node(connect.quickAuthUi->Object())["Panel"].Button(Line::Back, connect, &MultiplayerConnect::Leave).Named("Back");
+    Node(connect.quickAuthUi->Object())["Panel"].Button("Back", connect, &MultiplayerConnect::Leave).Named("Back");
     const Node account = BuildAccountSummary(list, accounts, connect);
     connect.dependentWindows = {games.CreateRoomWindow,
                                 games.ReportWindow,
@@ -86,7 +88,8 @@ MultiplayerConnect& BuildOnlineWindows(Node layer, StartMenu& startMenu) {
 
     const Node header = list["Panel/Header"];
     regions.title = header.Caption("").Named("Region");
-    BuildStatusBadge(header);
+    regions.titleLine = Line::RegionIs;
+    BuildStatusBadge(header).Get<ClientConnectionStatusUi>().InPlayersLanguage = true;
     header.Button(Line::Account, [account] { account.Object().SetActive(true); })
         .Named("Account")
         .WithIcon(ui::Icon::Person)

@@ -21,11 +21,14 @@ public:
     Color ConnectingColor = Color::Hex(0xDCA032);
     Color OfflineColor = Color::Hex(0xC83C3C);
     bool ChangeTextColor = true;
+    /// Names the states in the player's language instead of in English.
+    bool InPlayersLanguage = false;
 
     void UpdateStatusView(ConnectionStatus status);
 
 private:
     void OnStart() override;
+    void OnEnable() override;
 };
 
 }  // namespace Lattice::MasterServer

@@ -8,6 +8,7 @@
 #include "framework/core/nexa_dict_keys.h"
 #include "framework/core/text_rules.h"
 #include "framework/services/nexa_client.h"
+#include "frontend/languages.h"
 #include "frontend/online/create_game_progress_ui.h"
 #include "frontend/online/window_basics.h"
 
@@ -22,8 +23,7 @@ void CreateGameUi::ShowError(std::string text) { ShowMessage(std::move(text)); }
 
 void CreateGameUi::OnWake() {
     FindIfUnset(ProgressUi);
-    Map->options.clear();
-    for (const MapSelection& map : Maps) Map->options.push_back(map.Name);
+    NameMaps();
     OnMapChange();
     // A request that a lost connection cuts off is never answered.
     Nexa::Connection().Disconnected.Add(*this, [this] { waitingResponse = false; });
@@ -31,11 +31,20 @@ void CreateGameUi::OnWake() {
 
 void CreateGameUi::OnEnable() {
     if (SetAsLastSiblingOnEnable) BringToFront(Object());
+    // The language may have changed since the window was last shown.
+    NameMaps();
 }
 
+void CreateGameUi::NameMaps() {
+    Map->options.clear();
+    for (const MapSelection& map : Maps) Map->options.push_back(map.ShownName ? TextOf(*map.ShownName) : map.Name);
+    Map->Refresh();
+}
+
+// By its place: the caption is in the player's language, and a name sent to the master is not.
 const CreateGameUi::MapSelection* CreateGameUi::GetSelectedMap() const {
-    const auto found = std::ranges::find(Maps, Map->SelectedText(), &MapSelection::Name);
-    return found != Maps.end() ? &*found : nullptr;
+    const int chosen = Map->Value();
+    return !Map->options.empty() && chosen >= 0 && chosen < std::ssize(Maps) ? &Maps[chosen] : nullptr;
 }
 
 void CreateGameUi::OnMapChange() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/ui/sprite.h"
 #include "framework/core/scene/scene_field.h"
+#include "frontend/line.h"
 
 class Dropdown;
 class InputField;
@@ -19,12 +21,16 @@ class CreateGameProgressUi;
 class CreateGameUi : public Component {
 public:
     struct MapSelection {
+        /// Sent as the game's map name, which every player's games list names in their own language.
         std::string Name;
         SceneField Scene;
         ::Sprite Sprite;
+        /// The line that names the map to the player; without one the player sees `Name`.
+        std::optional<Line> ShownName;
     };
 
     std::vector<MapSelection> Maps;
+    /// Its options name the maps in the player's language, in the order of `Maps`.
     Ref<Dropdown> Map;
     /// Its options are numbers.
     Ref<Dropdown> MaxPlayers;
@@ -45,12 +51,14 @@ public:
     /// Also presets the number of players.
     void OnModeChange(Ref<Dropdown> dropdown);
     void OnDifficultyChange(Ref<Dropdown> dropdown);
-    /// Null when no map has the chosen name.
+    /// The map of the chosen option; null without one.
     const MapSelection* GetSelectedMap() const;
 
 private:
     void OnWake() override;
     void OnEnable() override;
+    /// In the current language.
+    void NameMaps();
     /// Empty when the game may be created.
     std::string Objection(const std::string& name, int players) const;
 

@@ -13,6 +13,7 @@
 #include "frontend/online/nexa_ui.h"
 #include "frontend/online/window_basics.h"
 #include "match/data_base.h"
+#include "match/map_names.h"
 
 namespace Lattice::MasterServer {
 namespace {
@@ -36,7 +37,9 @@ void GamesListUiItem::Setup(const GameInfoPacket& data) {
     const StringDictionary& properties = data.Properties;
     CheckMode(properties.GetOr(NexaDictKeys::GameMode));
     CheckDifficulty(properties.GetOr(NexaDictKeys::GameDifficulty));
-    MapName->text = properties.GetOr(NexaDictKeys::MapName, UnknownMapName);
+    // Games send the map's scene name, which is named here in this player's language.
+    const std::string map = properties.GetOr(NexaDictKeys::MapName, UnknownMapName);
+    MapName->text = NameOf(kMapLines, MapIndexOf(map), map);
 }
 
 void GamesListUiItem::CheckMode(const std::string& mode) {

@@ -4,6 +4,7 @@
 #include "engine/platform/ping.h"
 #include "engine/ui/label.h"
 #include "framework/core/connection_to_master.h"
+#include "frontend/languages.h"
 #include "match/data_base.h"
 
 namespace {
@@ -17,11 +18,21 @@ constexpr std::chrono::milliseconds kNoAnswer = 1000s;
 
 }  // namespace
 
-void RegionUI::OnStart() { title->text = "Region: " + regions.at(DataBase::dataBaseScript->fastestIpIndex).name; }
+void RegionUI::OnStart() {
+    ShowTitle("Region: ");
+    if (titleLine && Languages::singleton) {
+        Languages::singleton->OnDropDownValueChanged.Add(*this, [this] { ShowTitle("REGION: "); });
+    }
+}
 
 void RegionUI::ChangeRegion(int index) {
-    title->text = "REGION: " + regions.at(index).name;
     DataBase::dataBaseScript->fastestIpIndex = index;
+    ShowTitle("REGION: ");
+}
+
+void RegionUI::ShowTitle(std::string_view englishPrefix) {
+    const std::string& name = regions.at(DataBase::dataBaseScript->fastestIpIndex).name;
+    title->text = titleLine ? FormatLine(*titleLine, name) : fmt::format("{}{}", englishPrefix, name);
 }
 
 void RegionUI::SwitchServer(int index) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "frontend/line.h"
 
 class Label;
 
@@ -18,6 +20,8 @@ public:
 
     std::vector<Region> regions;
     Ref<Label> title;
+    /// Names the region in the player's language, with "{0}" for its name. Without it the title is in English.
+    std::optional<Line> titleLine;
 
     void ChangeRegion(int index);
     /// Also connects to that region's master.
@@ -27,6 +31,7 @@ public:
 private:
     void OnWake() override { singleton = this; }
     void OnStart() override;
+    void ShowTitle(std::string_view englishPrefix);
 };
 
 /// Once in a run of the program, pings every region and chooses the fastest; the first when none answers.
