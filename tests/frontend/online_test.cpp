@@ -4,6 +4,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "framework/core/nexa.h"
 #include "framework/core/nexa_dict_keys.h"
@@ -223,6 +224,19 @@ TEST_F(TitleOnline, AGuestRegistersAndLogsInAndOnlyTheNameIsRemembered) {
     EXPECT_FALSE(Nexa::Client().Auth.AccountInfo->IsGuest || Shows(kAccounts + "QuickAuth"));
     EXPECT_THAT(Files::Read(folder / "preferences.json").value(),
                 testing::AllOf(testing::HasSubstr("mara"), testing::Not(testing::HasSubstr("raven"))));
+    EXPECT_EQ(TextIn(WidgetAt(kGames + "/Panel/Header/Account")), "mara");
+
+    // Back from a match, which ends the log-in: the player sees that they are a guest, and who they were.
+    Visit();
+    OpenGamesList();
+    ASSERT_TRUE(Nexa::Client().Auth.AccountInfo->IsGuest);
+    EXPECT_EQ(TextIn(WidgetAt(kGames + "/Panel/Header/Account")), Nexa::Client().Auth.AccountInfo->Username);
+    ClickOn(kGames + "/Panel/Header/Account");
+    EXPECT_THAT(TextIn(WidgetAt(kGames + "/Account/Panel/Remembered")), testing::HasSubstr("as mara again"));
+    ClickOn(kGames + "/Account/Panel/Switch");
+    ASSERT_TRUE(WaitFor([] { return Shows(kAccounts + "QuickAuth"); }));
+    ClickOn(kAccounts + "QuickAuth/Panel/Login");
+    EXPECT_EQ(WidgetAt(kAccounts + "Login/Panel/Username").Get<InputField>().Value(), "mara");
 }
 
 TEST_F(TitleOnline, ChatCarriesMessagesWhispersAndCommands) {

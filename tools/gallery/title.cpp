@@ -9,6 +9,7 @@
 #include "framework/core/nexa.h"
 #include "framework/core/nexa_dict_keys.h"
 #include "frontend/languages.h"
+#include "frontend/online/account/auth_ui_controller.h"
 #include "frontend/online/chat/chat_ui.h"
 #include "frontend/online/games_list_ui.h"
 #include "frontend/online/multiplayer_connect.h"
@@ -112,6 +113,11 @@ void SnapOnlineWindows() {
     At("Panels/Online/GamesList").Object().SetActive(true);
     FillGamesList();
     Snap("GamesList");
+    // As a guest back from a match, whose account name is remembered.
+    const ui::Node remembered = At("Panels/Online/GamesList/Account/Panel/Remembered");
+    remembered.Get<Label>().text =
+        fmt::format(fmt::runtime(Lattice::MasterServer::AuthUiController::Instance->RememberedAccountText), "mara");
+    remembered.Object().SetActive(true);
     for (const std::string window : {"CreateRoom", "CreateProgress", "ConfirmReport", "Account"}) {
         SnapAlone(At("Panels/Online/GamesList/" + window).Object());
     }

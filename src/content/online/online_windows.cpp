@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "framework/core/connection_to_master.h"
+#include "frontend/language_switch.h"
 #include "frontend/line.h"
 #include "frontend/online/account/auth_ui_controller.h"
 #include "frontend/online/connection_status.h"
@@ -45,7 +46,11 @@ Node BuildAccountSummary(Node layer, AuthUiController& accounts, MultiplayerConn
     const ui::Modal window = ui::Dialog(layer, "Account", "Account");
     ui::AddCloseButton(window);
     const auto close = [root = window.root] { root.Hidden(); };
-    accounts.UsernameText = ui::AddValueRow(window.body, "Name");
+    accounts.UsernameTexts.push_back(ui::AddValueRow(window.body, "Name"));
+    accounts.RememberedAccountNotice =
+        window.body.Paragraph("").Named("Remembered").FontSize(16).Tint(ui::kCaution).Hidden();
+    accounts.RememberedAccountText =
+        "A log-in ends with each match, so you play as a guest now. To play as {0} again, log in below.";
     accounts.ForRegisteredUsers = window.body.Button("Confirm e-mail address", close)
                                       .Named("Confirm")
                                       .OnClick(accounts, &AuthUiController::ShowEmailConfirmationWindow);
@@ -90,10 +95,14 @@ MultiplayerConnect& BuildOnlineWindows(Node layer, StartMenu& startMenu) {
     regions.title = header.Caption("").Named("Region");
     regions.titleLine = Line::RegionIs;
     BuildStatusBadge(header).Get<ClientConnectionStatusUi>().InPlayersLanguage = true;
-    header.Button(Line::Account, [account] { account.Object().SetActive(true); })
-        .Named("Account")
-        .WithIcon(ui::Icon::Person)
-        .Size(170, 38);
+    // It names who plays, guest or account.
+    const Node accountButton = header.Button(Line::Account, [account] { account.Object().SetActive(true); })
+                                   .Named("Account")
+                                   .WithIcon(ui::Icon::Person)
+                                   .Size(170, 38);
+    Label& name = accountButton.Get<Label>();
+    name.Object().Get<LanguageSwitch>()->Remove();
+    accounts.UsernameTexts.push_back(name);
     header.Button(Line::Back, games, &GamesListUi::OnCloseClick)
         .Named("Back")
         .WithIcon(ui::Icon::Back)

@@ -75,6 +75,10 @@ void LoginUi::OnWake() {
 
 void LoginUi::OnEnable() { CentreKeepingTop(Frame ? *Frame : *Object().Get<Widget>()); }
 
+std::string LoginUi::RememberedName() const {
+    return Preferences::GetInt(RememberPrefKey, -1) > 0 ? Preferences::GetText(UsernamePrefKey, "") : "";
+}
+
 void LoginUi::RestoreRememberedValues() {
     Username->SetValue(Preferences::GetText(UsernamePrefKey, Username->Value()));
     Remember->SetOn(Preferences::GetInt(RememberPrefKey, -1) > 0);

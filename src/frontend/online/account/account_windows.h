@@ -47,6 +47,8 @@ public:
 
     void OnLoginClick();
     void OnPasswordForgotClick() { PasswordResetWindow->SetActive(true); }
+    /// The name that the window keeps for the next log-in; empty while remembering is off.
+    std::string RememberedName() const;
 
 private:
     void OnWake() override;

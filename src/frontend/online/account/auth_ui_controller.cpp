@@ -1,5 +1,7 @@
 #include "frontend/online/account/auth_ui_controller.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/label.h"
 #include "framework/core/nexa.h"
 #include "framework/services/nexa_client.h"
@@ -64,8 +66,13 @@ void AuthUiController::LogOut() { Auth().LogOut(); }
 void AuthUiController::OnLoggedIn() {
     for (const auto& object : EnableObjectsOnLogIn) ShowAll({object});
     if (!Auth().AccountInfo) return;
-    if (UsernameText) UsernameText->text = Auth().AccountInfo->Username;
+    for (const auto& label : UsernameTexts) label->text = Auth().AccountInfo->Username;
     SetAllActive({ForRegisteredUsers}, !Auth().AccountInfo->IsGuest);
+    if (!RememberedAccountNotice) return;
+    const std::string remembered = LoginWindow ? LoginWindow->RememberedName() : "";
+    const bool remindsOfAccount = Auth().AccountInfo->IsGuest && !remembered.empty();
+    RememberedAccountNotice->Object().SetActive(remindsOfAccount);
+    if (remindsOfAccount) RememberedAccountNotice->text = fmt::format(fmt::runtime(RememberedAccountText), remembered);
 }
 
 void AuthUiController::OnLoggedOut() {

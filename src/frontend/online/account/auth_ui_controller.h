@@ -38,9 +38,13 @@ public:
     Ref<PasswordResetUi> PasswordResetWindow;
     Ref<EmailConfirmUi> EmailConfirmationWindow;
     std::vector<Ref<SceneObject>> EnableObjectsOnLogIn, DisableObjectsOnLogout;
-    /// Optional: a label for the user's name, and an object that only a registered user sees.
-    Ref<Label> UsernameText;
+    /// Optional: labels for the user's name, and an object that only a registered user sees.
+    std::vector<Ref<Label>> UsernameTexts;
     Ref<SceneObject> ForRegisteredUsers;
+    /// Optional: what a guest sees whose account name the log-in window remembers, as after a match, which ends every
+    /// log-in; its label's "{0}" is that name.
+    Ref<Label> RememberedAccountNotice;
+    std::string RememberedAccountText = "{0}";
 
     void ShowLoginWindow() { LoginWindow->Object().SetActive(true); }
     void ShowRegisterWindow() { RegisterWindow->Object().SetActive(true); }
