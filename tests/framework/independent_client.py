@@ -115,11 +115,25 @@ async def send_garbage():
     async with websockets.connect(URL, max_queue=None) as socket:
         for op_code in [*range(4), *range(32000, 32072)] * 8:
             whole = frame(op_code, dice.choice([dice.randbytes(dice.randrange(40)), bytes(dice.randrange(40)), b"\x7f\xff\xff\xff" * 4]))
-            for message in (whole, whole[:dice.randrange(len(whole))], dice.randbytes(20)):
-                await socket.send(message)
+            await socket.send(whole)
         await socket.send(frame(CHECK_CONNECTION, b"", -5))
         while not (await socket.recv()).endswith(b"Success" + struct.pack(">iB", -5, 0)):
             pass
+
+
+async def send_broken_frames():
+    """Frames that do not parse: the master hangs up after a few."""
+    dice = random.Random(2)
+    async with websockets.connect(URL, max_queue=None) as socket:
+        try:
+            for _ in range(1000):
+                whole = frame(PICK_NAME, dice.randbytes(dice.randrange(1, 40)))
+                await socket.send(dice.choice([whole[:dice.randrange(len(whole))], b"\x01\x7d\x20\x7f\xff\xff\xff"]))
+                await asyncio.sleep(0.001)
+            await socket.recv()
+        except websockets.ConnectionClosed:
+            return
+    raise AssertionError("a peer that sent nothing but broken frames was kept")
 
 
 async def send_oversized():
@@ -152,7 +166,7 @@ async def never_shake_hands():
 
 async def abuse():
     async with websockets.connect(URL) as bystander:
-        attacks = asyncio.gather(send_garbage(), send_oversized(), never_read(), never_shake_hands())
+        attacks = asyncio.gather(send_garbage(), send_broken_frames(), send_oversized(), never_read(), never_shake_hands())
         while not attacks.done():
             assert await ask(bystander, CHECK_CONNECTION) == (0, b"Success")
         await attacks

@@ -87,6 +87,7 @@ TEST_F(Server, WithoutAKeyOnlyThisMachineHasThem) {
     struct DistantPeer : BasePeer {
         bool IsConnected() const override { return true; }
         bool IsLoopback() const override { return false; }
+        std::string RemoteAddress() const override { return "192.0.2.1"; }
         void Disconnect(std::string_view) override {}
         void Post(const Message&) override {}
     };

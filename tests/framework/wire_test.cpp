@@ -39,6 +39,7 @@ TEST_F(Wire, AReplyCarriesItsRequestsOpCodeAndOnlyAnAwaitedOneItsStatus) {
     struct Recorder : BasePeer {
         bool IsConnected() const override { return true; }
         bool IsLoopback() const override { return true; }
+        std::string RemoteAddress() const override { return "127.0.0.1"; }
         void Disconnect(std::string_view) override {}
         void Post(const Message& message) override { frames.push_back(Hex(message.ToBytes())); }
         std::vector<std::string> frames;

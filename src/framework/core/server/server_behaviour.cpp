@@ -1,8 +1,23 @@
 #include "framework/core/server/server_behaviour.h"
 
 #include "engine/scene/scene.h"
+#include "framework/core/logging/log_cap.h"
 
 namespace Lattice::MasterServer {
+namespace {
+
+/// More frames that do not parse than this, and the peer is disconnected: it is not speaking this protocol.
+constexpr int kMostUnparsedFrames = 10;
+
+struct UnparsedFrames {
+    int count = 0;
+};
+
+void LogAbout(const IPeer& peer, const LxLogger& logger, LogLevel level, std::string_view message) {
+    LogCap::Log(peer.GetExtension<LogCap>(), logger, level, message);
+}
+
+}  // namespace
 
 void ServerBehaviour::OnWake() {
     socket = Nexa::Create::ServerSocket();
@@ -96,15 +111,28 @@ Ref<IPeer> ServerBehaviour::GetPeer(const Guid& guid) const {
 }
 
 void ServerBehaviour::AddPeer(IPeer& peer) {
+    peer.AddExtension(std::make_shared<LogCap>(fmt::format("peer {} at {}", peer.Id(), peer.RemoteAddress())));
     peer.MessageReceived.Add(*this, &ServerBehaviour::OnMessageReceived);
+    peer.FrameRejected.Add(*this, &ServerBehaviour::OnFrameRejected);
     connectedPeers[peer.Id()] = peer;
     peersByGuidLookup[peer.AddExtension(std::make_shared<PeerSecurityExtension>()).UniqueGuid] = peer;
     PeerConnected.Raise(peer);
     OnPeerConnected(peer);
 }
 
+void ServerBehaviour::OnFrameRejected(IPeer& peer) {
+    auto* unparsed = peer.GetExtension<UnparsedFrames>();
+    if (!unparsed) unparsed = &peer.AddExtension(std::make_shared<UnparsedFrames>());
+    if (++unparsed->count != kMostUnparsedFrames + 1) return;
+    logger.Warn(fmt::format("Disconnecting peer {} at {}, which sends frames that do not parse", peer.Id(),
+                            peer.RemoteAddress()));
+    peer.Disconnect("Frames that do not parse");
+}
+
 void ServerBehaviour::RemovePeer(IPeer& peer) {
+    if (auto* cap = peer.GetExtension<LogCap>()) cap->Flush();
     peer.MessageReceived.RemoveAllOf(*this);
+    peer.FrameRejected.RemoveAllOf(*this);
     connectedPeers.erase(peer.Id());
     if (const auto* security = peer.GetExtension<PeerSecurityExtension>())
         peersByGuidLookup.erase(security->UniqueGuid);
@@ -115,7 +143,8 @@ void ServerBehaviour::RemovePeer(IPeer& peer) {
 void ServerBehaviour::OnMessageReceived(const IncommingMessage& message) {
     const auto found = handlers.find(message.OpCode);
     if (found == handlers.end()) {
-        logger.Warn(fmt::format("Handler for OpCode {} does not exist", message.OpCode));
+        LogAbout(*message.Peer, logger, LogLevel::Warn,
+                 fmt::format("Handler for OpCode {} does not exist", message.OpCode));
         if (message.IsExpectingResponse()) message.Respond(InternalServerErrorMessage, ResponseStatus::NotHandled);
         return;
     }
@@ -123,8 +152,9 @@ void ServerBehaviour::OnMessageReceived(const IncommingMessage& message) {
         const auto handler = found->second;  // A copy: it may replace itself.
         handler(message);
     } catch (const std::exception& error) {
-        logger.Error(fmt::format("Error while handling a message from Client. OpCode: {}", message.OpCode));
-        logger.Error(error.what());
+        LogAbout(*message.Peer, logger, LogLevel::Error,
+                 fmt::format("Error while handling a message from Client. OpCode: {}", message.OpCode));
+        LogAbout(*message.Peer, logger, LogLevel::Error, error.what());
         if (message.IsExpectingResponse()) message.Respond(InternalServerErrorMessage, ResponseStatus::Error);
     }
 }

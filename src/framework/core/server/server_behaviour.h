@@ -43,7 +43,9 @@ public:
     std::vector<Ref<ServerModuleBehaviour>> GetInitializedModules() const { return ModulesWhere(true); }
     std::vector<Ref<ServerModuleBehaviour>> GetUninitializedModules() const { return ModulesWhere(false); }
 
-    /// Replaces the op-code's earlier handler. When a handler throws, a sender that waits is answered `Error`.
+    /// Replaces the op-code's earlier handler. When a handler throws, a sender that waits is answered `Error`. What a
+    /// peer makes the server log is capped per peer (`LogCap`), and a peer that keeps sending frames that do not parse
+    /// is disconnected.
     void SetHandler(OpCodeValue opCode, IncommingMessageHandler handler);
     template <class Module, class Method>
     void SetHandler(OpCodeValue opCode, Module& module, Method method) {
@@ -87,6 +89,7 @@ protected:
 private:
     void AddPeer(IPeer& peer);
     void RemovePeer(IPeer& peer);
+    void OnFrameRejected(IPeer& peer);
     bool AreStarted(const std::vector<ServerModuleBehaviour::Dependency>& dependencies) const;
     std::vector<Ref<ServerModuleBehaviour>> ModulesWhere(bool initialized) const;
 

@@ -30,7 +30,7 @@ int BasePeer::Request(Message message, ResponseCallback callback, std::chrono::s
 void BasePeer::HandleDataReceived(ByteView frame) {
     try {
         const auto message = MessageHelper::FromBytes(frame, shared_from_this());
-        if (!message) return;
+        if (!message) return FrameRejected.Raise(*this);
         if (message->AckRequestId) return TriggerAck(*message->AckRequestId, *message);
         HandleMessage(*message);
     } catch (const std::exception& error) {

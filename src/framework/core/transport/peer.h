@@ -17,6 +17,8 @@ public:
     virtual bool IsConnected() const = 0;
     /// Whether the other end is on this machine.
     virtual bool IsLoopback() const = 0;
+    /// The other end's IP address, which tells apart the senders behind separate connections.
+    virtual std::string RemoteAddress() const = 0;
     /// The reason is not sent.
     virtual void Disconnect(std::string_view reason) = 0;
 
@@ -55,6 +57,8 @@ public:
 
     /// Every message that is not a reply.
     Event<const IncommingMessage&> MessageReceived;
+    /// A frame that did not parse, and was dropped.
+    Event<IPeer&> FrameRejected;
     /// Once, on a server's peers only; a client socket tells of its own loss.
     Event<IPeer&> Disconnected;
 

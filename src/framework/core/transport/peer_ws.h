@@ -18,6 +18,7 @@ public:
 
     bool IsConnected() const override { return isConnected; }
     bool IsLoopback() const override { return socket->IsLoopback(); }
+    std::string RemoteAddress() const override { return socket->RemoteAddress(); }
     void Disconnect(std::string_view reason) override;
 
     void SetConnected(bool value) { isConnected = value; }

@@ -35,11 +35,11 @@ constexpr std::chrono::milliseconds kAcceptRetryDelay{100};
 
 bool IsPort(int port) { return port >= 0 && port <= std::numeric_limits<std::uint16_t>::max(); }
 
-bool IsLoopbackAddress(const asio::ip::address& address) {
-    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
-        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).is_loopback();
-    }
-    return address.is_loopback();
+/// An IPv4 peer of a dual-stack socket as IPv4.
+asio::ip::address Unmapped(const asio::ip::address& address) {
+    if (address.is_v6() && address.to_v6().is_v4_mapped())
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    return address;
 }
 
 class Connection final : public WebSocket, public std::enable_shared_from_this<Connection> {
@@ -102,7 +102,8 @@ public:
     }
 
     void Abort() override { FinishSoon({}); }
-    bool IsLoopback() const override { return isLoopback; }
+    bool IsLoopback() const override { return remoteAddress.is_loopback(); }
+    std::string RemoteAddress() const override { return remoteAddress.to_string(); }
 
     /// Ends the connection without telling its owner.
     void Abandon() {
@@ -144,7 +145,7 @@ private:
         auto& socket = stream.next_layer();
         socket.set_option(tcp::no_delay(true), ignored);
         socket.set_option(tcp::socket::keep_alive(true), ignored);
-        isLoopback = IsLoopbackAddress(socket.remote_endpoint(ignored).address());
+        remoteAddress = Unmapped(socket.remote_endpoint(ignored).address());
         ReadNext();
         if (onOpen) onOpen();
     }
@@ -205,7 +206,7 @@ private:
     std::list<Bytes> queue;
     std::size_t queuedBytes = 0;
     Phase phase = Phase::Opening;
-    bool isLoopback = false;
+    asio::ip::address remoteAddress;
     bool wakes = false;
 };
 

@@ -32,6 +32,8 @@ public:
     virtual void Abort() = 0;
     /// Whether the other end is on this machine's loopback interface.
     virtual bool IsLoopback() const = 0;
+    /// The other end's IP address as text, IPv4 for an IPv4 peer; empty before the connection opens.
+    virtual std::string RemoteAddress() const = 0;
 
     std::function<void()> onOpen;
     std::function<void(ByteView message)> onMessage;
