@@ -54,10 +54,18 @@ TEST_F(Chat, RefusesStrangersTakenNamesAndForbiddenChannels) {
     auto& other = Connect();
     EXPECT_EQ(other.Ask(NexaOpCodes::JoinChannel, "Global"), "Unauthorized: Chat cannot identify you");
     EXPECT_EQ(other.Ask(NexaOpCodes::PickUsername, "ANN"), "Failed: There's already a user who has the same username");
-    EXPECT_EQ(other.Ask(NexaOpCodes::PickUsername, std::string(40000, 'a')), "Failed: Failed to add user to chat");
+    // Every other client would show these names: controls, escapes, direction overrides.
+    const char* const unsafe[] = {"bad\x1b[2J", "two\nlines", "c1\xc2\x85", "evil\u202egnp", "ok\u2066"};
+    std::vector<std::string> names(std::begin(unsafe), std::end(unsafe));
+    names.emplace_back(40000, 'a');
+    for (const auto& name : names)
+        EXPECT_EQ(other.Ask(NexaOpCodes::PickUsername, name), "Failed: Failed to add user to chat") << name;
+    EXPECT_EQ(other.Ask(NexaOpCodes::PickUsername, "Zoë"), "Success");
     for (const char* name : {"x", "veryBADplace", "a name of twenty-six units"}) {
         EXPECT_EQ(ann.Ask(NexaOpCodes::JoinChannel, name), "Failed: This channel is forbidden") << name;
     }
+    for (const char* name : unsafe)
+        EXPECT_EQ(ann.Ask(NexaOpCodes::JoinChannel, name), "Failed: This channel is forbidden") << name;
 }
 
 TEST_F(Chat, OneUserCannotFillTheMasterWithChannels) {

@@ -1,5 +1,7 @@
 #include "framework/lobbies/lobbies_module.h"
 
+#include "framework/core/text_rules.h"
+
 namespace Lattice::MasterServer {
 
 using enum ResponseStatus;
@@ -107,6 +109,9 @@ void LobbiesModule::HandleCreateLobby(const IncommingMessage& message) {
     if (!factoryId) return message.Respond("Invalid request (undefined factory)", Failed);
     const auto factory = factories.find(*factoryId);
     if (factory == factories.end()) return message.Respond("Unavailable lobby factory", Failed);
+    // The name reaches everyone's games list.
+    if (const auto* name = properties.Find(NexaDictKeys::LobbyName); name && TextRules::HasControlCharacters(*name))
+        return message.Respond("Invalid lobby name", Failed);
 
     auto& waiting = UserOf(message).CreatedLobbies;
     std::erase_if(waiting, [](const auto& created) { return !created || created->PlayerCount() > 0; });

@@ -67,7 +67,8 @@ ChatChannel* ChatModule::FindChannel(const std::string& channelName) {
 ChatChannel* ChatModule::GetOrCreateChannel(const std::string& channelName, bool ignoreForbidden) {
     if (auto* channel = FindChannel(channelName)) return channel;
     const auto length = TextRules::Utf16Length(channelName);
-    if (length < MinChannelNameLength || length > MaxChannelNameLength) return nullptr;
+    if (length < MinChannelNameLength || length > MaxChannelNameLength || TextRules::HasControlCharacters(channelName))
+        return nullptr;
     const auto key = ToLower(channelName);
     const auto occurs = [&key](const std::string& word) {
         return !word.empty() && key.find(ToLower(word)) != std::string::npos;
@@ -94,8 +95,10 @@ void ChatModule::HandlePickUsername(const IncommingMessage& message) {
     if (const auto* user = message.Peer->GetExtension<ChatUserExtension>())
         return message.Respond("You're already identified as: " + user->Username);
     if (FindUser(username)) return message.Respond("There's already a user who has the same username", Failed);
-    // A name that cannot be written would break the user list of every channel that it joins.
-    if (username.size() > kMaxStringBytes) return message.Respond("Failed to add user to chat", Failed);
+    // A name that cannot be written would break the user list of every channel that it joins, and one with controls
+    // would garble it.
+    if (username.size() > kMaxStringBytes || TextRules::HasControlCharacters(username))
+        return message.Respond("Failed to add user to chat", Failed);
     AddChatUser(*message.Peer, username);
     message.Respond(Success);
 }

@@ -92,8 +92,12 @@ void SpawnersModule::HandleClientsSpawnRequest(const IncommingMessage& message) 
     if (const auto previous = LatestTaskOf(client); previous && previous->Status() >= SpawnStatus::StartingProcess) {
         return message.Respond("You already have an active request", Failed);
     }
-    // The properties come back in everyone's games list, and the region goes into the log.
-    if (message.AsBytes().size() > kMaxRequestBytes || TextRules::HasControlCharacters(request.Region))
+    // The properties come back in everyone's games list, the room's name among them, and the region goes into the log.
+    const auto isUnsafe = [](const auto& entry) {
+        return TextRules::HasControlCharacters(entry.first) || TextRules::HasControlCharacters(entry.second);
+    };
+    if (message.AsBytes().size() > kMaxRequestBytes || TextRules::HasControlCharacters(request.Region) ||
+        std::ranges::any_of(request.Options, isUnsafe))
         return message.Respond("Invalid request", Invalid);
     const auto properties = CheckClientProperties(request.Options);
     if (!properties) return message.Respond("Invalid scene name", Invalid);
