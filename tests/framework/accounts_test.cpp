@@ -37,6 +37,7 @@ TEST_F(Accounts, RegistrationRefusesBadAndTakenNames) {
         {"😀😀😀😀😀😀😀", "a@b.c", "Invalid usernanme length"},
         {"a b", "a@b.c", "Invalid Username"},
         {"a\nbc", "a@b.c", "Invalid Username"},
+        {"abc\u202e", "a@b.c", "Invalid Username"},
         {"gÜest-7", "a@b.c", "Invalid Username"},
         {"TheADMIN", "a@b.c", "Forbidden word used in username"},
         {"other", "nowhere", "Invalid Email"},
@@ -76,6 +77,32 @@ TEST_F(Accounts, AResetCodeWorksOnceAndIsVoidAfterFiveWrongTries) {
     EXPECT_EQ(ChangePassword(peer, code), "Invalid code provided");
     EXPECT_EQ(ChangePassword(peer, ""), "Invalid code provided");
     EXPECT_EQ(peer.LogIn("René", "fresh"), "");
+}
+
+TEST_F(Accounts, AConfirmationCodeIsVoidAfterFiveWrongTries) {
+    auto& session = Connect();
+    ASSERT_EQ(session.LogIn("René"), "");
+    ASSERT_EQ(session.Ask(NexaOpCodes::RequestEmailConfirmCode), "Success");
+    for (int guess = 0; guess < 5; ++guess) session.Ask(NexaOpCodes::ConfirmEmail, "000000");
+    EXPECT_EQ(session.Ask(NexaOpCodes::ConfirmEmail, mailbox->code), "Error: Invalid activation code");
+    ASSERT_EQ(session.Ask(NexaOpCodes::RequestEmailConfirmCode), "Success");
+    EXPECT_EQ(session.Ask(NexaOpCodes::ConfirmEmail, mailbox->code), "Success") << "a new code brings new tries";
+}
+
+TEST_F(Accounts, WrongPasswordsSlowDownTheirAccountAndTheirAddress) {
+    constexpr auto kRefused = "Too many failed log-ins. Try again later";
+    auto& guesser = Connect();
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(guesser.LogIn("rene", "guess"), "Invalid Credentials");
+    EXPECT_EQ(Connect().LogIn("René"), kRefused) << "even with the right password, from a new connection";
+    Advance(61s);
+    EXPECT_EQ(guesser.LogIn("rene", "guess"), "Invalid Credentials") << "one more try a minute";
+    EXPECT_EQ(guesser.LogIn("rene", "guess"), kRefused);
+    Advance(61s);
+    EXPECT_EQ(guesser.LogIn("René"), "");
+
+    auto& sprayer = Connect();
+    for (int name = 0; name < 22; ++name) sprayer.LogIn(fmt::format("nobody{}", name), "guess");
+    EXPECT_EQ(Connect().LogIn("someone", "guess"), kRefused) << "the address has guessed too much";
 }
 
 TEST_F(Accounts, AResetCodeThatCouldNotBeMailedOpensNothing) {

@@ -78,7 +78,7 @@ void AuthModule::HandleEmailConfirmation(const IncommingMessage& message) {
     auto* account = RegisteredAccountOf(message);
     if (!account) return;
     if (account->IsEmailConfirmed) return message.Respond("Your email is already confirmed", Success);
-    if (!Database().IsEmailConfirmationCode(account->Email, message.AsString()))
+    if (!Database().TryEmailConfirmationCode(account->Email, message.AsString()))
         return message.Respond("Invalid activation code", Error);
 
     auto confirmed = *account;

@@ -1,6 +1,7 @@
 #include "framework/services/auth/auth_module.h"
 
 #include "engine/scene/scene.h"
+#include "framework/core/logging/log_cap.h"
 #include "framework/core/text_rules.h"
 #include "framework/services/nexa_server.h"
 #include "framework/services/stores/sqlite_file.h"
@@ -55,16 +56,27 @@ void AuthModule::HandleLogIn(const IncommingMessage& message) {
     }
 
     std::optional<AccountData> account;
-    if (const auto* token = data->Find(AuthKeys::Token)) {
+    const auto* token = data->Find(AuthKeys::Token);
+    const auto* username = data->Find(AuthKeys::Username);
+    if (!token && !(username && data->Contains(AuthKeys::Password)))
+        return message.Respond("Invalid request", Unauthorized);
+    // A token is guessed through no account in particular.
+    const auto accountKey = token ? std::string() : TextRules::Fold(*username);
+    const auto address = message.Peer->RemoteAddress();
+    if (logInThrottle.IsRefused(accountKey, address))
+        return message.Respond("Too many failed log-ins. Try again later", Unauthorized);
+    if (token) {
         account = Database().GetAccountByToken(*token);
-    } else if (data->Contains(AuthKeys::Username) && data->Contains(AuthKeys::Password)) {
-        account = Database().GetAccount(data->GetOr(AuthKeys::Username));
+    } else {
+        account = Database().GetAccount(*username);
         if (account && !NexaSecurity::ValidatePassword(data->GetOr(AuthKeys::Password), account->Password))
             account.reset();
-    } else {
-        return message.Respond("Invalid request", Unauthorized);
     }
-    if (!account) return message.Respond("Invalid Credentials", Unauthorized);
+    if (!account) {
+        logInThrottle.Wrong(accountKey, address);
+        return message.Respond("Invalid Credentials", Unauthorized);
+    }
+    logInThrottle.Right(accountKey);
 
     // The other connection may be a dead one, so it goes and the next attempt succeeds.
     if (const auto* other = GetLoggedInUser(account->Username)) {
@@ -129,7 +141,7 @@ void AuthModule::HandleRegister(const IncommingMessage& message) {
     try {
         Database().InsertNewAccount(account);
     } catch (const DuplicateKeyError& error) {
-        Logs::Error(error.what());
+        LogCap::Log(message.Peer->GetExtension<LogCap>(), Logs::Logger(), LogLevel::Error, error.what());
         return message.Respond("Username or E-mail is already registered", Error);
     }
     Registered.Raise(*message.Peer, account);

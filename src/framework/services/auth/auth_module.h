@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/server/server_behaviour.h"
+#include "framework/services/auth/log_in_throttle.h"
 #include "framework/services/auth/mailer.h"
 #include "framework/services/auth/user_extension.h"
 
@@ -66,6 +67,7 @@ private:
 
     /// By lower-cased name.
     std::unordered_map<std::string, UserExtension*> loggedInUsers;
+    LogInThrottle logInThrottle;
 };
 
 }  // namespace Lattice::MasterServer

@@ -31,7 +31,7 @@ struct AccountData {
 /// throws.
 class IAuthDatabase {
 public:
-    /// A reset code is void after this many wrong tries.
+    /// A reset code, or an e-mail confirmation code, is void after this many wrong tries.
     static constexpr int kMaxResetTries = 5;
 
     virtual ~IAuthDatabase() = default;
@@ -48,8 +48,10 @@ public:
     virtual void SavePasswordResetCode(const AccountData& account, const std::string& code) = 0;
     /// A wrong code counts as a try.
     virtual bool TryPasswordResetCode(const std::string& email, const std::string& code) = 0;
+    /// Replaces the address's earlier code, and its count of wrong tries.
     virtual void SaveEmailConfirmationCode(const std::string& email, const std::string& code) = 0;
-    virtual bool IsEmailConfirmationCode(const std::string& email, const std::string& code) = 0;
+    /// A wrong code counts as a try. The right one stays good.
+    virtual bool TryEmailConfirmationCode(const std::string& email, const std::string& code) = 0;
 };
 
 }  // namespace Lattice::MasterServer

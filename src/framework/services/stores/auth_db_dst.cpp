@@ -16,6 +16,7 @@ constexpr auto kSchema = R"(
     CREATE INDEX IF NOT EXISTS accountsByToken ON accounts (Token);
     CREATE TABLE IF NOT EXISTS resets (EmailKey TEXT UNIQUE, Code TEXT, WrongTries INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS emailConf (EmailKey TEXT UNIQUE, Code TEXT);
+    CREATE TABLE IF NOT EXISTS emailConfTries (EmailKey TEXT UNIQUE, WrongTries INTEGER NOT NULL);
 )";
 
 SqliteFile::Value KeyOf(const std::string& text) { return SqliteFile::OrNull(TextRules::Fold(text)); }
@@ -98,11 +99,21 @@ bool AuthDbDst::TryPasswordResetCode(const std::string& email, const std::string
 
 void AuthDbDst::SaveEmailConfirmationCode(const std::string& email, const std::string& code) {
     database.Run("INSERT OR REPLACE INTO emailConf VALUES (?, ?)", {KeyOf(email), DigestOf(code)});
+    database.Run("DELETE FROM emailConfTries WHERE EmailKey = ?", {KeyOf(email)});
 }
 
-bool AuthDbDst::IsEmailConfirmationCode(const std::string& email, const std::string& code) {
-    return database.Run("SELECT 1 FROM emailConf WHERE EmailKey = ? AND Code = ?", {KeyOf(email), DigestOf(code)})
-        .has_value();
+bool AuthDbDst::TryEmailConfirmationCode(const std::string& email, const std::string& code) {
+    const auto key = KeyOf(email);
+    constexpr std::int64_t kLimit = kMaxResetTries;
+    const bool spent =
+        database.Run("SELECT 1 FROM emailConfTries WHERE EmailKey = ? AND WrongTries >= ?", {key, kLimit}).has_value();
+    if (!spent && database.Run("SELECT 1 FROM emailConf WHERE EmailKey = ? AND Code = ?", {key, DigestOf(code)}))
+        return true;
+    database.Run(R"(
+        INSERT INTO emailConfTries VALUES (?1, 1)
+        ON CONFLICT (EmailKey) DO UPDATE SET WrongTries = min(WrongTries + 1, ?2))",
+                 {key, kLimit});
+    return false;
 }
 
 }  // namespace Lattice::MasterServer

@@ -20,7 +20,7 @@ public:
     void SavePasswordResetCode(const AccountData& account, const std::string& code) override;
     bool TryPasswordResetCode(const std::string& email, const std::string& code) override;
     void SaveEmailConfirmationCode(const std::string& email, const std::string& code) override;
-    bool IsEmailConfirmationCode(const std::string& email, const std::string& code) override;
+    bool TryEmailConfirmationCode(const std::string& email, const std::string& code) override;
 
 private:
     std::optional<SqliteFile::Row> Write(const char* sql, const AccountData& account);
