@@ -173,6 +173,21 @@ TEST_F(Spawners, TasksGoToTheRoomiestSpawnerEightAtATime) {
     for (const auto& task : tasks) EXPECT_TRUE(task->IsAborted());
 }
 
+TEST_F(Spawners, ASentTaskHoldsItsSlotUntilItsProcessHasStarted) {
+    ScriptedSpawner small(Connect(), {.MaxProcesses = 2});
+    auto& module = Module<SpawnersModule>();
+    const auto first = module.Spawn({});
+    ASSERT_TRUE(first && module.Spawn({}));
+    ASSERT_TRUE(WaitFor([&] { return small.requests.size() == 2; }));
+    EXPECT_FALSE(module.Spawn({})) << "both slots are held by tasks whose processes are starting";
+    small.controller->NotifyProcessStarted({.SpawnId = first->SpawnId});
+    ASSERT_TRUE(WaitFor([&] { return Registered().ProcessesRunning() == 1; }));
+    EXPECT_FALSE(module.Spawn({}));
+    small.controller->NotifyProcessKilled(first->SpawnId);
+    ASSERT_TRUE(WaitFor([&] { return Registered().ProcessesRunning() == 0; }));
+    EXPECT_TRUE(module.Spawn({}));
+}
+
 TEST_F(Spawners, AProgramThatCannotStartEndsItsTask) {
     ExpectError("We've tried to start a process at: '/no/such/program'");
     ExpectError("Spawn request was not handled. Status: Failed");

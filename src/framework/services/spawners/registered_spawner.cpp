@@ -5,7 +5,10 @@
 namespace Lattice::MasterServer {
 
 std::int64_t RegisteredSpawner::CalculateFreeSlotsCount() const {
-    return Options.MaxProcesses - std::ssize(queue) - processesRunning;
+    // A task that was sent holds its slot until its process has started and is counted among the running ones.
+    const auto sent =
+        std::ranges::count_if(beingSpawned, [](const auto& task) { return task && !task->IsDoneStartingProcess(); });
+    return Options.MaxProcesses - std::ssize(queue) - sent - processesRunning;
 }
 
 void RegisteredSpawner::UpdateQueue() {

@@ -16,7 +16,8 @@ public:
     RegisteredSpawner(std::int32_t spawnerId, IPeer& peer, SpawnerOptions options)
         : SpawnerId(spawnerId), Peer(peer), Options(std::move(options)) {}
 
-    /// 0 or less for a spawner without a limit, which is therefore chosen last.
+    /// Less the queued tasks, those sent whose process has not started, and the running processes. 0 or less for a
+    /// spawner without a limit, which is therefore chosen last.
     std::int64_t CalculateFreeSlotsCount() const;
     bool CanSpawnAnotherProcess() const { return Options.MaxProcesses == 0 || CalculateFreeSlotsCount() > 0; }
     int ProcessesRunning() const { return processesRunning; }

@@ -79,6 +79,9 @@ Process::Options SpawnerController::DescribeProcess(const SpawnRequestPacket& pa
 
 void SpawnerController::DefaultSpawnRequestHandler(const SpawnRequestPacket& packet, const IncommingMessage& message) {
     Logger().Debug("Default spawn handler started handling a request to spawn process");
+    // The master counts, but a spawner keeps its own limit, and with it its ports in their range.
+    if (Options.MaxProcesses > 0 && std::ssize(children) >= Options.MaxProcesses)
+        return message.Respond("The spawner runs as many processes as it may", ResponseStatus::Failed);
     const int port = spawners->GetAvailablePort();
     const auto description = DescribeProcess(packet, port);
     Logger().Debug("Starting process with args: " + AsLine(description.arguments, "***"));
