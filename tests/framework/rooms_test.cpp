@@ -75,7 +75,20 @@ TEST_F(Rooms, ClosedRoomsAndUnwritableOptionsAreRefused) {
     }
 }
 
-TEST_F(Rooms, ItTakesFiveConnectionsToRemoveAName) {
+TEST_F(Rooms, AnUnusedAccessHoldsOneSeatOnlyForItsTime) {
+    const auto room = gameServer->RegisterRoom({.MaxPlayers = 4});
+    auto& hoarder = Connect();
+    const auto token = hoarder.GetAccess(room->RoomId).value.value().Token;
+    EXPECT_EQ(Connect().GetAccess(room->RoomId).error, "You've already requested an access to this room")
+        << "another connection from the same address";
+    Advance(20s);
+    EXPECT_EQ(hoarder.GetAccess(room->RoomId).value.value().Token, token);
+    Advance(7s);
+    EXPECT_EQ(Validate(*room, token).error, "Failed to confirm the access") << "asking again did not renew it";
+    EXPECT_TRUE(Connect().GetAccess(room->RoomId).value);
+}
+
+TEST_F(Rooms, AnAddressReportsARoomOnce) {
     gameServer->RegisterRoom({.Name = "Rude", .IsPublic = true});
     const auto report = [](MasterPeer& peer, const std::string& text) {
         return peer.Request(CustomOpCodes::ReportOffensiveRoomName, text).AsString();
@@ -86,12 +99,9 @@ TEST_F(Rooms, ItTakesFiveConnectionsToRemoveAName) {
     EXPECT_EQ(report(first, "me:99"), "The room doesn't exists.");
     EXPECT_EQ(report(first, "me:0"), "Your report has been successfully submitted.");
     EXPECT_EQ(report(first, "someone else:0"), "You have already reported this room.");
-    EXPECT_EQ(report(Connect(), "me:0"), "You have already reported this room.");
-
-    for (const char* reporter : {"b:0", "c:0", "d:0"}) report(Connect(), reporter);
+    for (const char* reporter : {"me:0", "b:0", "c:0", "d:0", "e:0"})
+        EXPECT_EQ(report(Connect(), reporter), "You have already reported this room.") << "from the same address";
     EXPECT_EQ(first.FindGames().at(0).Name, "Rude");
-    report(Connect(), "e:0");
-    EXPECT_EQ(first.FindGames().at(0).Name, "0");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "framework/services/game/nexa_room_name.h"
 
 #include "framework/core/text_rules.h"
+#include "framework/services/auth/user_extension.h"
 
 using namespace Lattice;
 
@@ -28,10 +29,14 @@ const char* NexaRoomName::TakeReport(const IncommingMessage& message) {
     auto& data = found->second;
     const auto reporter = report.substr(0, colon);
     if (data.nameRemoved) return "The room's name has been removed.";
-    if (data.reportedPlayers.contains(reporter) || data.reportedPeers.contains(message.Peer->Id()))
+    const auto address = message.Peer->RemoteAddress();
+    const auto account = UserExtension::AccountKeyOf(*message.Peer);
+    if (data.reportedPlayers.contains(reporter) || data.reportedAddresses.contains(address) ||
+        (!account.empty() && data.reportedAccounts.contains(account)))
         return "You have already reported this room.";
     data.reportedPlayers.insert(reporter);
-    data.reportedPeers.insert(message.Peer->Id());
+    data.reportedAddresses.insert(address);
+    if (!account.empty()) data.reportedAccounts.insert(account);
     if (data.reportedPlayers.size() >= kReportsToRemoveName) {
         data.room->Options.Name = std::to_string(*roomId);
         data.nameRemoved = true;

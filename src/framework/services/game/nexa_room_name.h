@@ -8,11 +8,12 @@ public:
     void Initialize(Lattice::ServerBehaviour& server) override;
 
 private:
-    /// A reporter names itself, so its connection is counted too.
+    /// A reporter names itself, so a report counts only from an address, and an account, that has not reported yet.
     struct RoomData {
         Ref<Lattice::RegisteredRoom> room;
         std::set<std::string> reportedPlayers;
-        std::set<std::int32_t> reportedPeers;
+        std::set<std::string> reportedAddresses;
+        std::set<std::string> reportedAccounts;
         bool nameRemoved = false;
     };
     /// The reply's text.

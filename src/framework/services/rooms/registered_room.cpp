@@ -12,25 +12,33 @@ RegisteredRoom::RegisteredRoom(std::int32_t roomId, IPeer& gameServer, RoomOptio
         Options.IsPublic = TextRules::ParseBool(*isPublic).value_or(false);
 }
 
-void RegisteredRoom::GetAccess(IPeer& peer, GetAccessCallback callback) {
+void RegisteredRoom::GetAccess(IPeer& peer, GetAccessCallback callback, bool onePerSender) {
     if (requestsInProgress.contains(peer.Id()))
         return callback(std::nullopt, "You've already requested an access to this room");
     if (players.contains(peer.Id())) return callback(std::nullopt, "You are already in this room");
-    for (auto& [token, issued] : unconfirmedAccesses) {
-        if (issued.Peer != &peer) continue;
-        issued.Timeout = NewTimeout();
-        return callback(issued.Access, {});
+    for (const auto& [token, issued] : unconfirmedAccesses) {
+        if (issued.Peer == &peer) return callback(issued.Access, {});
     }
     const auto seatsTaken = requestsInProgress.size() + unconfirmedAccesses.size() + players.size();
     if (Options.MaxPlayers != 0 && std::cmp_greater_equal(seatsTaken, Options.MaxPlayers))
         return callback(std::nullopt, "Room is already full");
+    if (onePerSender && IsAwaitedByAnotherOf(peer))
+        return callback(std::nullopt, "You've already requested an access to this room");
     RequestToken(peer, std::move(callback));
+}
+
+bool RegisteredRoom::IsAwaitedByAnotherOf(const IPeer& peer) const {
+    const auto isAnotherOf = [&peer](const Ref<IPeer>& other) {
+        return other && other != &peer && UserExtension::IsSameSender(peer, *other);
+    };
+    return std::ranges::any_of(requestsInProgress, [&](const auto& entry) { return isAnotherOf(entry.second); }) ||
+           std::ranges::any_of(unconfirmedAccesses, [&](const auto& entry) { return isAnotherOf(entry.second.Peer); });
 }
 
 void RegisteredRoom::RequestToken(IPeer& peer, GetAccessCallback callback) {
     const RoomAccessProvideCheckPacket check{
         .PeerId = peer.Id(), .RoomId = RoomId, .Username = UserExtension::UsernameOf(peer)};
-    requestsInProgress.insert(check.PeerId);
+    requestsInProgress[check.PeerId] = peer;
     const auto finish = [room = Ref<RegisteredRoom>(this), client = Ref<IPeer>(peer), peerId = check.PeerId,
                          callback = std::move(callback)](ResponseStatus status, const IncommingMessage& reply) {
         if (!room) return callback(std::nullopt, "Room does not exist");

@@ -16,8 +16,10 @@ public:
     /// A public flag among the options' properties overrides `IsPublic`.
     RegisteredRoom(std::int32_t roomId, IPeer& gameServer, RoomOptions options);
 
-    /// Asking again while an access is unconfirmed renews it and gives the same token.
-    void GetAccess(IPeer& peer, GetAccessCallback callback);
+    /// Asking again while an access is unconfirmed gives the same token, which still expires when it would have: a
+    /// seat is not held by asking. With `onePerSender`, a connection is refused while another one of its sender
+    /// (`UserExtension::IsSameSender`) waits for an access here.
+    void GetAccess(IPeer& peer, GetAccessCallback callback, bool onePerSender = false);
     /// The client that the token was issued to, if it is still connected. A token is good once.
     Ref<IPeer> ValidateAccess(const std::string& token);
     /// As they are: the public flag among the properties counts only at registration.
@@ -48,7 +50,9 @@ private:
     void RequestToken(IPeer& peer, GetAccessCallback callback);
     double NewTimeout() const;
 
-    std::set<std::int32_t> requestsInProgress;
+    bool IsAwaitedByAnotherOf(const IPeer& peer) const;
+
+    std::map<std::int32_t, Ref<IPeer>> requestsInProgress;
     std::map<std::string, RoomAccessData> unconfirmedAccesses;
     /// Shared, because a player may have left the master before the game server reports the leave.
     std::map<std::int32_t, std::shared_ptr<IPeer>> players;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/core/security/crypto.h"
+#include "framework/core/text_rules.h"
 #include "framework/services/auth/user_extension.h"
 #include "framework/services/nexa_prop_codes.h"
 
@@ -16,9 +17,12 @@ using RoomIds = std::set<std::int32_t>;
 
 constexpr auto kNoSuchRoom = "Room does not exist";
 
-/// Refuses options that could not be written back out: one such room would break the games list for everyone.
+/// Refuses options that could not be written back out, or a name that would garble it: one such room would break the
+/// games list for everyone.
 bool AcceptOptions(const IncommingMessage& message, const RoomOptions& options) {
-    if (options.Address().size() <= kMaxStringBytes && std::isfinite(options.AccessTimeoutPeriod)) return true;
+    if (options.Address().size() <= kMaxStringBytes && std::isfinite(options.AccessTimeoutPeriod) &&
+        !TextRules::HasControlCharacters(options.Name))
+        return true;
     message.Respond("Invalid room options", Invalid);
     return false;
 }
@@ -135,9 +139,12 @@ void RoomsModule::HandleGetRoomAccess(const IncommingMessage& message) {
         return message.Respond("This room does not take access requests", Unauthorized);
     if (!options.Password.empty() && !Crypto::SecretsEqual(options.Password, request.Password))
         return message.Respond("Invalid password", Unauthorized);
-    room->GetAccess(*message.Peer, [message](const std::optional<RoomAccessPacket>& access, const std::string& error) {
-        access ? message.Respond(*access, Success) : message.Respond(error, Unauthorized);
-    });
+    room->GetAccess(
+        *message.Peer,
+        [message](const std::optional<RoomAccessPacket>& access, const std::string& error) {
+            access ? message.Respond(*access, Success) : message.Respond(error, Unauthorized);
+        },
+        true);
 }
 
 void RoomsModule::HandleValidateRoomAccess(const IncommingMessage& message) {

@@ -1,0 +1,18 @@
+#include "framework/services/auth/user_extension.h"
+
+#include "framework/core/text_rules.h"
+
+namespace Lattice::MasterServer {
+
+std::string UserExtension::AccountKeyOf(const IPeer& peer) {
+    const auto* user = peer.GetExtension<UserExtension>();
+    return user && !user->AccountData.IsGuest ? TextRules::Fold(user->Username()) : "";
+}
+
+bool UserExtension::IsSameSender(const IPeer& one, const IPeer& other) {
+    if (one.RemoteAddress() == other.RemoteAddress()) return true;
+    const auto account = AccountKeyOf(one);
+    return !account.empty() && account == AccountKeyOf(other);
+}
+
+}  // namespace Lattice::MasterServer
