@@ -1,0 +1,293 @@
+"""One client with no special rights, against a master and its spawner: each attack must be refused.
+
+Usage: hostile_client.py PORT. In the working folder the mail server leaves each mail in "mail". Prints what it measured.
+"""
+
+import asyncio
+import base64
+import hashlib
+import os
+import struct
+import sys
+import time
+
+import websockets
+from cryptography.hazmat.primitives import padding
+from cryptography.hazmat.primitives.asymmetric import padding as rsa_padding, rsa
+from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
+
+PORT = int(sys.argv[1])
+URL = f"ws://127.0.0.1:{PORT}/w"
+SUCCESS, ERROR, UNAUTHORIZED, INVALID, FAILED = 1, 3, 4, 5, 6
+CHECK_CONNECTION, REPORT_ROOM_NAME = 2, 3
+KEY_REQUEST, GET_ROOM_ACCESS, CLIENTS_SPAWN_REQUEST, FIND_GAMES = 32001, 32007, 32013, 32023
+LOG_IN, REGISTER, REQUEST_CONFIRM_CODE, CONFIRM_EMAIL = 32024, 32025, 32027, 32028
+PICK_NAME, JOIN_CHANNEL = 32032, 32033
+BUSY = "All the servers are busy. Try again later"
+ALREADY_REQUESTED = b"You've already requested an access to this room"
+
+
+def text(value):
+    data = value if isinstance(value, bytes) else value.encode()
+    return struct.pack(">h", len(data)) + data
+
+
+def dictionary(**pairs):
+    return struct.pack(">i", len(pairs)) + b"".join(text(key.replace("_", ".")) + text(value) for key, value in pairs.items())
+
+
+def dictionary_field(**pairs):
+    data = dictionary(**pairs)
+    return struct.pack(">i", len(data)) + data
+
+
+class Reader:
+    def __init__(self, data):
+        self.data, self.at = data, 0
+
+    def take(self, size):
+        self.at += size
+        return self.data[self.at - size:self.at]
+
+    def int(self):
+        return struct.unpack(">i", self.take(4))[0]
+
+    def text(self):
+        return self.take(struct.unpack(">h", self.take(2))[0]).decode()
+
+
+def games(payload):
+    """The games list as {name: (id, max players)}."""
+    reader, found = Reader(payload), {}
+    for _ in range(reader.int()):
+        reader.text()
+        room_id, _, name = reader.int(), reader.int(), reader.text()
+        reader.take(1)
+        found[name] = (room_id, reader.int())
+        reader.int()
+        reader.take(reader.int())
+    return found
+
+
+class Peer:
+    """One connection, from the given loopback address."""
+
+    def __init__(self, address="127.0.0.1"):
+        self.address, self.socket, self.next_ack, self.key = address, None, 1, None
+
+    async def __aenter__(self):
+        self.socket = await websockets.connect(URL, local_addr=(self.address, 0), max_queue=None)
+        return self
+
+    async def __aexit__(self, *error):
+        await self.socket.close()
+
+    async def ask(self, op_code, data=b""):
+        ack, self.next_ack = self.next_ack, self.next_ack + 1
+        await self.socket.send(struct.pack(">Bhi", 1, op_code, len(data)) + data + struct.pack(">i", ack))
+        while True:
+            reply = await self.socket.recv()
+            flags, _, length = struct.unpack(">Bhi", reply[:7])
+            if flags & 2 and struct.unpack(">i", reply[-5:-1])[0] == ack:
+                return reply[-1], reply[7:7 + length]
+
+    async def exchange_key(self):
+        private = rsa.generate_private_key(65537, 1024)
+        numbers = private.public_key().public_numbers()
+        exponent, modulus = (base64.b64encode(n.to_bytes((n.bit_length() + 7) // 8, "big")).decode()
+                             for n in (numbers.e, numbers.n))
+        xml = ('<?xml version="1.0" encoding="utf-16"?>\n<RSAParameters xmlns:xsd="http://www.w3.org/2001/XMLSchema">\n'
+               f"  <Exponent>{exponent}</Exponent>\n  <Modulus>{modulus}</Modulus>\n</RSAParameters>")
+        status, sealed = await self.ask(KEY_REQUEST, xml.encode())
+        assert status == SUCCESS
+        key_text = private.decrypt(sealed, rsa_padding.PKCS1v15()).decode("utf-16-le")
+        self.key = hashlib.pbkdf2_hmac("sha1", key_text.encode(), b"cordonSaltV1a7", 1000, 32)
+
+    async def ask_sealed(self, op_code, **fields):
+        if not self.key:
+            await self.exchange_key()
+        data = struct.pack(">i", len(fields)) + b"".join(text(name) + text(value) for name, value in fields.items())
+        padder = padding.PKCS7(128).padder()
+        iv = os.urandom(16)
+        encryptor = Cipher(algorithms.AES(self.key), modes.CBC(iv)).encryptor()
+        plain = padder.update(struct.pack(">i", len(data)) + data) + padder.finalize()
+        return await self.ask(op_code, struct.pack("<i", 16) + iv + encryptor.update(plain) + encryptor.finalize())
+
+    async def guest(self):
+        assert (await self.ask_sealed(LOG_IN, guest=""))[0] == SUCCESS
+        return self
+
+    async def spawn(self, **properties):
+        return await self.ask(CLIENTS_SPAWN_REQUEST, text("") + dictionary_field(**properties))
+
+    async def games(self):
+        status, payload = await self.ask(FIND_GAMES, dictionary())
+        assert status == SUCCESS
+        return games(payload)
+
+
+async def flood_and_broken_frames():
+    """Requests whose payloads do not read, while a bystander waits for answers; then frames that do not parse."""
+    slowest, answers = 0.0, 0
+    async with Peer() as flooder, Peer("127.0.0.9") as bystander:
+        async def keep_asking():
+            nonlocal slowest, answers
+            while True:
+                sent = time.monotonic()
+                assert await asyncio.wait_for(bystander.ask(CHECK_CONNECTION), 10) == (0, b"Success")
+                slowest, answers = max(slowest, time.monotonic() - sent), answers + 1
+
+        usual = []
+        for _ in range(20):
+            sent = time.monotonic()
+            await bystander.ask(CHECK_CONNECTION)
+            usual.append(time.monotonic() - sent)
+        asking = asyncio.ensure_future(keep_asking())
+        started = time.monotonic()
+        for _ in range(20000):
+            await flooder.socket.send(struct.pack(">Bhi", 0, CLIENTS_SPAWN_REQUEST, 1) + b"\x01")
+        assert await flooder.ask(CHECK_CONNECTION) == (0, b"Success"), "a peer whose frames parse is kept"
+        flooded = time.monotonic() - started
+        while answers < 3:
+            await asyncio.sleep(0.01)
+        asking.cancel()
+        print(f"20000 unreadable requests sent and handled in {flooded:.2f} s; the bystander's slowest answer took "
+              f"{slowest * 1000:.0f} ms, against a median of {sorted(usual)[10] * 1000:.0f} ms before the flood")
+
+    async with Peer() as breaker:
+        try:
+            for _ in range(100):
+                await breaker.socket.send(b"\x01\x7d\x20\x7f\xff\xff\xff")
+            await asyncio.wait_for(breaker.socket.recv(), 10)
+            raise AssertionError("a peer that sends nothing but frames that do not parse was kept")
+        except websockets.ConnectionClosed:
+            pass
+
+
+async def race_spawns(peers):
+    """Three requests against a spawner that may run three games, then a fourth again and again while their processes
+    start. The requesters stay connected, as their games would end with them."""
+    peers += [await Peer().__aenter__() for _ in range(4)]
+    for peer in peers:
+        await peer.guest()
+    names = ["Hoard", "Rude", "Spare", "Extra"]
+    replies = await asyncio.gather(*(peers[index].spawn(nexa_sceneName="Isolated", nexa_roomName=names[index],
+                                                        nexa_maxPlayers="4") for index in range(3)))
+    assert all(status == SUCCESS for status, _ in replies), replies
+    tries, started = [], time.monotonic()
+    while time.monotonic() - started < 3:
+        tries.append(await peers[3].spawn(nexa_sceneName="Isolated", nexa_roomName=names[3], nexa_maxPlayers="4"))
+        if tries[-1][0] == SUCCESS:
+            break
+        await asyncio.sleep(0.01)
+    assert all(reply == (FAILED, BUSY.encode()) for reply in tries), f"a fourth game after {len(tries)} tries"
+
+
+async def wait_for_rooms(peer, names):
+    for _ in range(600):
+        found = await peer.games()
+        if all(name in found for name in names):
+            return found
+        await asyncio.sleep(0.1)
+    raise AssertionError(f"no rooms {names}: {found}")
+
+
+async def hoard_accesses(room_id):
+    """Five connections from one address ask for a 4-seat room and never use what they get."""
+    outcomes = []
+    for _ in range(5):
+        peer = await (await Peer().__aenter__()).guest()
+        outcomes.append(await peer.ask(GET_ROOM_ACCESS, struct.pack(">i", room_id) + text("") + dictionary_field()))
+    assert outcomes[0][0] == SUCCESS and all(outcome == (UNAUTHORIZED, ALREADY_REQUESTED) for outcome in outcomes[1:]), outcomes
+    async with Peer("127.0.0.2") as player:
+        await player.guest()
+        status, _ = await player.ask(GET_ROOM_ACCESS, struct.pack(">i", room_id) + text("") + dictionary_field())
+        assert status == SUCCESS, "a player from elsewhere still finds a seat"
+
+
+async def report_room(room_id, observer):
+    """Five made-up device ids from one address, then four more reporters from other addresses."""
+    replies = []
+    for device in range(5):
+        async with Peer() as reporter:
+            replies.append((await reporter.ask(REPORT_ROOM_NAME, f"made-up-{device}:{room_id}".encode()))[1])
+    assert replies == [b"Your report has been successfully submitted."] + [b"You have already reported this room."] * 4, replies
+    assert "Rude" in await observer.games(), "one address cannot erase a name"
+    for host in range(2, 6):
+        async with Peer(f"127.0.0.{host}") as reporter:
+            await reporter.ask(REPORT_ROOM_NAME, f"device-{host}:{room_id}".encode())
+    found = await observer.games()
+    assert "Rude" not in found and str(room_id) in found, found
+
+
+async def unsafe_names():
+    """Names that would reach every other client: controls, escapes, direction overrides."""
+    async with Peer() as peer:
+        assert await peer.ask_sealed(REGISTER, username="Ev\u202eil", password="pw", email="e@example.org") == (ERROR, b"Invalid Username")
+        for name in (b"red\x1b[31m", b"two\nlines", b"c1\xc2\x9b", b"rtl\xe2\x80\xae"):
+            assert await peer.ask(PICK_NAME, name) == (FAILED, b"Failed to add user to chat"), name
+        assert await peer.ask(PICK_NAME, "Zoë".encode()) == (SUCCESS, b"")
+        for channel in (b"news\r\n", b"left\xe2\x81\xa6right"):
+            assert await peer.ask(JOIN_CHANNEL, channel) == (FAILED, b"This channel is forbidden"), channel
+    async with Peer() as creator:
+        await creator.guest()
+        reply = await creator.spawn(nexa_sceneName="Isolated", nexa_roomName="Two\nlines")
+        assert reply == (INVALID, b"Invalid request"), reply
+
+
+async def guess_confirmation_code():
+    """The guesser registers someone else's address, has the code mailed there, and guesses."""
+    async with Peer() as guesser:
+        assert (await guesser.ask_sealed(REGISTER, username="Mallory", password="pw", email="ada@example.org"))[0] == SUCCESS
+        assert (await guesser.ask_sealed(LOG_IN, username="Mallory", password="pw"))[0] == SUCCESS
+        assert await guesser.ask(REQUEST_CONFIRM_CODE) == (SUCCESS, b"")
+        for _ in range(600):
+            if os.path.exists("mail"):
+                break
+            await asyncio.sleep(0.1)
+        mail = open("mail").read()
+        code = mail[mail.index("<b>") + 3:mail.index("</b>")]
+        for guess in range(5):
+            assert await guesser.ask(CONFIRM_EMAIL, f"wrong{guess}".encode()) == (ERROR, b"Invalid activation code")
+        assert await guesser.ask(CONFIRM_EMAIL, code.encode()) == (ERROR, b"Invalid activation code"), "the code is void"
+
+
+async def guess_password():
+    async with Peer() as owner:
+        assert (await owner.ask_sealed(REGISTER, username="Victim", password="right", email="v@example.org"))[0] == SUCCESS
+    async with Peer() as guesser:
+        for guess in range(5):
+            assert await guesser.ask_sealed(LOG_IN, username="victim", password=f"guess{guess}") == (UNAUTHORIZED, b"Invalid Credentials")
+    async with Peer() as guesser:
+        reply = await guesser.ask_sealed(LOG_IN, username="victim", password="right")
+        assert reply == (UNAUTHORIZED, b"Too many failed log-ins. Try again later"), reply
+
+
+async def main():
+    """Tries every attack, and tells which got through."""
+    through = []
+
+    async def attempt(attack, *arguments):
+        try:
+            await attack(*arguments)
+            print("refused:", attack.__name__)
+        except Exception as error:
+            through.append(attack.__name__)
+            print("GOT THROUGH:", attack.__name__, repr(error))
+
+    await attempt(flood_and_broken_frames)
+    spawners = []
+    await attempt(race_spawns, spawners)
+    async with Peer("127.0.0.8") as observer:
+        rooms = await wait_for_rooms(observer, ["Hoard", "Rude"])
+        await attempt(hoard_accesses, rooms["Hoard"][0])
+        await attempt(report_room, rooms["Rude"][0], observer)
+    for peer in spawners:
+        await peer.__aexit__()
+    await attempt(unsafe_names)
+    await attempt(guess_confirmation_code)
+    await attempt(guess_password)
+    return not through
+
+
+sys.exit(0 if asyncio.run(asyncio.wait_for(main(), 240)) else 1)
