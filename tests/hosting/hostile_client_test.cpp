@@ -16,11 +16,11 @@ protected:
     /// Debian's own interpreter, because the scripts' libraries are its packages.
     std::unique_ptr<Process> Python(const Files::Path& script, std::vector<std::string> arguments) const {
         arguments.insert(arguments.begin(), (Files::Asset("").parent_path().parent_path() / "tests" / script).string());
-        return std::make_unique<Process>(Process::Options{
-            .program = "/usr/bin/python3",
-            .arguments = arguments,
-            .workingFolder = folder,
-            .output = folder / script.filename().replace_extension(".log")});
+        return std::make_unique<Process>(
+            Process::Options{.program = "/usr/bin/python3",
+                             .arguments = arguments,
+                             .workingFolder = folder,
+                             .output = folder / script.filename().replace_extension(".log")});
     }
 
     static constexpr int kMaxProcesses = 3;

@@ -13,8 +13,7 @@ bool LogInThrottle::IsFull(Buckets& buckets, const Rule& rule, const std::string
     return found != buckets.end() && Level(found->second, rule, now) > rule.wrongTries - 1;
 }
 
-void LogInThrottle::Fill(Buckets& buckets, SweepSchedule& sweep, const Rule& rule, const std::string& key,
-                         double now) {
+void LogInThrottle::Fill(Buckets& buckets, SweepSchedule& sweep, const Rule& rule, const std::string& key, double now) {
     if (key.empty()) return;
     sweep.EraseWhenDue(buckets, [&](const auto& entry) { return Level(entry.second, rule, now) == 0; });
     auto& bucket = buckets[key];
