@@ -26,7 +26,14 @@ Program::Program(const Options& options) : outputFile(options.folder / "output.l
 }
 
 Program::~Program() {
-    if (testing::Test::HasFailure()) std::cerr << "---- " << outputFile.string() << '\n' << Output();
+    // Under the sanitizers a report from the program, or from a game server that it started, fails the test, even
+    // when the program went on as if nothing had happened.
+    const std::string output = Output();
+    for (const std::string_view report :
+         {"ThreadSanitizer:", "AddressSanitizer:", "LeakSanitizer:", "runtime error:"}) {
+        if (output.find(report) != std::string::npos) ADD_FAILURE() << "The program reported a fault: " << report;
+    }
+    if (testing::Test::HasFailure()) std::cerr << "---- " << outputFile.string() << '\n' << output;
 }
 
 std::string Program::Output() const { return Files::Read(outputFile).value_or(""); }

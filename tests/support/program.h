@@ -9,7 +9,8 @@
 #include "engine/platform/process.h"
 #include "engine/scene/clock.h"
 
-/// The shipped program, running in real time as a child. Its output is shown when the test has failed.
+/// The shipped program, running in real time as a child. Its output is shown when the test has failed, and a
+/// sanitizer's report in it fails the test.
 class Program {
 public:
     struct Options {
