@@ -5,7 +5,6 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "framework/core/connection_to_master.h"
-#include "frontend/language_switch.h"
 #include "frontend/line.h"
 #include "frontend/online/account/auth_ui_controller.h"
 #include "frontend/online/connection_status.h"
@@ -95,14 +94,13 @@ MultiplayerConnect& BuildOnlineWindows(Node layer, StartMenu& startMenu) {
     regions.title = header.Caption("").Named("Region");
     regions.titleLine = Line::RegionIs;
     BuildStatusBadge(header).Get<ClientConnectionStatusUi>().InPlayersLanguage = true;
-    // It names who plays, guest or account.
+    // Once a log-in names who plays, guest or account, it shows that name; before, and after a change of language, its
+    // own.
     const Node accountButton = header.Button(Line::Account, [account] { account.Object().SetActive(true); })
                                    .Named("Account")
                                    .WithIcon(ui::Icon::Person)
                                    .Size(170, 38);
-    Label& name = accountButton.Get<Label>();
-    name.Object().Get<LanguageSwitch>()->Remove();
-    accounts.UsernameTexts.push_back(name);
+    accounts.UsernameTexts.push_back(accountButton);
     header.Button(Line::Back, games, &GamesListUi::OnCloseClick)
         .Named("Back")
         .WithIcon(ui::Icon::Back)
