@@ -55,6 +55,13 @@ Vector2 LookInput(Vector2 bearing) {
     return Vector2(bearing.x / kTurnFactor, bearing.y) * 0.6f / PlayerControl::sightSpeed;
 }
 
+/// The evacuation point once it is the objective: there the soldier holds its ground, for only the point is safe.
+std::optional<Vector3> Refuge() {
+    for (const auto& gate : Scene::FindComponents<Gate>())
+        if (*gate->hasActived && *gate->evacuationPoint) return *gate->gatePos;
+    return std::nullopt;
+}
+
 std::optional<Vector3> Objective() {
     for (const auto& point : Scene::FindComponents<CheckPoint>())
         if (*point->hasActived && *point->percent < 100) return *point->checkPointPos;
@@ -125,7 +132,10 @@ void ScriptedPlayer::PlaySoldier() {
         Look(Camera::Main()->Position() + Normalized(Flat(*step - soldier.Position())));
     const Vector3 way = step ? soldier.Object().DirectionToLocal(Normalized(Flat(*step - soldier.Position()))) : kZero;
     const float gap = engaged && !dry ? Distance(target->Position(), soldier.Position()) : kSightRange;
-    Steer(gap < kTooClose && walks ? Vector2(0, -1) : gap < kStandAndFight ? Vector2(0) : Vector2(way.x, way.z));
+    const auto refuge = Refuge();
+    const bool holds = refuge && Length(Flat(*refuge - soldier.Position())) < Gate::kSafeRadius;
+    const bool backs = gap < kTooClose && walks && !holds;
+    Steer(backs ? Vector2(0, -1) : gap < kStandAndFight ? Vector2(0) : Vector2(way.x, way.z));
 
     // It runs, and with an empty gun strikes, by not aiming.
     if (engaged) aimUntil = Clock::Now() + kStaysAiming;
