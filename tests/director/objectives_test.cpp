@@ -8,6 +8,10 @@
 #include "director/helicopter.h"
 #include "director/spawner.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/render/camera.h"
+#include "engine/ui/label.h"
+#include "frontend/languages.h"
+#include "frontend/line.h"
 #include "player/control/player_control.h"
 #include "player/record_board.h"
 #include "support/scripted_player.h"
@@ -15,6 +19,8 @@
 namespace {
 
 int Shown(const std::string& pool) { return ObjectPool::Named(pool)->GetActivedObjectCount(); }
+
+std::string News() { return Scene::Find("/Player/Canvas/Attention")->Get<Label>()->text; }
 
 /// Where the walking spawn point stands, as this peer sees it.
 Vector3 WalkerSeen() {
@@ -91,7 +97,20 @@ TEST_F(ObjectiveTest, GatesFallOnTheirClocksAndTheNukeSparesOnlyThoseAtThePoint)
         ASSERT_TRUE(AdvanceUnopposedUntil([&] { return route.ActiveGate() != held; }, 120s));
         EXPECT_NEAR(CountDown::totalTime, 60 + 120 * gate, 1);
         Advance(0.5s);
+        EXPECT_EQ(Client(0).Run(&News), TextOf(gate + 2 == places ? Line::FallBackToEvacuation : Line::FallBack));
     }
+    // The point has a marker of its own, which says how far it is.
+    const auto marker = [](Vector3 point) {
+        for (const auto& widget : Scene::Find("/Player/Canvas/BaseUI")->Children()) {
+            if (!widget->ActiveSelf() || !widget->FindDescendant("EvacuationBadge")) continue;
+            const int metres = RoundToInt(Distance(Camera::Main()->Position(), point));
+            return fmt::format("{} {} {}", widget->FindDescendant("EvacuationBadge")->ActiveSelf(),
+                               widget->FindDescendant("Badge")->ActiveSelf(),
+                               widget->FindDescendant("Distance")->Get<Label>()->text == fmt::format("{} m", metres));
+        }
+        return std::string("none");
+    };
+    EXPECT_EQ(Client(0).Run(marker, route.GetEvacuationPosition()), "true false true");
     ASSERT_TRUE(AdvanceUnopposedUntil([&] { return route.ActiveGate()->timeRemain == 8; }, 120s));
 
     const Vector3 walker = route.WalkingSpawner()->Position();

@@ -40,6 +40,28 @@ public:
         SnapWhen("gate", [&] { return route.ActiveGate()->timeRemain < 30; });
         SnapWhen(
             "fall_back", [&] { return route.ActiveGate()->timeRemain > 100; }, 0.3s);
+        // The way on from the last gate, as its holders see it when it falls.
+        Vector3 lastGate, throughIt;
+        SnapWhen(
+            "to_the_point",
+            [&] {
+                if (!route.ActiveGate()->evacuationPoint) {
+                    lastGate = route.ActiveGate()->Position();
+                    throughIt = route.ActiveGate()->Object().Forward();
+                }
+                return route.ActiveGate()->evacuationPoint && route.ActiveGate()->timeRemain < 118;
+            },
+            0.2s);
+        // And from just through the gate, looking for the way on.
+        ScriptedPlayer& player = *Scene::FindComponent<ScriptedPlayer>();
+        player.SetEnabled(false);
+        const Vector3 standing = lastGate + throughIt * 3.f;
+        const Vector3 way = Normalized(Flat(route.GetEvacuationPosition() - standing));
+        PlayerControl::player->SetPose(standing, LookRotation(way));
+        PlayerControl::singleton->cameraObj->SetRotation(LookRotation(way + kUp * 0.1f));
+        Advance(0.3s);
+        gallery::Snap("from_last_gate");
+        player.SetEnabled(true);
         SnapWhen("point", [&] { return route.ActiveGate()->evacuationPoint && route.ActiveGate()->timeRemain < 20; });
         const Vector3 point = route.GetEvacuationPosition();
         // The pad below, and the helicopter that hovers high over it.

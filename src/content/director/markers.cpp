@@ -14,10 +14,23 @@
 namespace content {
 namespace {
 
+constexpr Color kRescueGreen = Color::Hex(0x4dff7a);
+
+ui::Node Badge(ui::Node marker, std::string name, ui::Icon icon, Color rim, float side = 76) {
+    const auto badge =
+        marker.Group(std::move(name)).Size(side, side).Background(ui::kHudPanel, side / 2).Border(rim, 4);
+    badge.Icon(icon, side * 0.6f).Centered();
+    return badge;
+}
+
+ui::Node MarkerColumn(SceneObject& object) {
+    return ui::Node(object).Size(420, 0).Pivot(ui::kBottom).Fadable().Column(8).Aligned(Align::Center);
+}
+
 /// An icon on a disc, above a line of text.
 ui::Node ObjectiveMarker(SceneObject& object, ui::Icon icon, std::string captionName) {
-    auto marker = ui::Node(object).Size(420, 0).Pivot(ui::kBottom).Fadable().Column(8).Aligned(Align::Center);
-    marker.Group("Badge").Size(76, 76).Background(ui::kHudPanel, 38).Border(ui::kAccent, 4).Icon(icon, 46).Centered();
+    auto marker = MarkerColumn(object);
+    Badge(marker, "Badge", icon, ui::kAccent);
     marker.HudText("", 36).Named(std::move(captionName)).Aligned(Align::Center);
     return marker;
 }
@@ -26,7 +39,14 @@ void BuildCaptureMarker(SceneObject& object) {
     ObjectiveMarker(object, ui::Icon::Flag, "CapturingUI").Bar("Progress", ui::kAccent, {180, 10});
 }
 
-void BuildGateMarker(SceneObject& object) { ObjectiveMarker(object, ui::Icon::Gate, "Text"); }
+// The evacuation point shows a badge of its own, and each gate how far off it is.
+void BuildGateMarker(SceneObject& object) {
+    auto marker = MarkerColumn(object);
+    Badge(marker, "Badge", ui::Icon::Gate, ui::kAccent);
+    Badge(marker, "EvacuationBadge", ui::Icon::Helicopter, kRescueGreen, 96).Hidden()["Icon"].Tint(kRescueGreen);
+    marker.HudText("", 36).Named("Text").Aligned(Align::Center);
+    marker.HudText("", 28).Named("Distance").Aligned(Align::Center);
+}
 
 ui::Node HealthBar(SceneObject& object, Color color) {
     // The pivot lies below the bar, which so clears the head of a unit whose chest it is placed on.

@@ -66,7 +66,27 @@ void LandingMesh(MeshBuilder& mesh) {
     }
 }
 
-void LandingCurtain(MeshBuilder& mesh) { Curtain(mesh, kLandingRadius, 1.3f, kRescueGreen); }
+void LandingCurtain(MeshBuilder& mesh) { Curtain(mesh, kLandingRadius, 2.4f, kRescueGreen); }
+
+// It stands well above the roofs, so that the way on is seen from the last gate: a bright core in a fainter sleeve,
+// both fading upwards.
+void RescueBeam(MeshBuilder& mesh) {
+    constexpr std::uint32_t kSides = 16;
+    constexpr float kHeight = 45;
+    MeshData beam;
+    for (const auto& [radius, foot, top] : {std::tuple(0.6f, 0.9f, 0.5f), std::tuple(1.4f, 0.45f, 0.15f)}) {
+        const auto first = static_cast<std::uint32_t>(beam.vertices.size());
+        for (std::uint32_t i = 0; i < kSides; ++i) {
+            const Vector3 around = Euler(0, 360.f * static_cast<float>(i) / kSides, 0) * kForward * radius;
+            beam.vertices.push_back({.position = around, .color = Color::Hex(kRescueGreen, foot)});
+            beam.vertices.push_back({.position = around + kUp * kHeight, .color = Color::Hex(kRescueGreen, top)});
+            const std::uint32_t here = first + 2 * i;
+            const std::uint32_t next = first + 2 * ((i + 1) % kSides);
+            beam.indices.insert(beam.indices.end(), {here, next, here + 1, next, next + 1, here + 1});
+        }
+    }
+    mesh.Append(beam);
+}
 
 void FlagMesh(MeshBuilder& mesh) {
     constexpr float kTop = 4.6f;
@@ -123,6 +143,7 @@ void BuildDynamite(SceneObject& dynamite) {
 void BuildEvacuationPoint(SceneObject& point) {
     Show<LandingMesh>(point).castShadows = false;
     Show<LandingCurtain>(point.AddChild("Curtain"), LightCurtain()).castShadows = false;
+    Show<RescueBeam>(point.AddChild("Beam"), LightCurtain()).castShadows = false;
     ParticleSettings smoke = Fumes(Color::Hex(0x5fe080, 0.7f), 4, 2.2f, kZero);
     smoke.lifetime = {3.5f, 5};
     smoke.wind = {1, 4, 0.5f};

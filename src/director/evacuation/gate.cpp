@@ -5,7 +5,10 @@
 #include "director/evacuation/evacuation_manager.h"
 #include "director/objective_news.h"
 #include "director/wave_manager.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "frontend/languages.h"
 #include "frontend/line.h"
 #include "match/data_temp.h"
@@ -58,6 +61,11 @@ void Gate::OnLateFrame() {
     if (!marker || !hasActived) return;
     const Line caption = evacuationPoint ? Line::EvacuationClock : Line::GateClock;
     marker.Part<Label>("Text")->text = fmt::format("{} {}s", TextOf(caption), *timeRemain);
+    marker.Part<Widget>("Badge")->Object().SetActive(!evacuationPoint);
+    marker.Part<Widget>("EvacuationBadge")->Object().SetActive(evacuationPoint);
+    if (const auto camera = Camera::Main())
+        marker.Part<Label>("Distance")->text =
+            fmt::format("{} m", RoundToInt(Distance(camera->Position(), Position())));
 }
 
 void Gate::ActiveGate(int gateTime) {
@@ -118,4 +126,12 @@ void Gate::RpcDestroyMsg(bool demo) {
     dynamite.GiveBack();
 }
 
-void Gate::RpcFallbackMsg() { ShowObjectiveNews(Line::FallBack); }
+// When the way is open to the evacuation point, the message says so: players who stand at the last gate must leave it
+// for the point, or the nuke takes them.
+void Gate::RpcFallbackMsg() {
+    const auto gates = Scene::FindComponents<Gate>();
+    const bool isLastWay =
+        std::ranges::count_if(gates, [](const auto& gate) { return !gate->removed; }) == 1 &&
+        std::ranges::any_of(gates, [](const auto& gate) { return !gate->removed && *gate->evacuationPoint; });
+    ShowObjectiveNews(isLastWay ? Line::FallBackToEvacuation : Line::FallBack);
+}
