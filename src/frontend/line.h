@@ -338,6 +338,7 @@ enum class Line : int {
     StatusConnected = 331,          // Connected
     StatusOffline = 332,            // Offline
     ChatPromptWhisper = 333,        // Say something, or /w Name message
+    Weapons = 334,                  // Weapons
     Count
     // clang-format on
 };

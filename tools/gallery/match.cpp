@@ -115,6 +115,9 @@ void SnapWindows() {
     SnapScoreBoard();
     Click("GeneralButtons/ExitButton");
     Snap("Exit");
+    Click("ExitPanel/Panel/Weapons");
+    Click("ExitPanel/GunSelect/Panel/Scroll/Content/Weapons/M249");
+    Snap("Weapons");
 }
 
 void SnapSandbox() {

@@ -79,6 +79,7 @@ void AddExitWindow(ui::Node canvas, PlayerControl& control) {
     block.blockOn = ui::SpriteOf(ui::Icon::ChatBlocked);
     block.imageComp = chat["Icon"];
     chat.OnClick(block, &ChatBlock::SetChatBlock);
+    AddGunSelectWindow(window, control);
 
     if (Application::IsPhone()) {
         const auto autoFire = window.body.Button("").Named("AutoFire").WithIcon(ui::Icon::Fire);

@@ -25,6 +25,8 @@ void AddSpawnWindow(ui::Node canvas, PlayerControl& control);
 void AddExitWindow(ui::Node canvas, PlayerControl& control);
 /// Adds the editor of the touch buttons to the Esc menu.
 void AddLayoutEditor(const ui::Modal& exitWindow, PlayerControl& control);
+/// Adds the weapon pick panel, and the button that opens it, to the Esc menu. The action buttons must exist.
+void AddGunSelectWindow(const ui::Modal& exitWindow, PlayerControl& control);
 
 /// The pool of the names over other players.
 void AddNamePool();

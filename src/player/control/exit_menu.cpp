@@ -7,6 +7,7 @@
 #include "net/behaviour.h"
 #include "net/manager.h"
 #include "player/control/player_control.h"
+#include "player/gun_select.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ void PlayerControl::OnEscape() {
 
 void PlayerControl::ShowExitMenu(bool shown) {
     if (shown) exit->SetSiblingIndex(exit->Parent()->ChildCount());
+    // The weapon panel lies over the menu, and goes with it.
+    if (!shown && gunSelect) gunSelect->CompleteSelect();
     exit->SetActive(shown);
     CountExitMenu();
 }
