@@ -136,6 +136,9 @@ TEST_F(Lobbies, OneClientCannotSwellTheGamesList) {
     EXPECT_EQ(creator->Ask(NexaOpCodes::CreateLobby,
                            StringDictionary{{NexaDictKeys::LobbyFactoryId, "test"}, {"first", large + large}}),
               kRefusal);
+    EXPECT_EQ(creator->Ask(NexaOpCodes::CreateLobby, StringDictionary{{NexaDictKeys::LobbyFactoryId, "test"},
+                                                                      {NexaDictKeys::LobbyName, "\u202etsaF"}}),
+              "Failed: Invalid lobby name");
     for (int empty = 0; empty < 4; ++empty) Create();
     EXPECT_EQ(creator->Ask(NexaOpCodes::CreateLobby, StringDictionary{{NexaDictKeys::LobbyFactoryId, "test"}}),
               kRefusal);

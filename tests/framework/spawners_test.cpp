@@ -188,6 +188,26 @@ TEST_F(Spawners, ASentTaskHoldsItsSlotUntilItsProcessHasStarted) {
     EXPECT_TRUE(module.Spawn({}));
 }
 
+TEST_F(Spawners, ASpawnerStartsNoProcessPastItsLimitWhateverItIsSent) {
+    const auto script = folder / "server.sh";
+    std::ofstream(script) << "#!/bin/sh\nexec sleep 600\n";
+    permissions(script, std::filesystem::perms::owner_all);
+    ScriptedSpawner spawner(Connect(), {.MaxProcesses = 1});
+    spawner.controller->SetSpawnRequestHandler({});
+    spawner.controller->Settings.ExecutablePath = script;
+    const auto send = [&](int spawnId) {
+        return Await<std::string>([&](auto done) {
+                   Registered().Peer->SendMessage(
+                       NexaOpCodes::SpawnRequest, SpawnRequestPacket{.SpawnId = spawnId},
+                       [done](ResponseStatus, const IncommingMessage& reply) { done(Summary(reply), ""); });
+               })
+            .value;
+    };
+    EXPECT_EQ(send(100), "Success");
+    EXPECT_EQ(send(101), "Failed: The spawner runs as many processes as it may");
+    spawner.controller->KillProcessesSpawnedWithDefaultHandler();
+}
+
 TEST_F(Spawners, AProgramThatCannotStartEndsItsTask) {
     ExpectError("We've tried to start a process at: '/no/such/program'");
     ExpectError("Spawn request was not handled. Status: Failed");

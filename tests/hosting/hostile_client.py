@@ -22,7 +22,7 @@ SUCCESS, ERROR, UNAUTHORIZED, INVALID, FAILED = 1, 3, 4, 5, 6
 CHECK_CONNECTION, REPORT_ROOM_NAME = 2, 3
 KEY_REQUEST, GET_ROOM_ACCESS, CLIENTS_SPAWN_REQUEST, FIND_GAMES = 32001, 32007, 32013, 32023
 LOG_IN, REGISTER, REQUEST_CONFIRM_CODE, CONFIRM_EMAIL = 32024, 32025, 32027, 32028
-PICK_NAME, JOIN_CHANNEL = 32032, 32033
+PICK_NAME, JOIN_CHANNEL, GET_USERS_IN_CHANNEL = 32032, 32033, 32037
 BUSY = "All the servers are busy. Try again later"
 ALREADY_REQUESTED = b"You've already requested an access to this room"
 
@@ -229,6 +229,12 @@ async def unsafe_names():
         assert await peer.ask(PICK_NAME, "Zoë".encode()) == (SUCCESS, b"")
         for channel in (b"news\r\n", b"left\xe2\x81\xa6right"):
             assert await peer.ask(JOIN_CHANNEL, channel) == (FAILED, b"This channel is forbidden"), channel
+        async with Peer() as damaged:
+            assert await damaged.ask(PICK_NAME, b"bad\xffname") == (SUCCESS, b""), "bytes that are not UTF-8 ..."
+            assert await damaged.ask(JOIN_CHANNEL, b"Plaza") == (SUCCESS, b"")
+            assert await peer.ask(JOIN_CHANNEL, b"Plaza") == (SUCCESS, b"")
+            status, users = await peer.ask(GET_USERS_IN_CHANNEL, b"Plaza")
+            assert text("bad?name") in users and b"\xff" not in users, "... reach others as '?'"
     async with Peer() as creator:
         await creator.guest()
         reply = await creator.spawn(nexa_sceneName="Isolated", nexa_roomName="Two\nlines")

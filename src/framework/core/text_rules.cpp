@@ -22,19 +22,6 @@ bool IsWhiteSpace(utf8proc_int32_t point) {
     return (point >= '\t' && point <= '\r') || (category >= UTF8PROC_CATEGORY_ZS && category <= UTF8PROC_CATEGORY_ZP);
 }
 
-/// The reader of packets has put '?' in place of damaged bytes already; a text from elsewhere may still hold them.
-bool IsValidUtf8(std::string_view text) {
-    const auto bytes = BytesOf(text);
-    for (std::size_t at = 0; at < bytes.size();) {
-        utf8proc_int32_t point = 0;
-        const auto length =
-            utf8proc_iterate(bytes.data() + at, std::ssize(bytes) - static_cast<std::ptrdiff_t>(at), &point);
-        if (length <= 0) return false;
-        at += static_cast<std::size_t>(length);
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string Trim(std::string_view text) {
@@ -73,7 +60,7 @@ bool HasControlCharacters(std::string_view text) {
         return point == 0x061C || point == 0x200E || point == 0x200F || (point >= 0x202A && point <= 0x202E) ||
                (point >= 0x2066 && point <= 0x2069);
     };
-    return !IsValidUtf8(text) || std::ranges::any_of(Decode(text), [&](auto point) {
+    return std::ranges::any_of(Decode(text), [&](auto point) {
         const auto category = utf8proc_category(point);
         return category == UTF8PROC_CATEGORY_CC || category == UTF8PROC_CATEGORY_ZL ||
                category == UTF8PROC_CATEGORY_ZP || kIsDirectionControl(point);

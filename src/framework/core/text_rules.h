@@ -17,7 +17,8 @@ std::string Fold(std::string_view text);
 /// The length in 16-bit units, which the limits on names count.
 std::size_t Utf16Length(std::string_view text);
 /// Whether the text holds what a name that peers show one another must not: C0 and C1 controls (line breaks and
-/// escapes among them), line and paragraph separators, direction marks and overrides, or bytes that are not UTF-8.
+/// escapes among them), line and paragraph separators, or direction marks and overrides. (Bytes that are not UTF-8
+/// never get this far: the reader of packets puts '?' in their place.)
 bool HasControlCharacters(std::string_view text);
 /// A decimal 32-bit integer, with an optional sign and surrounding blanks.
 std::optional<std::int32_t> ParseInt(std::string_view text);
