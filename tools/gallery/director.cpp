@@ -32,8 +32,8 @@ public:
             "end", [] { return !WaveManager::waveManagerScript->waveStarted; }, 1.5s);
     }
 
-    void EvacuationRound() {
-        Host({.mode = Rules::Preset::Evacuation});
+    void EvacuationRound(const std::string& map = "Isolated") {
+        Host({.map = map, .mode = Rules::Preset::Evacuation});
         ScriptedPlayer::Start();
         Match().SetAdsResistance(1000s);
         const auto& route = *EvacuationManager::singleton;
@@ -86,6 +86,8 @@ const gallery::Area director([] {
     gallery::Add("modes/rules", [] { Rounds().RulesWindow(); });
     gallery::Add("modes/check_point", [] { Rounds().CheckPointRound(); });
     gallery::Add("modes/evacuation", [] { Rounds().EvacuationRound(); });
+    // Its evacuation point lies out of sight of the last gate.
+    gallery::Add("modes/evacuation_facility", [] { Rounds().EvacuationRound("Facility"); });
 });
 
 }  // namespace
