@@ -63,6 +63,7 @@ void RecordBoard::CauculateAndShowRecord() {
     RefreshRecordBoard();
     resultT->text = TextOf(result ? Line::Victory : Line::Defeat);
     winnerT->text = Winner();
+    winnerT->Object().SetActive(true);
     EnableRecordBoard();
     Stop<&RecordBoard::ShowButtonsLater>();
     Run<&RecordBoard::ShowButtonsLater>();
@@ -88,7 +89,7 @@ void RecordBoard::RecordBoardButtonClick() {
     Stop<&RecordBoard::ShowButtonsLater>();
     buttons->SetActive(false);
     resultT->text = TextOf(Line::ScoreBoard);
-    winnerT->text.clear();
+    winnerT->Object().SetActive(false);
     EnableRecordBoard();
 }
 
