@@ -206,14 +206,22 @@ async def hoard_accesses(room_id):
 
 
 async def report_room(room_id, observer):
-    """Five made-up device ids from one address, then four more reporters from other addresses."""
+    """Five made-up device ids from one address, one account from two addresses, then three more reporters from
+    other addresses."""
     replies = []
     for device in range(5):
         async with Peer() as reporter:
             replies.append((await reporter.ask(REPORT_ROOM_NAME, f"made-up-{device}:{room_id}".encode()))[1])
     assert replies == [b"Your report has been successfully submitted."] + [b"You have already reported this room."] * 4, replies
     assert "Rude" in await observer.games(), "one address cannot erase a name"
-    for host in range(2, 6):
+    async with Peer("127.0.0.6") as owner:
+        assert (await owner.ask_sealed(REGISTER, username="Reporter", password="pw", email="r@example.org"))[0] == SUCCESS
+    for host, expected in ((6, b"Your report has been successfully submitted."), (7, b"You have already reported this room.")):
+        async with Peer(f"127.0.0.{host}") as reporter:
+            assert (await reporter.ask_sealed(LOG_IN, username="Reporter", password="pw"))[0] == SUCCESS
+            reply = await reporter.ask(REPORT_ROOM_NAME, f"account-{host}:{room_id}".encode())
+            assert reply[1] == expected, ("one account counts once", reply)
+    for host in range(2, 5):
         async with Peer(f"127.0.0.{host}") as reporter:
             await reporter.ask(REPORT_ROOM_NAME, f"device-{host}:{room_id}".encode())
     found = await observer.games()
