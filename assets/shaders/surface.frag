@@ -82,12 +82,27 @@ vec3 MovingLights(vec3 world, vec3 normal) {
     return sum;
 }
 
+#ifdef NEAR_FADE
+uniform float nearFade;
+
+// Of a 4 by 4 pattern, so that a surface thins out evenly.
+float Dither() {
+    const float kOrder[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0,
+                                       3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
+    ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
+    return (kOrder[cell.y * 4 + cell.x] + 0.5) / 16.0;
+}
+#endif
+
 void main() {
     vec4 albedo = vColor * ALBEDO;
 #ifdef CUTOUT
     if (albedo.a < 0.5) discard;
 #endif
     vec3 world = vWorldGloss.xyz;
+#ifdef NEAR_FADE
+    if (distance(world, eye.xyz) < nearFade * (0.5 + 0.5 * Dither())) discard;
+#endif
 
 #ifdef UNLIT
     vec3 color = albedo.rgb + emissionGloss.rgb;

@@ -129,4 +129,22 @@ TEST_F(Render, ParticlesAreDrawnWhereverTheyHaveFlownAndNotWhenNoneIsInView) {
     EXPECT_EQ(drawn(), std::pair(false, std::size_t{0}));
 }
 
+TEST_F(Render, ABodyNearTheEyeFadesWhereItWouldOtherwiseShowOnlyItsShadow) {
+    Camera& camera = Scene::Create("Camera").Add<Camera>();
+    SceneObject& body = Scene::Create("Body");
+    auto& skin = body.Add<SkinnedMeshRenderer>(Mesh::Cube());
+    skin.Bind({body});
+    const auto drawn = [&](float metres) {
+        body.SetPosition(kForward * metres);
+        DrawList list;
+        list.Begin({camera, 1}, 0);
+        const bool seen = skin.Submit(list);
+        return std::pair(seen, list.meshes.empty() ? -1.f : list.meshes[0].nearFade);
+    };
+    EXPECT_FALSE(drawn(0.3f).first);
+    skin.nearFade = 0.5f;
+    EXPECT_EQ(drawn(0.3f), std::pair(true, 0.5f));
+    EXPECT_EQ(drawn(5), std::pair(true, 0.f));
+}
+
 }  // namespace

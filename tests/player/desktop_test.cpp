@@ -1,11 +1,13 @@
 #include "combat/guns.h"
 #include "engine/physics/collider.h"
+#include "engine/render/drawable.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "frontend/languages.h"
 #include "frontend/line.h"
 #include "match/data_base.h"
 #include "match/layers.h"
+#include "player/clear_sight.h"
 #include "player/play_hint.h"
 #include "player/player_test.h"
 #include "units/enemy_state.h"
@@ -80,6 +82,24 @@ TEST_F(Desktop, TheHintOfAimingGoesInTimeAndTheGrenadeKeySaysWhenNoGrenadeIsEqui
     EXPECT_EQ(hint.text, TextOf(Line::HintNoGrenade));
     Advance(4s);
     EXPECT_EQ(hint.text, "");
+}
+
+TEST_F(Desktop, AnAllyBetweenTheCameraAndTheOwnSoldierFadesAsFarAsTheOwnSoldier) {
+    const auto fades = [](const PlayerState& unit) {
+        std::set<float> found;
+        for (const auto& drawable : unit.Object().GetAllInChildren<Drawable>(Inactive::Include))
+            found.insert(drawable->nearFade);
+        return found;
+    };
+    const float behind = Distance(Camera::Main()->Position(), soldier->Position());
+    const PlayerState& between = SpawnSoldier({.at = soldier->Position() - lane * (behind / 2)});
+    const PlayerState& ahead = SpawnSoldier({.at = soldier->Position() + lane * 3.f});
+    Advance(0.1s);
+    EXPECT_EQ(fades(*soldier), std::set{ClearSight::kNearFade});
+    // Farther off, only what it held when it came may fade; that no more than near the eye.
+    EXPECT_EQ(*fades(ahead).rbegin(), ClearSight::kNearFade);
+    EXPECT_GT(*fades(between).begin(), behind / 2);
+    EXPECT_LT(*fades(between).rbegin(), behind);
 }
 
 TEST_F(Desktop, KeysChooseTheGaitAndItsSpeed) {

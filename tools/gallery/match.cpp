@@ -4,7 +4,10 @@
 #include "content/scenes/store.h"
 #include "director/rules/rules.h"
 #include "director/wave_manager.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/settings.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/label.h"
@@ -13,6 +16,7 @@
 #include "match/data_base.h"
 #include "match/data_temp.h"
 #include "match/hub/network_player_ctrl.h"
+#include "match/layers.h"
 #include "player/camera_collider.h"
 #include "player/chat_manager.h"
 #include "player/control/player_control.h"
@@ -162,6 +166,30 @@ const gallery::Area match([] {
         PlayUntil([] { return WaveManager::waveManagerScript->recordBoard->recordBoard->ActiveSelf(); });
         Advance(0.5s);
         Snap("Result");
+    });
+    gallery::Add("match/camera", [] {
+        Host(Preset::CheckPoint);
+        ScriptedPlayer& player = ScriptedPlayer::Start();
+        PlayUntil([] { return PlayerControl::soldierControlled; });
+        // Just deployed, among the squad.
+        Advance(0.3s);
+        Snap("Allies");
+        player.SetEnabled(false);
+        // Backed against a wall, the camera is pushed in to the soldier's shoulders, then into its head.
+        PlayerState& soldier = *Controller().Soldier();
+        SceneObject& wall = Scene::Create("Wall");
+        wall.SetLayer(Layer::kSightBlocker);
+        wall.tag = Tag::kEnvironment;
+        wall.Add<BoxCollider>(Vector3(8, 4, 0.3f));
+        SceneObject& look = wall.AddChild("Look");
+        look.SetLocalScale({8, 4, 0.3f});
+        look.Add<MeshRenderer>(Mesh::Cube(), Material::Make({.color = Color::Hex(0xB5A48C)}));
+        for (const auto& [gap, name] : {std::pair{0.9f, "Wall"}, {0.55f, "WallTight"}}) {
+            wall.SetPose(soldier.Position() - soldier.Object().Forward() * gap + kUp * 2.f,
+                         soldier.Object().Rotation());
+            Advance(1s);
+            Snap(name);
+        }
     });
     gallery::Add("match/end", [] {
         Host(Preset::Survival);

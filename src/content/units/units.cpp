@@ -13,6 +13,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigid_body.h"
 #include "match/layers.h"
+#include "player/clear_sight.h"
 #include "player/player_name_render.h"
 #include "units/body_pools.h"
 #include "units/enemy_state.h"
@@ -98,6 +99,7 @@ void BuildSoldier(SceneObject& object, int index) {
     soldier.grenadePoint = model.grenadePoint;
     soldier.playerName = model.nameAnchor;
     soldier.playerNameRender = object.Add<PlayerNameRender>();
+    object.Add<ClearSight>();
     soldier.nav->angularSpeed = PlayerState::kTurnSpeed;
     soldier.nav->stoppingDistance = PlayerState::kStoppingDistance;
 

@@ -39,6 +39,7 @@ bool DrawList::Needs(Vector3 center, float radius) const {
 
 bool DrawList::Add(MeshItem item) {
     item.distance = Distance(item.center, view.eye);
+    if (item.distance > item.radius + item.nearFade) item.nearFade = 0;
     item.inView = !item.onlyShadow && Shows(item.center, item.radius);
     item.castsShadow &= item.material->blend == Blend::Opaque || item.material->blend == Blend::Cutout;
     if (item.inView || (item.castsShadow && Needs(item.center, item.radius))) meshes.push_back(item);

@@ -30,6 +30,8 @@ public:
         float radius = 0;
         bool castsShadow = false;
         bool onlyShadow = false;
+        /// See `Drawable::nearFade`. The list clears it for an item that is not that near.
+        float nearFade = 0;
         /// A range of `bones`; empty for a rigid mesh.
         std::size_t firstBone = 0, boneCount = 0;
 

@@ -15,6 +15,10 @@ public:
     /// Whether it lay inside the main camera's view in the last frame drawn. Never without a window.
     bool IsVisible() const;
 
+    /// For meshes: nearer to the eye than this, in metres, the surface thins out, and within half of it it is gone,
+    /// so that an eye that comes close sees past it rather than into it. Its shadow stays whole. 0 for none.
+    float nearFade = 0;
+
     /// Every enabled one, in no particular order.
     static const std::vector<Drawable*>& All();
     /// Called by the renderer once a frame, seen or not, with the game time that has passed.

@@ -6,7 +6,7 @@ namespace {
 
 /// A skinned mesh smaller on screen than this is drawn with its distant mesh.
 constexpr float kDistantSize = 0.085f;
-/// A body whose bones come this near the eye would fill the picture, so only its shadow is drawn.
+/// A body whose bones come this near the eye would fill the picture, so only its shadow is drawn, unless it fades.
 constexpr float kInTheLens = 0.55f;
 /// Poses reach farther than the modelled one.
 constexpr float kPoseAllowance = 1.15f;
@@ -48,7 +48,8 @@ bool MeshRenderer::Submit(DrawList& list) {
                      .tint = tint,
                      .center = matrix * Vector4(bounds.Center(), 1),
                      .radius = Length(bounds.Size() * Object().Scale()) / 2,
-                     .castsShadow = castShadows});
+                     .castsShadow = castShadows,
+                     .nearFade = nearFade});
 }
 
 SkinnedMeshRenderer::SkinnedMeshRenderer(MeshPtr mesh, MaterialPtr material)
@@ -85,16 +86,17 @@ bool SkinnedMeshRenderer::Submit(DrawList& list) {
         list.bones.emplace_back(bones[i] ? bones[i]->Matrix() * bindPoses[i] : Object().Matrix());
     const bool distant = distantMesh && !list.forStudio &&
                          list.view.ApparentSize(radius, Distance(center, list.view.eye)) < kDistantSize;
-    const bool inView =
-        list.Add({.mesh = distant ? &distantMesh : &mesh,
-                  .material = OrPlain(material),
-                  .tint = tint,
-                  .center = center,
-                  .radius = radius,
-                  .castsShadow = castShadows,
-                  .onlyShadow = skeleton.DistanceTo(list.view.eye) < kInTheLens && list.view.perspective,
-                  .firstBone = firstBone,
-                  .boneCount = count});
+    const bool inView = list.Add(
+        {.mesh = distant ? &distantMesh : &mesh,
+         .material = OrPlain(material),
+         .tint = tint,
+         .center = center,
+         .radius = radius,
+         .castsShadow = castShadows,
+         .onlyShadow = nearFade <= 0 && skeleton.DistanceTo(list.view.eye) < kInTheLens && list.view.perspective,
+         .nearFade = nearFade,
+         .firstBone = firstBone,
+         .boneCount = count});
 
     const Vector3 feet{center.x, Position().y, center.z};
     if (inView && castShadows && contactShadow > 0 && Distance(feet, Position()) < radius)

@@ -80,11 +80,15 @@ void MeshPass::DrawSelected(Device& device, const DrawList& list, unsigned featu
         const Item& item = *selected[first];
         const bool skinned = item.boneCount > 0;
         const auto joins = [&](const Item& next) {
-            return next.boneCount == 0 && *next.mesh == *item.mesh && next.material == item.material;
+            return next.boneCount == 0 && *next.mesh == *item.mesh && next.material == item.material &&
+                   next.nearFade == item.nearFade;
         };
         while (!skinned && end < selected.size() && joins(*selected[end])) ++end;
 
-        GlProgram& program = ApplyMaterial(device, *item.material, features | (skinned ? Feature::kSkinned : 0u));
+        const bool fades = item.nearFade > 0 && !(features & Feature::kDepthOnly);
+        GlProgram& program = ApplyMaterial(
+            device, *item.material, features | (skinned ? Feature::kSkinned : 0u) | (fades ? Feature::kNearFade : 0u));
+        if (fades) program.Set("nearFade", item.nearFade);
         if (skinned) {
             program.Set("bones", list.bones[item.firstBone].rows, item.boneCount * 3);
             program.Set("tint", AsVector(instances[first].tint));

@@ -19,10 +19,10 @@ constexpr Sources kSources[] = {{"surface.vert", "surface.frag"},
                                 {"overlay.vert", "overlay.frag"}};
 
 /// By the bits of `Feature`.
-constexpr const char* kSwitches[] = {"BATCHED",        "SKINNED",        "TEXTURED",     "CUTOUT",
-                                     "BLENDED",        "UNLIT",          "DEPTH_ONLY",   "LIGHT_VOLUME",
-                                     "STATIC_SHADOWS", "MOVING_SHADOWS", "SOFT_SHADOWS", "HIGHLIGHTS",
-                                     "BLOOM",          "STARS",          "FIRST_LIGHTS", "LAST_LIGHTS"};
+constexpr const char* kSwitches[] = {"BATCHED",      "SKINNED",    "TEXTURED",     "CUTOUT",         "BLENDED",
+                                     "UNLIT",        "DEPTH_ONLY", "LIGHT_VOLUME", "STATIC_SHADOWS", "MOVING_SHADOWS",
+                                     "SOFT_SHADOWS", "HIGHLIGHTS", "BLOOM",        "STARS",          "FIRST_LIGHTS",
+                                     "LAST_LIGHTS",  "NEAR_FADE"};
 
 /// By `TextureUnit`.
 constexpr const char* kSamplers[] = {"albedoMap", "lightVolume", "staticShadow", "movingShadow"};

@@ -28,6 +28,7 @@ enum : unsigned {
     /// Two of the moving lights each.
     kFirstLights = 1 << 14,
     kLastLights = 1 << 15,
+    kNearFade = 1 << 16,
 };
 }
 
