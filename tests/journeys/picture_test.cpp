@@ -70,6 +70,29 @@ TEST_F(Pictures, ASkinFollowsItsBoneAndEqualMeshesShareADrawCall) {
     EXPECT_EQ(Renderer::Current()->Statistics().drawCalls, calls + 1);
 }
 
+TEST_F(Pictures, ASurfaceNearTheEyeThinsOutAndThenGoes) {
+    Camera& camera = Scene::Create("Camera").Add<Camera>();
+    SceneObject& box = Scene::Create("Box");
+    box.SetPosition({0, 0, 0.55f});
+    box.SetLocalScale(Vector3(0.2f));
+    auto& renderer = box.Add<MeshRenderer>(Mesh::Cube(), Material::Make({.color = kRed, .unlit = true}));
+    // Its near face is 0.45 away, and fills the middle of the picture.
+    const auto redInTheMiddle = [&](float nearFade) {
+        renderer.nearFade = nearFade;
+        const Image picture = Renderer::Current()->Capture(&camera, kSide, kSide);
+        int red = 0;
+        for (int y = kSide / 2 - 4; y < kSide / 2 + 4; ++y)
+            for (int x = kSide / 2 - 4; x < kSide / 2 + 4; ++x) red += picture.At(x, y) == Pixel::From(kRed);
+        return red;
+    };
+    EXPECT_EQ(redInTheMiddle(0), 64);
+    EXPECT_EQ(redInTheMiddle(0.4f), 64);
+    const int thinned = redInTheMiddle(0.6f);
+    EXPECT_GT(thinned, 16);
+    EXPECT_LT(thinned, 48);
+    EXPECT_EQ(redInTheMiddle(0.9f), 0);
+}
+
 TEST_F(Pictures, TheOverlayIsClippedAndMayShowAPhotographThatIsTakenOnDemand) {
     const auto photograph = Texture::Make(
         [] {

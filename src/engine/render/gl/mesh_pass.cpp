@@ -15,7 +15,8 @@ Vector4 AsVector(Color color) { return {color.r, color.g, color.b, color.a}; }
 
 GlProgram& ApplyMaterial(Device& device, const Material& material, unsigned features) {
     const bool depthOnly = features & Feature::kDepthOnly;
-    if (material.unlit && !depthOnly) features = (features & Feature::kSkinned) | Feature::kUnlit;
+    if (material.unlit && !depthOnly)
+        features = (features & (Feature::kSkinned | Feature::kNearFade)) | Feature::kUnlit;
     if (material.blend == Blend::Cutout) features |= Feature::kCutout;
     if (IsBlended(material)) features |= Feature::kBlended;
     if (material.texture && (!depthOnly || material.blend == Blend::Cutout)) {
