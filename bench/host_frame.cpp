@@ -39,4 +39,19 @@ TEST_F(Fight, HostGrowth) {
     bench::Report("host_growth", Mean(Play(60s)) / few);
 }
 
+TEST_F(Fight, CrowdedGrowth) {
+    constexpr Seconds kSpan = 60s;
+    const auto kilobytesASecond = [this, kSpan](std::uint64_t before) {
+        return static_cast<double>(Client(0).Run(&BytesToThisClient) - before) / kKilobyte / kSpan.count();
+    };
+    Open(10);
+    Stage(50);
+    const double few = Mean(Play(kSpan));
+    Stage(200);
+    const std::uint64_t bytesBefore = Client(0).Run(&BytesToThisClient);
+    const double many = Mean(Play(kSpan));
+    bench::Report("host_growth_10_clients", many / few);
+    bench::Report("client_kb_per_s_200_units", kilobytesASecond(bytesBefore));
+}
+
 }  // namespace

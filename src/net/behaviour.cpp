@@ -56,19 +56,31 @@ void Behaviour::ReadFullState(Reader& reader) {
     for (SyncedField* field : fields) field->Read(reader);
 }
 
-void Behaviour::WriteChangeState(Writer& writer) {
+void Behaviour::WriteChangeState(Writer& compact, Writer* plain) {
     const std::uint64_t mask = std::exchange(changed, 0);
-    writer.Write(mask);
+    compact.WriteCompact(mask);
+    if (plain) plain->Write(mask);
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if ((mask >> i & 1) != 0) fields[i]->Write(writer);
+        if ((mask >> i & 1) == 0) continue;
+        if (plain) fields[i]->Write(*plain);
+        fields[i]->WriteChange(compact);
     }
 }
 
-void Behaviour::ReadChangeState(Reader& reader) {
-    const auto mask = reader.Read<std::uint64_t>();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if ((mask >> i & 1) != 0) fields[i]->Read(reader);
+void Behaviour::ReadChangeState(Reader& reader, Framing framing, Writer* told) {
+    const std::uint64_t mask = framing == Framing::Plain ? reader.Read<std::uint64_t>() : reader.ReadWideCompact();
+    for (std::uint32_t i = 0; i < fields.size(); ++i) {
+        if ((mask >> i & 1) == 0) continue;
+        framing == Framing::Plain ? fields[i]->Read(reader) : fields[i]->ReadChange(reader);
+        if (told) {
+            told->WriteCompact(i);
+            fields[i]->Write(*told);
+        }
     }
+}
+
+void Behaviour::SettleFields() {
+    for (SyncedField* field : fields) field->Settle();
 }
 
 bool IsServer() { return Server::Current() != nullptr; }

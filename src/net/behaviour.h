@@ -76,10 +76,13 @@ public:
     /// Every synchronised field, in order.
     void WriteFullState(Writer& writer) const;
     void ReadFullState(Reader& reader);
-    /// A 64-bit mask of the fields changed since the last time, then those fields.
-    void WriteChangeState(Writer& writer);
-    void ReadChangeState(Reader& reader);
+    /// A mask of the fields changed since the last time, then those fields: compact, and plain where asked for.
+    void WriteChangeState(Writer& compact, Writer* plain);
+    /// `told`, if given, gets each field that arrived: its index and its plain value.
+    void ReadChangeState(Reader& reader, Framing framing, Writer* told = nullptr);
     bool HasChanges() const { return changed != 0; }
+    /// Every field has gone out in full, so the next change is told from there.
+    void SettleFields();
 
     /// On the host, inside `Spawn`.
     virtual void OnStartServer() {}

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 
 namespace net {
 namespace {
@@ -41,7 +42,7 @@ void Writer::Write(const std::string& text) {
 
 void Writer::Write(const std::optional<std::string>& text) { text ? Write(*text) : Write(std::uint16_t{0}); }
 
-void Writer::WriteCompact(std::uint32_t value) {
+void Writer::WriteCompact(std::uint64_t value) {
     for (; value > kCompactValue; value >>= kCompactBits) {
         bytes.push_back(static_cast<std::uint8_t>(value | kCompactMore));
     }
@@ -67,9 +68,15 @@ std::uint64_t Reader::ReadInteger(std::size_t size) {
     return value;
 }
 
+void Reader::CheckFinite(std::span<const float> parts) {
+    for (const float part : parts) {
+        if (!std::isfinite(part)) throw WireError("a number is not finite");
+    }
+}
+
 void Reader::Read(float& value) {
     const auto read = std::bit_cast<float>(Read<std::uint32_t>());
-    if (!std::isfinite(read)) throw WireError("a number is not finite");
+    CheckFinite({&read, 1});
     value = read;
 }
 
@@ -105,14 +112,20 @@ std::optional<std::size_t> Reader::ReadCount() {
     return count;
 }
 
-std::uint32_t Reader::ReadCompact() {
-    std::uint32_t value = 0;
-    for (int shift = 0; shift < 32; shift += kCompactBits) {
+std::uint64_t Reader::ReadWideCompact() {
+    std::uint64_t value = 0;
+    for (int shift = 0; shift < std::numeric_limits<std::uint64_t>::digits; shift += kCompactBits) {
         const auto byte = Read<std::uint8_t>();
-        value |= static_cast<std::uint32_t>(byte & kCompactValue) << shift;
+        value |= static_cast<std::uint64_t>(byte & kCompactValue) << shift;
         if ((byte & kCompactMore) == 0) return value;
     }
     throw WireError("a number does not end");
+}
+
+std::uint32_t Reader::ReadCompact() {
+    const std::uint64_t value = ReadWideCompact();
+    if (value > std::numeric_limits<std::uint32_t>::max()) throw WireError("a number is too large");
+    return static_cast<std::uint32_t>(value);
 }
 
 std::uint32_t StableHash(std::string_view text) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -32,6 +34,14 @@ using ByteView = std::span<const std::uint8_t>;
 
 constexpr std::size_t kMaxStringBytes = 32767;
 
+/// How the host frames the objects' changes for a client, which asks for one as it connects.
+enum class Framing : std::uint32_t {
+    /// Each change its own message, with a 64-bit mask and whole values: kept to check the other against.
+    Plain = 0,
+    /// A frame's changes in one message, with compact masks and values as differences from those that went out last.
+    Compact = 1,
+};
+
 /// A value that has no byte form, or bytes that are no value.
 class WireError : public std::runtime_error {
 public:
@@ -45,6 +55,18 @@ concept Record = requires(T record) {
 
 template <class T>
 concept Enumeration = std::is_enum_v<T>;
+
+/// What can travel as a difference from an earlier value: types made of 32-bit words.
+template <class T>
+concept Delta = std::same_as<T, std::int32_t> || std::same_as<T, std::uint32_t> || std::same_as<T, float> ||
+    std::same_as<T, Vector3> || std::same_as<T, Quaternion> || std::same_as<T, Color>;
+
+template <Delta T>
+std::array<std::uint32_t, sizeof(T) / sizeof(std::uint32_t)> WordsOf(const T& value) {
+    std::array<std::uint32_t, sizeof(T) / sizeof(std::uint32_t)> words;
+    std::memcpy(words.data(), &value, sizeof(T));
+    return words;
+}
 
 class Writer {
 public:
@@ -90,10 +112,19 @@ public:
     }
 
     /// Seven bits a byte: for ids and lengths, which are usually small.
-    void WriteCompact(std::uint32_t value);
+    void WriteCompact(std::uint64_t value);
+    /// A value as the bits in which it differs from `base`, each word compact: small for a value that moved a little.
+    template <Delta T>
+    void WriteDelta(const T& value, const T& base) {
+        const auto now = WordsOf(value);
+        const auto before = WordsOf(base);
+        for (std::size_t i = 0; i < now.size(); ++i) WriteCompact(now[i] ^ before[i]);
+    }
     void WriteRaw(ByteView raw);
 
     ByteView View() const { return bytes; }
+    /// Keeps the memory for the next bytes.
+    void Clear() { bytes.clear(); }
     Bytes Take() { return std::exchange(bytes, {}); }
 
 private:
@@ -154,9 +185,23 @@ public:
     }
 
     std::uint32_t ReadCompact();
+    std::uint64_t ReadWideCompact();
+    /// Throws, as `Read` does, for a float that is not finite.
+    template <Delta T>
+    void ReadDelta(T& value, const T& base) {
+        auto words = WordsOf(base);
+        for (auto& word : words) word ^= ReadCompact();
+        if constexpr (!std::integral<T>) {
+            std::array<float, words.size()> parts;
+            std::memcpy(parts.data(), words.data(), sizeof(T));
+            CheckFinite(parts);
+        }
+        std::memcpy(static_cast<void*>(&value), words.data(), sizeof(T));
+    }
     ByteView ReadRaw(std::size_t size);
 
     bool AtEnd() const { return rest.empty(); }
+    ByteView Rest() const { return rest; }
 
 private:
     template <class T>
@@ -165,6 +210,7 @@ private:
         while (items.size() < count) items.push_back(Read<T>());
     }
     std::uint64_t ReadInteger(std::size_t size);
+    static void CheckFinite(std::span<const float> parts);
     std::optional<std::size_t> ReadCount();
 
     ByteView rest;

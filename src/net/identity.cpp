@@ -58,24 +58,29 @@ bool Identity::HasChanges() const {
     return std::ranges::any_of(behaviours, [](const auto& behaviour) { return behaviour->HasChanges(); });
 }
 
-void Identity::WriteChanges(Writer& writer) {
+void Identity::WriteChanges(Writer& compact, Writer* plain) {
     for (std::uint32_t index = 0; index < behaviours.size(); ++index) {
         if (!behaviours[index]->HasChanges()) continue;
-        writer.WriteCompact(index);
-        behaviours[index]->WriteChangeState(writer);
+        compact.WriteCompact(index);
+        if (plain) plain->WriteCompact(index);
+        behaviours[index]->WriteChangeState(compact, plain);
     }
 }
 
-void Identity::ReadChanges(Reader& reader) {
+void Identity::ReadChanges(Reader& reader, Framing framing, Writer* told) {
     while (!reader.AtEnd()) {
         const std::uint32_t index = reader.ReadCompact();
         if (index >= behaviours.size()) throw WireError("the object has no such behaviour");
-        behaviours[index]->ReadChangeState(reader);
+        if (told) told->WriteCompact(index);
+        behaviours[index]->ReadChangeState(reader, framing, told);
     }
 }
 
 void Identity::ForgetChanges() {
-    for (const auto& behaviour : behaviours) behaviour->changed = 0;
+    for (const auto& behaviour : behaviours) {
+        behaviour->changed = 0;
+        behaviour->SettleFields();
+    }
 }
 
 void Identity::Run(const RemoteCall& call, Reader& arguments) {

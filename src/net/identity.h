@@ -30,8 +30,9 @@ public:
     void ReadFullState(Reader& reader);
     bool HasChanges() const;
     /// The index and the change state of each behaviour that has changed.
-    void WriteChanges(Writer& writer);
-    void ReadChanges(Reader& reader);
+    void WriteChanges(Writer& compact, Writer* plain);
+    void ReadChanges(Reader& reader, Framing framing, Writer* told = nullptr);
+    /// Host: the object has just gone out in full to every client.
     void ForgetChanges();
 
     /// Runs a received call on the behaviour of its class.

@@ -67,7 +67,7 @@ bool Manager::StartServer() {
 bool Manager::StartHost() {
     if (!StartServer()) return false;
     if (client) return true;
-    client = std::make_shared<Client>(nullptr);
+    client = std::make_shared<Client>(nullptr, Framing::Compact);
     server->Accept(Connection(Connection::kLocal));
     return true;
 }
@@ -75,13 +75,13 @@ bool Manager::StartHost() {
 bool Manager::StartClient() {
     if (client) return true;
     SetTransportClock();
-    auto transport = Transport::Connect(networkAddress, port);
+    auto transport = Transport::Connect(networkAddress, port, static_cast<std::uint32_t>(framing));
     if (!transport) {
         Log::Error("The match cannot be joined: {}:{} is no address", networkAddress, port);
         return false;
     }
     Identity::ClearAll();
-    client = std::make_shared<Client>(std::move(transport));
+    client = std::make_shared<Client>(std::move(transport), framing);
     return true;
 }
 

@@ -41,6 +41,8 @@ public:
     /// dropped if that takes longer than `admissionTime`. Its custom messages do arrive.
     bool requireAdmission = false;
     Seconds admissionTime = 10s;
+    /// What this process's client asks the host for when it starts. A host frames for each client what it asked.
+    static inline Framing framing = Framing::Compact;
 
     // Each logs one error and returns false when the port is taken or the address unknown.
     bool StartServer();

@@ -17,6 +17,11 @@ public:
 
     virtual void Write(Writer& writer) const = 0;
     virtual void Read(Reader& reader) = 0;
+    /// The value as a change from the one that went out last, which it becomes. Every receiver must have had that.
+    virtual void WriteChange(Writer& writer) = 0;
+    virtual void ReadChange(Reader& reader) = 0;
+    /// The value has gone out in full.
+    virtual void Settle() = 0;
 
 protected:
     explicit SyncedField(Behaviour* owner);
@@ -63,9 +68,37 @@ public:
 
 private:
     void Write(Writer& writer) const override { writer.Write(value); }
-    void Read(Reader& reader) override { *this = reader.Read<T>(); }
+    void Read(Reader& reader) override {
+        *this = reader.Read<T>();
+        Settle();
+    }
+    void WriteChange(Writer& writer) override {
+        if constexpr (Delta<T>) {
+            writer.WriteDelta(value, sent);
+            sent = value;
+        } else {
+            Write(writer);
+        }
+    }
+    void ReadChange(Reader& reader) override {
+        if constexpr (Delta<T>) {
+            T next;
+            reader.ReadDelta(next, sent);
+            sent = next;
+            *this = next;
+        } else {
+            *this = reader.Read<T>();
+        }
+    }
+    void Settle() override {
+        if constexpr (Delta<T>) sent = value;
+    }
+
+    struct Nothing {};
 
     T value;
+    /// What the receivers have: the value that went out last, which on a client may differ from its own.
+    [[no_unique_address]] std::conditional_t<Delta<T>, T, Nothing> sent{};
     Hook hook;
 };
 

@@ -68,7 +68,7 @@ public:
             SetPatience(event.peer);
             event.peer->lastReceiveTime = host->serviceTime;
             peers[++lastId] = event.peer;
-            return Event{Event::Kind::Connected, lastId, {}};
+            return Event{Event::Kind::Connected, lastId, {}, event.data};
         }
         const PeerId id = IdOf(event.peer);
         if (event.type == ENET_EVENT_TYPE_RECEIVE) {
@@ -135,13 +135,13 @@ std::unique_ptr<Transport> Transport::Listen(int port, int maxPeers) {
     return host ? std::make_unique<EnetTransport>(std::move(host)) : nullptr;
 }
 
-std::unique_ptr<Transport> Transport::Connect(const std::string& address, int port) {
+std::unique_ptr<Transport> Transport::Connect(const std::string& address, int port, std::uint32_t hello) {
     Host host = OpenHost(nullptr, 1);
     ENetAddress target{ENET_HOST_ANY, static_cast<enet_uint16>(port)};
     if (!host || !IsPort(port) || enet_address_set_host(&target, address.c_str()) != 0) {
         return nullptr;
     }
-    ENetPeer* peer = enet_host_connect(host.get(), &target, kChannels, 0);
+    ENetPeer* peer = enet_host_connect(host.get(), &target, kChannels, hello);
     if (peer == nullptr) return nullptr;
     SetPatience(peer);
     return std::make_unique<EnetTransport>(std::move(host));

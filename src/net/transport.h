@@ -21,12 +21,15 @@ public:
         Kind kind;
         PeerId peer;
         Bytes packet;
+        /// What the other end said as it connected.
+        std::uint32_t hello = 0;
     };
 
     /// Nothing when the port cannot be opened. Port 0 takes any free one.
     static std::unique_ptr<Transport> Listen(int port, int maxPeers);
-    /// Nothing when the address is unknown. A host that never answers gives `Disconnected`.
-    static std::unique_ptr<Transport> Connect(const std::string& address, int port);
+    /// Nothing when the address is unknown. A host that never answers gives `Disconnected`. The host's `Connected`
+    /// carries `hello`.
+    static std::unique_ptr<Transport> Connect(const std::string& address, int port, std::uint32_t hello = 0);
 
     /// Resending and time-outs follow this clock, so that they also work when it is driven by hand.
     static void SetClock(std::chrono::milliseconds now);

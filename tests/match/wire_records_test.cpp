@@ -35,8 +35,9 @@ TEST(WireRecords, AUnitSendsAllItsFieldsOnceAndThenOnlyTheChangedOnes) {
     unit.specificity = 3;
     unit.hpSync = 2;
     unit.ammoSync = *unit.ammoSync;
+    net::Writer compact;
     net::Writer change;
-    unit.WriteChangeState(change);
+    unit.WriteChangeState(compact, &change);
     EXPECT_EQ(change.Take(), (net::Bytes{0x20, 0, 0, 0x40, 0, 0, 0, 0, 0, 0, 0, 0x40, 3}));
 }
 

@@ -50,6 +50,25 @@ TEST(Codec, NullIsNotEmpty) {
     ExpectForm(std::optional<Ping>(), {0});
 }
 
+TEST(Codec, AChangeIsTheBitsThatDifferFromTheValueBefore) {
+    const Vector3 before{20.5F, 1, -3};
+    const Vector3 after{20.75F, 1, -3};
+    net::Writer writer;
+    writer.WriteDelta(after, before);
+    // 20.5 and 20.75 differ in the third bit of the mantissa's top byte.
+    EXPECT_EQ(writer.View().size(), 5U);
+    net::Reader reader(writer.View());
+    Vector3 read;
+    reader.ReadDelta(read, before);
+    EXPECT_EQ(read, after);
+    EXPECT_TRUE(reader.AtEnd());
+
+    // The same bits on another base make another value: only what every receiver has may be the base.
+    net::Reader elsewhere(writer.View());
+    elsewhere.ReadDelta(read, Vector3(1, 1, 1));
+    EXPECT_NE(read, after);
+}
+
 TEST(Codec, BadDataIsRefused) {
     ExpectRefused<int>({1, 2, 3});
     ExpectRefused<std::string>({5, 0, 'a'});
@@ -58,6 +77,13 @@ TEST(Codec, BadDataIsRefused) {
     ExpectRefused<float>({0, 0, 0x80, 0x7F});
     ExpectRefused<Vector3>({0, 0, 0, 0, 0, 0, 0xC0, 0x7F, 0, 0, 0, 0});
     ExpectRefused<Ping>({0});
+
+    // A change that makes no finite number, and a compact number that runs past its width or does not end.
+    float number = 0;
+    EXPECT_THROW(net::Reader(Bytes{0x80, 0x80, 0x80, 0x82, 0x04}).ReadDelta(number, 1.0F), net::WireError);
+    EXPECT_THROW(net::Reader(Bytes{0x80, 0x80, 0x80, 0x80, 0x10}).ReadCompact(), net::WireError);
+    EXPECT_THROW(net::Reader(Bytes{0xFF, 0xFF}).ReadWideCompact(), net::WireError);
+    EXPECT_EQ(net::Reader(Bytes{0x81, 0x80, 0x80, 0x80, 0x80, 0x01}).ReadWideCompact(), (1ULL << 35) + 1);
 
     net::Writer writer;
     writer.Write(std::string(net::kMaxStringBytes, 'x'));

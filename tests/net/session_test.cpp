@@ -123,6 +123,26 @@ TEST_F(Session, EarlyAndLateJoinersAgreeWithTheHost) {
     EXPECT_EQ(ben->Run(hookRuns), 0);
 }
 
+TEST_F(Session, ALateJoinerFollowsTheChangesThatWereWaitingWhenItCameIn) {
+    Join(*anna, port);
+    Beacon& beacon = *net::Spawn(kBeacon).Get<Beacon>();
+    Connect(*ben, port);
+    // Frames shorter than the changes' interval, so that some change waits as Ben is let in.
+    const auto hasJoined = [] { return static_cast<bool>(Avatar::own); };
+    for (int frame = 0; frame < 500 && !ben->Run(hasJoined); ++frame) {
+        beacon.charge += 1;
+        StepFrame(0.01s);
+    }
+    for (int frame = 0; frame < 10; ++frame) {
+        beacon.charge += 1;
+        StepFrame(0.01s);
+    }
+    Advance(0.2s);
+    for (Peer* peer : {&*anna, &*ben}) {
+        EXPECT_EQ(peer->Run([id = beacon.NetId()] { return *BeaconOf(id).charge; }), *beacon.charge);
+    }
+}
+
 TEST_F(Session, OnlyTheOwnerCommandsAndOnlyTheAddresseeHears) {
     Join(*anna, port);
     Join(*ben, port);

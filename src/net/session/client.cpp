@@ -1,5 +1,6 @@
 #include "net/session/client.h"
 
+#include "engine/platform/log.h"
 #include "net/manager.h"
 
 namespace net {
@@ -36,7 +37,8 @@ Identity& BuildCopy(std::uint32_t id, Reader& body) {
 
 Client* Client::Current() { return Manager::singleton ? Manager::singleton->client.get() : nullptr; }
 
-Client::Client(std::unique_ptr<Transport> opened) : transport(std::move(opened)), isLocal(transport == nullptr) {}
+Client::Client(std::unique_ptr<Transport> opened, Framing framing)
+    : transport(std::move(opened)), isLocal(transport == nullptr), framing(framing) {}
 
 void Client::Close() {
     Send();
@@ -67,14 +69,17 @@ void Client::Handle(ByteView packet) {
 void Client::HandleMessage(MessageKind kind, Reader& body) {
     if (kind == MessageKind::Spawn) return HandleSpawn(body);
     if (kind == MessageKind::Command) return complaints.Misdirected(kind, body);
+    if (kind == MessageKind::Changes) return HandleChanges(body);
 
     const Ref<Identity> receiver = Identity::Find(body.ReadCompact());
     if (!receiver) return;
     if (kind == MessageKind::Change) {
-        receiver->ReadChanges(body);
+        ReadChanges(*receiver, body);
     } else if (kind == MessageKind::Destroy) {
+        if (watch) watch(kind, receiver->id, {});
         receiver->Object().Destroy();
     } else if (kind == MessageKind::Call) {
+        if (watch) watch(kind, receiver->id, body.Rest());
         const RemoteCall& call = ReadCall(body);
         if (call.direction == Direction::ToHost) throw WireError(call.name + " is a command");
         receiver->Run(call, body);
@@ -83,10 +88,41 @@ void Client::HandleMessage(MessageKind kind, Reader& body) {
     }
 }
 
+void Client::HandleChanges(Reader& body) {
+    std::uint32_t id = 0;
+    while (!body.AtEnd()) {
+        id += body.ReadCompact();
+        Reader changes(body.ReadRaw(body.ReadCompact()));
+        const Ref<Identity> receiver = Identity::Find(id);
+        if (!receiver) continue;
+        // Each object's changes are framed, so a fault in one leaves the others.
+        try {
+            ReadChanges(*receiver, changes);
+        } catch (const WireError& fault) {
+            complaints.Dropped(fault.what());
+        } catch (...) {
+            Log::CurrentException("a message from another peer");
+        }
+    }
+}
+
+void Client::ReadChanges(Identity& receiver, Reader& changes) const {
+    if (!watch) return receiver.ReadChanges(changes, framing);
+    Writer told;
+    receiver.ReadChanges(changes, framing, &told);
+    watch(MessageKind::Change, receiver.id, told.View());
+}
+
 void Client::HandleSpawn(Reader& body) const {
     const std::uint32_t id = body.ReadCompact();
     const Ref<Identity> identity = isLocal ? Identity::Find(id) : BuildCopy(id, body);
     if (!identity) return;
+    if (watch && !isLocal) {
+        Writer state;
+        state.WriteFields(identity->origin);
+        identity->WriteFullState(state);
+        watch(MessageKind::Spawn, id, state.View());
+    }
     identity->Notify(&Behaviour::OnStartClient);
     if (identity->isLocalPlayer) identity->Notify(&Behaviour::OnStartLocalPlayer);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "net/identity.h"
@@ -14,7 +15,7 @@ public:
     static Client* Current();
 
     /// Without a transport it is the host's own client, and the manager carries its packets.
-    explicit Client(std::unique_ptr<Transport> transport);
+    Client(std::unique_ptr<Transport> transport, Framing framing);
 
     bool IsConnected() const { return isLocal || host != 0; }
     std::uint64_t BytesReceived() const { return transport ? transport->BytesReceived() : 0; }
@@ -28,12 +29,21 @@ public:
 
     Outbox outbox;
 
+    /// For tests that compare what two clients were told: sees each spawn, change, call and destroy that this client
+    /// applies, with the object's id and a plain byte form of what it brought. That is the full state of a spawn, the
+    /// behaviour and field indices and the values of a change, and a call's id and arguments.
+    static inline std::function<void(MessageKind, std::uint32_t id, ByteView)> watch;
+
 private:
     void HandleMessage(MessageKind kind, Reader& body);
     void HandleSpawn(Reader& body) const;
+    void HandleChanges(Reader& body);
+    void ReadChanges(Identity& receiver, Reader& changes) const;
 
     std::unique_ptr<Transport> transport;
     const bool isLocal;
+    /// What it asked the host for.
+    const Framing framing;
     Transport::PeerId host = 0;
     Complaints complaints;
     bool closed = false;

@@ -17,6 +17,8 @@ enum class MessageKind : std::uint8_t {
     Call,       ///< id, call id, arguments
     Command,    ///< id, call id, arguments
     Custom,     ///< message id, fields
+    Changes,  ///< for each object in the order of ids: the compact step from the id before, the length of its changes,
+              ///< its changes
 };
 
 /// The messages for one peer, gathered into as few packets as will do.

@@ -37,8 +37,11 @@ bool Server::IsOpen(Connection connection) const {
     return !closed && found != peers.end() && !found->second.dismissed;
 }
 
-void Server::Accept(Connection connection) {
-    peers[connection.Id()] = {.connection = connection, .connectedAt = Clock::RealTime(), .allowance = kFullAllowance};
+void Server::Accept(Connection connection, Framing framing) {
+    peers[connection.Id()] = {.connection = connection,
+                              .connectedAt = Clock::RealTime(),
+                              .allowance = kFullAllowance,
+                              .framing = framing == Framing::Plain ? Framing::Plain : Framing::Compact};
     manager.OnServerConnect(connection);
     if (connection.IsLocal() || !manager.requireAdmission) Admit(connection);
 }
@@ -46,6 +49,8 @@ void Server::Accept(Connection connection) {
 void Server::Admit(Connection connection) {
     Peer* peer = FindOpen(connection);
     if (peer == nullptr || peer->admitted) return;
+    // Changes are told from what went out last, which the newcomer's full state has to be.
+    SendChangesFrom(Identity::All().begin());
     peer->admitted = true;
     for (const auto& [id, identity] : Identity::All()) SendSpawn(*identity, *peer);
     manager.OnServerAddPlayer(connection);
@@ -77,7 +82,7 @@ void Server::Receive() {
         if (event->peer == Connection::kLocal) continue;
         const Connection connection(event->peer);
         switch (event->kind) {
-            case Transport::Event::Kind::Connected: Accept(connection); break;
+            case Transport::Event::Kind::Connected: Accept(connection, Framing{event->hello}); break;
             case Transport::Event::Kind::Received: Handle(connection, event->packet); break;
             case Transport::Event::Kind::Disconnected: Forget(connection); break;
         }
@@ -175,16 +180,29 @@ void Server::SendCall(Identity& identity, const RemoteCall& call, Connection rec
 
 void Server::SendChanges(Identity& identity) {
     if (!identity.HasChanges()) return;
-    Writer body;
-    body.WriteCompact(identity.id);
-    identity.WriteChanges(body);
-    SendToRemotes(MessageKind::Change, body.View());
+    const bool toPlain = AnyoneReadsPlain();
+    compact.Clear();
+    plain.Clear();
+    compact.WriteCompact(identity.id);
+    plain.WriteCompact(identity.id);
+    identity.WriteChanges(compact, toPlain ? &plain : nullptr);
+    SendToRemotes(MessageKind::Change, compact.View(), Framing::Compact);
+    if (toPlain) SendToRemotes(MessageKind::Change, plain.View(), Framing::Plain);
 }
 
-void Server::SendToRemotes(MessageKind kind, ByteView body) {
+void Server::SendToRemotes(MessageKind kind, ByteView body, std::optional<Framing> framing) {
     for (auto& [id, peer] : peers) {
-        if (peer.admitted && !peer.connection.IsLocal()) peer.outbox.Add(kind, body);
+        if (peer.admitted && !peer.connection.IsLocal() && framing.value_or(peer.framing) == peer.framing) {
+            peer.outbox.Add(kind, body);
+        }
     }
+}
+
+bool Server::AnyoneReadsPlain() const {
+    return std::ranges::any_of(peers, [](const auto& entry) {
+        const Peer& peer = entry.second;
+        return peer.admitted && !peer.connection.IsLocal() && peer.framing == Framing::Plain;
+    });
 }
 
 void Server::SendDueChanges() {
@@ -193,10 +211,29 @@ void Server::SendDueChanges() {
     if (allDue) sinceChanges = std::min(sinceChanges - kChangeInterval, kChangeInterval);
 
     const Identity::Table& all = Identity::All();
-    for (auto entry = allDue ? all.begin() : all.upper_bound(lastSettledId); entry != all.end(); ++entry) {
-        SendChanges(*entry->second);
-    }
+    const auto first = allDue ? all.begin() : all.upper_bound(lastSettledId);
     lastSettledId = lastId;
+    SendChangesFrom(first);
+}
+
+void Server::SendChangesFrom(Identity::Table::const_iterator first) {
+    const bool toPlain = AnyoneReadsPlain();
+    Writer batch;
+    std::uint32_t previous = 0;
+    for (auto entry = first; entry != Identity::All().end(); ++entry) {
+        Identity& identity = *entry->second;
+        if (!identity.HasChanges()) continue;
+        compact.Clear();
+        plain.Clear();
+        plain.WriteCompact(identity.id);
+        identity.WriteChanges(compact, toPlain ? &plain : nullptr);
+        batch.WriteCompact(identity.id - previous);
+        batch.WriteCompact(compact.View().size());
+        batch.WriteRaw(compact.View());
+        previous = identity.id;
+        if (toPlain) SendToRemotes(MessageKind::Change, plain.View(), Framing::Plain);
+    }
+    if (!batch.View().empty()) SendToRemotes(MessageKind::Changes, batch.View(), Framing::Compact);
 }
 
 void Server::Send() {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "net/identity.h"
@@ -26,7 +27,7 @@ public:
     std::vector<Bytes> TakeLocalPackets();
     void Close();
 
-    void Accept(Connection connection);
+    void Accept(Connection connection, Framing framing = Framing::Compact);
     void Admit(Connection connection);
     bool IsOpen(Connection connection) const;
     /// Marks the client to be dropped by the next `Send`.
@@ -42,6 +43,7 @@ private:
         std::chrono::microseconds connectedAt;
         /// How many more messages the client may send before it counts as flooding.
         float allowance;
+        Framing framing = Framing::Compact;
         bool admitted = false;
         bool dismissed = false;
         Outbox outbox;
@@ -56,8 +58,12 @@ private:
 
     static void SendSpawn(const Identity& identity, Peer& receiver);
     void SendChanges(Identity& identity);
+    /// The changes of the objects from `first` on: in one message to each client that reads compact framing.
+    void SendChangesFrom(Identity::Table::const_iterator first);
     void SendDueChanges();
-    void SendToRemotes(MessageKind kind, ByteView body);
+    /// To the admitted remote clients, or only to those of one framing.
+    void SendToRemotes(MessageKind kind, ByteView body, std::optional<Framing> framing = {});
+    bool AnyoneReadsPlain() const;
 
     Manager& manager;
     std::unique_ptr<Transport> transport;
@@ -66,6 +72,8 @@ private:
     /// The highest id that was given out before this frame.
     std::uint32_t lastSettledId = 0;
     Seconds sinceChanges{};
+    Writer compact;
+    Writer plain;
     bool closed = false;
 };
 
