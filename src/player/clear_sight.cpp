@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/scene/clock.h"
 #include "player/control/player_control.h"
 
 namespace {
@@ -13,11 +14,14 @@ constexpr float kBodyReach = 0.8f;
 constexpr float kShortOfOwn = 0.6f;
 /// Nearer to the camera than this a soldier's fade is kept up with what it holds.
 constexpr float kWatched = 3;
+/// Metres a second by which the fade follows what is wanted.
+constexpr float kFadeSpeed = 12;
 
 }  // namespace
 
 void ClearSight::OnLateFrame() {
-    const float fade = Wanted();
+    // An ally comes into the line of sight and leaves it gradually, not at a stroke.
+    const float fade = applied < 0 ? Wanted() : MoveTowards(applied, Wanted(), kFadeSpeed * Clock::Delta());
     // What a soldier holds changes, so one near the camera is seen to in each frame. Farther off the fade does nothing.
     const Ref<Camera> camera = Camera::Main();
     const bool near =

@@ -94,7 +94,7 @@ TEST_F(Desktop, AnAllyBetweenTheCameraAndTheOwnSoldierFadesAsFarAsTheOwnSoldier)
     const float behind = Distance(Camera::Main()->Position(), soldier->Position());
     const PlayerState& between = SpawnSoldier({.at = soldier->Position() - lane * (behind / 2)});
     const PlayerState& ahead = SpawnSoldier({.at = soldier->Position() + lane * 3.f});
-    Advance(0.1s);
+    Advance(0.5s);
     EXPECT_EQ(fades(*soldier), std::set{ClearSight::kNearFade});
     // Farther off, only what it held when it came may fade; that no more than near the eye.
     EXPECT_EQ(*fades(ahead).rbegin(), ClearSight::kNearFade);
