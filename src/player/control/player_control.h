@@ -298,8 +298,6 @@ private:
     // The zombie
     Ref<EnemyState> clientEnemyState;
     bool requestingZombieControl = false;
-    /// A soldier has been granted and its body is awaited.
-    bool bindingSoldier = false;
     /// When the host grants this player a soldier again at the earliest.
     float nextGrantAt = 0;
     /// Where it is to go, and where the host was last told so.

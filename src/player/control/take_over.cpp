@@ -63,9 +63,10 @@ Quaternion OpenestView(Vector3 position) {
 }  // namespace
 
 // The host answers a request from a player who still has a soldier with a pause of its own before the next grant, so
-// none is sent then: a player whose soldier falls is given the next free one as soon as the host may.
+// none is sent then: a player whose soldier falls is given the next free one as soon as the host may. (While a granted
+// soldier is being bound, the host's pause after the grant already refuses the request before it counts against it.)
 void PlayerControl::ReplaceAIRequest() {
-    if (MayAskForUnit() && !soldierControlled && !bindingSoldier)
+    if (MayAskForUnit() && !soldierControlled)
         Hub::networkCtrl->ToHost<&Hub::CmdPlayerReplaceAIRequest>(Hub::networkCtrl->NetId());
 }
 
@@ -131,7 +132,6 @@ void PlayerControl::ReplaceAIUnit(Vector3 startPos, float, std::uint8_t, const s
 
 void PlayerControl::StartBinding() {
     Stop<&PlayerControl::CreatUnitDelay>();
-    bindingSoldier = true;
     Run<&PlayerControl::CreatUnitDelay>();
 }
 
@@ -141,7 +141,6 @@ Routine PlayerControl::CreatUnitDelay() {
         co_await Wait(kRetryInterval);
         if (isServerCtrl) player = unitSyncScript ? unitSyncScript->obj : nullptr;
     } while (!player);
-    bindingSoldier = false;
     if (player->Get<PlayerState>()->isDead)
         player = nullptr;
     else
@@ -185,7 +184,6 @@ void PlayerControl::ShowSoldierUI() {
 
 void PlayerControl::ReleaseSoldier() {
     Stop<&PlayerControl::CreatUnitDelay>();
-    bindingSoldier = false;
     cameraCollider->AimInital();
     cameraCollider->ForgetReload();
     StopFire();
