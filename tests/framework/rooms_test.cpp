@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "framework/services/auth/auth_module.h"
 #include "framework/services/game/nexa_room_name.h"
 #include "support/master_test.h"
 
@@ -77,15 +78,30 @@ TEST_F(Rooms, ClosedRoomsAndUnwritableOptionsAreRefused) {
 
 TEST_F(Rooms, AnUnusedAccessHoldsOneSeatOnlyForItsTime) {
     const auto room = gameServer->RegisterRoom({.MaxPlayers = 4});
+    const auto roomId = room->RoomId;
     auto& hoarder = Connect();
-    const auto token = hoarder.GetAccess(room->RoomId).value.value().Token;
-    EXPECT_EQ(Connect().GetAccess(room->RoomId).error, "You've already requested an access to this room")
-        << "another connection from the same address";
+    const auto token = hoarder.GetAccess(roomId).value.value().Token;
+    EXPECT_EQ(hoarder.GetAccess(roomId).value.value().Token, token) << "one connection, one seat";
+    EXPECT_TRUE(Connect().GetAccess(roomId).value) << "another connection from the same address";
+
+    ASSERT_EQ(Connect().Register("Owner", "owner@example.org"), "");
+    auto& first = Connect();
+    ASSERT_EQ(first.LogIn("Owner"), "");
+    EXPECT_TRUE(first.GetAccess(roomId).value);
+    auto& second = Connect();
+    EXPECT_EQ(second.LogIn("owner"), "This account is already logged in");
+    ASSERT_TRUE(WaitFor([&] { return !Module<AuthModule>().IsUserLoggedIn("Owner"); }));
+    ASSERT_EQ(second.LogIn("owner"), "");
+    EXPECT_EQ(second.GetAccess(roomId).error, "You've already requested an access to this room")
+        << "the account's first connection has gone, but its access still holds a seat";
+    EXPECT_TRUE(Connect().GetAccess(roomId).value);
+    EXPECT_EQ(Connect().GetAccess(roomId).error, "Room is already full");
+
     Advance(20s);
-    EXPECT_EQ(hoarder.GetAccess(room->RoomId).value.value().Token, token);
+    EXPECT_EQ(hoarder.GetAccess(roomId).value.value().Token, token);
     Advance(7s);
     EXPECT_EQ(Validate(*room, token).error, "Failed to confirm the access") << "asking again did not renew it";
-    EXPECT_TRUE(Connect().GetAccess(room->RoomId).value);
+    EXPECT_TRUE(second.GetAccess(roomId).value) << "the account's access has expired";
 }
 
 TEST_F(Rooms, AnAddressReportsARoomOnce) {

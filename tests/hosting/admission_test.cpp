@@ -116,10 +116,7 @@ TEST_F(Admission, ATokenLetsOnePlayerInOnce) {
 
 TEST_F(Admission, AWrongPasswordAFullRoomAndNoTokenAreRefused) {
     EXPECT_FALSE(Ask("guess"));
-    // These guests share an address, which holds one unused access at a time: each goes in before the next asks.
-    Visitor first(roomPort);
-    first.Show(Ask().value().Token);
-    EXPECT_TRUE(first.GetsIn());
+    EXPECT_TRUE(Ask());
     EXPECT_TRUE(Ask());
     EXPECT_FALSE(Ask());
     EXPECT_THAT(refusal, testing::HasSubstr("full"));
@@ -144,13 +141,9 @@ TEST_F(Admission, WhoeverIsLostOnTheWayInLeavesNoGhost) {
     visitor.Show(orphaned);
     EXPECT_FALSE(visitor.GetsIn());
 
-    std::optional<Lattice::RoomAccessPacket> access;
-    EXPECT_TRUE(WaitFor([&] { return (access = Ask()).has_value(); }));
+    EXPECT_TRUE(WaitFor([this] { return Ask().has_value(); }));
+    EXPECT_TRUE(Ask());
     EXPECT_TRUE(room->GetPlayers().empty());
-    Visitor first(roomPort);
-    first.Show(access.value().Token);
-    EXPECT_TRUE(first.GetsIn());
-    EXPECT_TRUE(Ask()) << "the second seat is free too";
 }
 
 TEST_F(Admission, AValidTokenWithoutAnAccountGivesItsSeatBack) {

@@ -193,16 +193,32 @@ async def wait_for_rooms(peer, names):
 
 
 async def hoard_accesses(room_id):
-    """Five connections from one address ask for a 4-seat room and never use what they get."""
-    outcomes = []
-    for _ in range(5):
-        peer = await (await Peer().__aenter__()).guest()
-        outcomes.append(await peer.ask(GET_ROOM_ACCESS, struct.pack(">i", room_id) + text("") + dictionary_field()))
-    assert outcomes[0][0] == SUCCESS and all(outcome == (UNAUTHORIZED, ALREADY_REQUESTED) for outcome in outcomes[1:]), outcomes
-    async with Peer("127.0.0.2") as player:
-        await player.guest()
-        status, _ = await player.ask(GET_ROOM_ACCESS, struct.pack(">i", room_id) + text("") + dictionary_field())
-        assert status == SUCCESS, "a player from elsewhere still finds a seat"
+    """One connection, then one account over two connections, ask again and again for a 4-seat room and never use
+    what they get; two more players behind the same address still find a seat."""
+    request = struct.pack(">i", room_id) + text("") + dictionary_field()
+    async with Peer() as hoarder:
+        await hoarder.guest()
+        outcomes = [await hoarder.ask(GET_ROOM_ACCESS, request) for _ in range(5)]
+        assert outcomes[0][0] == SUCCESS and all(outcome == outcomes[0] for outcome in outcomes), "one token, one seat"
+    async with Peer() as owner:
+        assert (await owner.ask_sealed(REGISTER, username="Hoarder", password="pw", email="h@example.org"))[0] == SUCCESS
+    first, second = await Peer().__aenter__(), await Peer().__aenter__()
+    assert (await first.ask_sealed(LOG_IN, username="Hoarder", password="pw"))[0] == SUCCESS
+    assert (await first.ask(GET_ROOM_ACCESS, request))[0] == SUCCESS
+    for _ in range(100):
+        if (await second.ask_sealed(LOG_IN, username="Hoarder", password="pw"))[0] == SUCCESS:
+            break
+        await asyncio.sleep(0.1)
+    else:
+        raise AssertionError("the account's second connection never logged in")
+    assert await second.ask(GET_ROOM_ACCESS, request) == (UNAUTHORIZED, ALREADY_REQUESTED), "one account, one seat"
+    await first.__aexit__()
+    await second.__aexit__()
+    for _ in range(2):
+        async with Peer() as player:
+            await player.guest()
+            status, _ = await player.ask(GET_ROOM_ACCESS, request)
+            assert status == SUCCESS, "a player behind the same address still finds a seat"
 
 
 async def report_room(room_id, observer):

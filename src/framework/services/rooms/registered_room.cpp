@@ -12,7 +12,7 @@ RegisteredRoom::RegisteredRoom(std::int32_t roomId, IPeer& gameServer, RoomOptio
         Options.IsPublic = TextRules::ParseBool(*isPublic).value_or(false);
 }
 
-void RegisteredRoom::GetAccess(IPeer& peer, GetAccessCallback callback, bool onePerSender) {
+void RegisteredRoom::GetAccess(IPeer& peer, GetAccessCallback callback, bool onePerAccount) {
     if (requestsInProgress.contains(peer.Id()))
         return callback(std::nullopt, "You've already requested an access to this room");
     if (players.contains(peer.Id())) return callback(std::nullopt, "You are already in this room");
@@ -22,30 +22,32 @@ void RegisteredRoom::GetAccess(IPeer& peer, GetAccessCallback callback, bool one
     const auto seatsTaken = requestsInProgress.size() + unconfirmedAccesses.size() + players.size();
     if (Options.MaxPlayers != 0 && std::cmp_greater_equal(seatsTaken, Options.MaxPlayers))
         return callback(std::nullopt, "Room is already full");
-    if (onePerSender && IsAwaitedByAnotherOf(peer))
+    auto account = UserExtension::AccountKeyOf(peer);
+    if (onePerAccount && IsAwaitedUnder(account))
         return callback(std::nullopt, "You've already requested an access to this room");
-    RequestToken(peer, std::move(callback));
+    RequestToken(peer, std::move(account), std::move(callback));
 }
 
-bool RegisteredRoom::IsAwaitedByAnotherOf(const IPeer& peer) const {
-    const auto isAnotherOf = [&peer](const Ref<IPeer>& other) {
-        return other && other != &peer && UserExtension::IsSameSender(peer, *other);
-    };
-    return std::ranges::any_of(requestsInProgress, [&](const auto& entry) { return isAnotherOf(entry.second); }) ||
-           std::ranges::any_of(unconfirmedAccesses, [&](const auto& entry) { return isAnotherOf(entry.second.Peer); });
+/// An account is logged in on one connection at a time, but a new connection may log in to it while the access of
+/// the one it replaced still holds a seat.
+bool RegisteredRoom::IsAwaitedUnder(const std::string& account) const {
+    if (account.empty()) return false;
+    return std::ranges::any_of(requestsInProgress, [&](const auto& entry) { return entry.second == account; }) ||
+           std::ranges::any_of(unconfirmedAccesses, [&](const auto& entry) { return entry.second.Account == account; });
 }
 
-void RegisteredRoom::RequestToken(IPeer& peer, GetAccessCallback callback) {
+void RegisteredRoom::RequestToken(IPeer& peer, std::string account, GetAccessCallback callback) {
     const RoomAccessProvideCheckPacket check{
         .PeerId = peer.Id(), .RoomId = RoomId, .Username = UserExtension::UsernameOf(peer)};
-    requestsInProgress[check.PeerId] = peer;
+    requestsInProgress[check.PeerId] = account;
     const auto finish = [room = Ref<RegisteredRoom>(this), client = Ref<IPeer>(peer), peerId = check.PeerId,
+                         account = std::move(account),
                          callback = std::move(callback)](ResponseStatus status, const IncommingMessage& reply) {
         if (!room) return callback(std::nullopt, "Room does not exist");
         room->requestsInProgress.erase(peerId);
         if (status != ResponseStatus::Success) return callback(std::nullopt, reply.AsString(kUnknownErrorTitled));
         const auto access = reply.Deserialize<RoomAccessPacket>();
-        room->unconfirmedAccesses[access.Token] = {access, client, room->NewTimeout()};
+        room->unconfirmedAccesses[access.Token] = {access, client, account, room->NewTimeout()};
         callback(access, {});
     };
     Peer->SendMessage(NexaOpCodes::ProvideRoomAccessCheck, check, finish);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <set>
+#include <map>
+#include <string>
 
 #include "framework/core/nexa_base_client.h"
 #include "framework/services/rooms/room_packets.h"
@@ -17,9 +18,9 @@ public:
     RegisteredRoom(std::int32_t roomId, IPeer& gameServer, RoomOptions options);
 
     /// Asking again while an access is unconfirmed gives the same token, which still expires when it would have: a
-    /// seat is not held by asking. With `onePerSender`, a connection is refused while another one of its sender
-    /// (`UserExtension::IsSameSender`) waits for an access here.
-    void GetAccess(IPeer& peer, GetAccessCallback callback, bool onePerSender = false);
+    /// seat is not held by asking. With `onePerAccount`, a connection logged in to a stored account is refused while
+    /// an access that was asked for under that account waits here, even one of a connection that has gone since.
+    void GetAccess(IPeer& peer, GetAccessCallback callback, bool onePerAccount = false);
     /// The client that the token was issued to, if it is still connected. A token is good once.
     Ref<IPeer> ValidateAccess(const std::string& token);
     /// As they are: the public flag among the properties counts only at registration.
@@ -44,15 +45,17 @@ private:
     struct RoomAccessData {
         RoomAccessPacket Access;
         Ref<IPeer> Peer;
+        /// `UserExtension::AccountKeyOf` the peer when it asked.
+        std::string Account;
         /// In seconds of real time.
         double Timeout;
     };
-    void RequestToken(IPeer& peer, GetAccessCallback callback);
+    void RequestToken(IPeer& peer, std::string account, GetAccessCallback callback);
     double NewTimeout() const;
+    bool IsAwaitedUnder(const std::string& account) const;
 
-    bool IsAwaitedByAnotherOf(const IPeer& peer) const;
-
-    std::map<std::int32_t, Ref<IPeer>> requestsInProgress;
+    /// Peer id to the account it asked under, as in `RoomAccessData`.
+    std::map<std::int32_t, std::string> requestsInProgress;
     std::map<std::string, RoomAccessData> unconfirmedAccesses;
     /// Shared, because a player may have left the master before the game server reports the leave.
     std::map<std::int32_t, std::shared_ptr<IPeer>> players;

@@ -144,7 +144,7 @@ void RoomsModule::HandleGetRoomAccess(const IncommingMessage& message) {
         [message](const std::optional<RoomAccessPacket>& access, const std::string& error) {
             access ? message.Respond(*access, Success) : message.Respond(error, Unauthorized);
         },
-        true);
+        /*onePerAccount=*/true);
 }
 
 void RoomsModule::HandleValidateRoomAccess(const IncommingMessage& message) {
