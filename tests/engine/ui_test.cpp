@@ -316,13 +316,15 @@ TEST_F(Widgets, ALongTextShrinksAndIsThenCutOffInsideItsWidget) {
     ASSERT_TRUE(Fonts::HasGlyph(U'☣'));
     const Node node = canvas.Text("").Size(120, 30).Centered();
     for (const auto& [text, cut] :
-         {std::pair{"Needs to shrink a bit", false}, {"Far too long to fit at any size at all", true}}) {
+         {std::pair{"Needs to shrink", false}, {"Far too long to fit at any size at all", true}}) {
         node.Get<Label>().text = text;
         Overlay overlay;
         Canvas::DrawAll(overlay);
         ASSERT_FALSE(overlay.Vertices().empty());
         for (const auto& vertex : overlay.Vertices()) EXPECT_NEAR(vertex.position.x, 640, 62);
         EXPECT_EQ(node.Get<Label>().IsCutOff(), cut);
+        EXPECT_LT(node.Get<Label>().DrawnFontSize(), ui::kBodySize) << text;
+        EXPECT_GE(node.Get<Label>().DrawnFontSize(), ui::kSmallestSize) << text;
     }
 }
 

@@ -1,6 +1,7 @@
-// In every language, every text of every window fits its place and the screen, and on the smallest screen the title's
-// windows are made for no text is too small to read.
+// In every language, every text of the title's windows and of the match's display fits its place and the screen, and
+// on the smallest screen they are made for no text is too small to read.
 
+#include "content/combat/weapon_table.h"
 #include "content/scenes/catalog.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/settings.h"
@@ -15,6 +16,7 @@
 #include "frontend/shop/store_menu.h"
 #include "frontend/title_scene_name.h"
 #include "match/data_base.h"
+#include "player/soldier_status.h"
 #include "support/engine_test.h"
 #include "support/ports.h"
 
@@ -37,11 +39,14 @@ void ExpectFits(Label& label, Smallest& smallest) {
     painter.UseSpaceOf(label.Object());
     label.Draw(painter, widget->LocalRect());
     EXPECT_FALSE(label.IsCutOff()) << label.text << " at " << label.Object().Path();
-    if (label.text.find_first_not_of(' ') == std::string::npos) return;
+    EXPECT_FALSE(label.SplitsWord()) << label.text << " at " << label.Object().Path();
+    // What code writes later may be long, and shrink as far as the label lets it.
+    const bool blank = label.text.find_first_not_of(' ') == std::string::npos;
+    const float size = blank ? std::min(label.fontSize, label.minFontSize) : label.DrawnFontSize();
     constexpr float kProbe = 100;
-    const float pixels = label.DrawnFontSize() * painter.ToPixels({{0, 0}, {0, kProbe}}).Height() / kProbe;
+    const float pixels = size * painter.ToPixels({{0, 0}, {0, kProbe}}).Height() / kProbe;
     if (pixels < smallest.pixels) smallest = {pixels, fmt::format("'{}' at {}", label.text, label.Object().Path())};
-    if (label.Object().GetInParent<ScrollView>()) return;
+    if (blank || label.Object().GetInParent<ScrollView>()) return;
     const Rect drawn = painter.ToPixels(widget->LocalRect());
     EXPECT_EQ(drawn.Intersection({{}, Screen::Size()}), drawn) << label.text << " at " << label.Object().Path();
 }
@@ -92,11 +97,29 @@ TEST_P(Fitting, EveryTextInEveryLanguage) {
             ASSERT_TRUE(Fonts::HasGlyph(U'A'));
             Smallest smallest;
             CheckShown(*Scene::Find(path), *Scene::Find<Canvas>(path), smallest);
-            if (scene == kTitleScene) {
-                EXPECT_GE(smallest.pixels, kSmallestText - 0.01f) << "language " << language << ": " << smallest.where;
-            }
+            EXPECT_GE(smallest.pixels, kSmallestText - 0.01f) << "language " << language << ": " << smallest.where;
         }
     }
+}
+
+// The display names the weapon in hand below its ammunition.
+TEST_P(Fitting, EveryWeaponNameInTheDisplay) {
+    Settings::Override(fmt::format("platform.kind = '{}'\nnetwork.port = {}\nnetwork.discovery_port = {}", GetParam(),
+                                   FreePort(), FreePort()));
+    content::RegisterScenes();
+    Screen::width = kSmallWidth;
+    Screen::height = kSmallHeight;
+    LoadScene("Isolated");
+    Advance(0.2s);
+    Label& name = *Scene::FindComponent<SoldierStatus>(Inactive::Include)->weaponName;
+    name.Object().Parent()->SetActive(true);
+    Scene::Find<Canvas>("/Player/Canvas")->LayOut();
+    Smallest smallest;
+    for (const auto& weapon : content::WeaponTable()) {
+        name.text = weapon.key;
+        ExpectFits(name, smallest);
+    }
+    EXPECT_GE(smallest.pixels, kSmallestText - 0.01f) << smallest.where;
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, Fitting, testing::Values("desktop", "android"));

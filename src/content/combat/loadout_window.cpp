@@ -140,7 +140,7 @@ void AddLevelPanels(ui::Node page, Menu& menu) {
 
 /// A button that shows one of several faces and steps on to the next.
 ui::Node AddSelector(ui::Node footer, std::string name) {
-    const auto selector = footer.Tile(std::move(name)).Size(260, ui::kControlHeight);
+    const auto selector = footer.Tile(std::move(name)).Size(300, ui::kControlHeight);
     selector.Icon(ui::Icon::Switch, 18).Tint(ui::kMutedText).At(ui::kMidRight, {-12, 0});
     return selector;
 }
@@ -148,7 +148,7 @@ ui::Node AddSelector(ui::Node footer, std::string name) {
 ui::Node AddFace(ui::Node selector, ui::Icon icon, Line name) {
     const auto face = selector.Layer("Face").Row().Pad(12, 0).Aligned(Align::Start).Hidden();
     face.Icon(icon).Tint(ui::kAccent);
-    face.Text(name).Width(180);
+    face.Text(name).Width(220);
     return face;
 }
 

@@ -23,6 +23,13 @@ ui::Node Badge(ui::Node marker, std::string name, ui::Icon icon, Color rim, floa
     return badge;
 }
 
+/// A marker is shown at half its size: its texts must not shrink below twice the least size.
+ui::Node MarkerText(ui::Node marker, float fontSize) {
+    const auto text = marker.HudText("", fontSize).Aligned(Align::Center);
+    text.Get<Label>().minFontSize = 2 * ui::kSmallestSize;
+    return text;
+}
+
 ui::Node MarkerColumn(SceneObject& object) {
     return ui::Node(object).Size(420, 0).Pivot(ui::kBottom).Fadable().Column(8).Aligned(Align::Center);
 }
@@ -31,7 +38,7 @@ ui::Node MarkerColumn(SceneObject& object) {
 ui::Node ObjectiveMarker(SceneObject& object, ui::Icon icon, std::string captionName) {
     auto marker = MarkerColumn(object);
     Badge(marker, "Badge", icon, ui::kAccent);
-    marker.HudText("", 36).Named(std::move(captionName)).Aligned(Align::Center);
+    MarkerText(marker, 36).Named(std::move(captionName));
     return marker;
 }
 
@@ -44,8 +51,8 @@ void BuildGateMarker(SceneObject& object) {
     auto marker = MarkerColumn(object);
     Badge(marker, "Badge", ui::Icon::Gate, ui::kAccent);
     Badge(marker, "EvacuationBadge", ui::Icon::Helicopter, kRescueGreen, 96).Hidden()["Icon"].Tint(kRescueGreen);
-    marker.HudText("", 36).Named("Text").Aligned(Align::Center);
-    marker.HudText("", 28).Named("Distance").Aligned(Align::Center);
+    MarkerText(marker, 36).Named("Text");
+    MarkerText(marker, 2 * ui::kSmallestSize).Named("Distance");
 }
 
 ui::Node HealthBar(SceneObject& object, Color color) {
@@ -58,7 +65,7 @@ ui::Node HealthBar(SceneObject& object, Color color) {
 
 void BuildZombieBar(SceneObject& object) {
     const auto name =
-        HealthBar(object, ui::kDanger).HudText("", 30).Named("Name").Width(300).Aligned(Align::Center).At(ui::kTop);
+        MarkerText(HealthBar(object, ui::kDanger), 2 * ui::kSmallestSize).Named("Name").Width(300).At(ui::kTop);
     object.Add<ZbHpUIDisplay>().nameText = name;
 }
 

@@ -16,6 +16,8 @@ using Options = std::vector<ui::Words>;
 
 constexpr float kRowHeight = 30;
 constexpr float kRowGap = 3;
+/// Room for the longest caption in any language.
+constexpr float kCaptionWidth = 168;
 
 Options Count(int first, int last, int step = 1, std::string_view unit = "") {
     Options options;
@@ -32,8 +34,9 @@ Options WeaponNames() {
 /// One column of the window.
 class RuleColumn {
 public:
-    RuleColumn(ui::Node parent, Line heading, RulesMenu& menu, const DataNode& numbers)
-        : column(parent.AddColumn("Rules", kRowGap).Grow()), menu(menu), numbers(numbers) {
+    /// A `share` of the window's breadth, of which each column has about one.
+    RuleColumn(ui::Node parent, Line heading, RulesMenu& menu, const DataNode& numbers, float share = 1)
+        : column(parent.AddColumn("Rules", kRowGap).Grow(share)), menu(menu), numbers(numbers) {
         Heading(heading);
     }
 
@@ -41,7 +44,7 @@ public:
 
     void Choice(RuleControl control, Line caption, const Options& options, int start = 0) const {
         const auto row = column.AddRow().Height(kRowHeight);
-        row.Text(caption).FontSize(ui::kCaptionSize).Grow(1.15f);
+        row.Text(caption).FontSize(ui::kCaptionSize).Width(kCaptionWidth);
         menu.controls[control] = row.Dropdown(options, start)
                                      .Named(std::string(NameOf(control)))
                                      .Height(kRowHeight)
@@ -132,15 +135,16 @@ void AddSoldierRules(const RuleColumn& rules, const Rules& defaults) {
 
 void BuildRulesWindow(RulesMenu& menu) {
     const auto control = Scene::Find<PlayerControl>("/Player");
-    const auto window = ui::Dialog(*Scene::Find("/Player/Canvas"), "RulesMenu", Line::Rules, 1200);
+    const auto window = ui::Dialog(*Scene::Find("/Player/Canvas"), "RulesMenu", Line::Rules, 1240);
     window.header.Button(Line::RuleRestart, control, &PlayerControl::RulesMenuReset).Width(250).Primary();
     window.header.Button(Line::Close, control, &PlayerControl::RulesMenuOnClick).Hotkey(Key::Digit3).Width(150);
     control->rulesMenu = window.root;
 
     const DataNode numbers = DataNode::Load(Files::Asset("rule_options.toml"));
     const Rules defaults;
-    const auto columns = window.body.AddRow("Columns", 28).Aligned(Align::Start, Align::Start);
-    AddGeneralRules({columns, Line::RuleGeneral, menu, numbers}, defaults);
+    const auto columns = window.body.AddRow("Columns", 16).Aligned(Align::Start, Align::Start);
+    // The general rules have the longest choices.
+    AddGeneralRules({columns, Line::RuleGeneral, menu, numbers, 1.1f}, defaults);
     AddZombieRules({columns, Line::Zombies, menu, numbers}, defaults);
     AddSoldierRules({columns, Line::Soldiers, menu, numbers}, defaults);
     window.body.Caption(Line::RuleHint);

@@ -44,7 +44,9 @@ const Action kFlashlight{"Flashlight", Icon::Flashlight, Line::Flashlight, "Flas
 const Action kBite{"ZombieAttack", Icon::Claw, Line::Bite, "Fire1", kFire.place, kFire.diameter};
 const Action kSpit{"ZombieSpit", Icon::Spit, Line::Spit, "Aim", kAim.place, kAim.diameter};
 
-constexpr float kChipSide = 40, kChipPitch = 88;
+/// Room for a caption's longest word in any language, and for two lines of it.
+constexpr float kChipSide = 40, kPhoneChipSide = 58, kChipPitch = 113, kCaptionWidth = kChipPitch - 4;
+constexpr float kCaptionHeight = 44;
 constexpr Seconds kObstacleCooling = 120s;
 
 ui::Node ThumbButton(ui::Node parent, const Action& action) {
@@ -57,11 +59,13 @@ ui::Node ThumbButton(ui::Node parent, const Action& action) {
 /// A small round button with its key and, below it, what it does.
 ui::Node Chip(ui::Node row, const char* name, Icon icon, Line caption, Key key) {
     const bool phone = Application::IsPhone();
-    const auto chip = row.RoundButton(icon, phone ? 58 : kChipSide).Named(name).Hint(key).Hidden();
-    const auto text = chip.HudText(caption, 12).Size(kChipPitch - 6, 34).At(ui::kBottom, {0, phone ? -36 : -46});
-    Label& label = text.Aligned(Align::Center, Align::Start).Get<Label>();
-    label.wraps = true;
-    label.minFontSize = 9;
+    const auto chip = row.RoundButton(icon, phone ? kPhoneChipSide : kChipSide).Named(name).Hint(key).Hidden();
+    // Its top clears the key cap, which sits on the chip's lower edge on the desktop.
+    const float top = phone ? -2 : -12;
+    const auto text = chip.HudText(caption, ui::kSmallestSize)
+                          .Size(kCaptionWidth, kCaptionHeight)
+                          .At(ui::kBottom, {0, top - kCaptionHeight});
+    text.Aligned(Align::Center, Align::Start).Get<Label>().wraps = true;
     return chip;
 }
 
@@ -69,7 +73,7 @@ ui::Node Chip(ui::Node row, const char* name, Icon icon, Line caption, Key key) 
 class Buttons {
 public:
     explicit Buttons(ui::Node layer)
-        : layer(layer), row(layer.AddRow("Keys", kChipPitch - kChipSide).At(ui::kBottom, {0, 50})) {}
+        : layer(layer), row(layer.AddRow("Keys", kChipPitch - kChipSide).At(ui::kBottom, {0, 60})) {}
 
     ui::Node Add(const Action& action) const {
         if (Application::IsPhone()) return ThumbButton(layer, action).Hidden();
@@ -123,8 +127,9 @@ void AddStick(ui::Node layer, PlayerControl& control) {
 
 /// Returns the button with which the host gives up its unit.
 ui::Node AddEditingButtons(ui::Node layer, PlayerControl& control, ui::Node flashlight) {
-    const auto bar = Application::IsPhone() ? layer.AddRow("Editing", 32).At(ui::kTopRight, {-110, -140})
-                                            : layer.AddColumn("Editing", 50).At(ui::kMidRight, {-48, 20});
+    const auto bar = Application::IsPhone()
+                         ? layer.AddRow("Editing", kChipPitch - kPhoneChipSide).At(ui::kTopRight, {-110, -140})
+                         : layer.AddColumn("Editing", kCaptionHeight + 24).At(ui::kMidRight, {-48, 20});
     const auto menu = Chip(bar, "SpawnMenu", Icon::Sliders, Line::SpawnMenu, Key::Digit2)
                           .OnClick(control, &PlayerControl::UnitSpawnMenuOnClick);
     const auto place =

@@ -16,7 +16,8 @@ constexpr Seconds kFadeTime = 2s;
 
 void BuildLine(SceneObject& object) {
     auto& label = ui::Node(object).Fadable().Add<Label>();
-    label.fontSize = 16;
+    label.fontSize = ui::kSmallestSize;
+    label.minFontSize = ui::kSmallestSize;
     label.color = ui::kText;
     label.bold = true;
     label.wraps = true;

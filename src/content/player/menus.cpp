@@ -42,7 +42,7 @@ void AddSupportWindow(ui::Node canvas, RecordBoard& board) {
     for (const Support& support : kSupports) {
         const auto tile = row.Tile(support.itemType).Grow().Height(150).Pad(10).Column(14).Aligned(Align::Center);
         tile.Icon(support.icon, 52).Named("Use").Tint(ui::kAccent);
-        tile.Text(support.title).Bold().Aligned(Align::Center);
+        tile.Paragraph(support.title).Bold().Aligned(Align::Center);
         auto& button = tile.Add<InGameAdsButton>();
         button.itemType = support.itemType;
         tile.OnClick(menu, &InGameAds::SendUseAdItemRequest, Ref<InGameAdsButton>(button));

@@ -18,7 +18,8 @@ namespace {
 
 using ui::kMargin;
 
-constexpr Vector2 kStatusSize{244, 66};
+/// Narrow enough to leave the middle of the bottom edge to the action buttons.
+constexpr Vector2 kStatusSize{216, 66};
 /// On a phone the corners belong to the thumbs.
 Vector2 StatusOffset(float side) {
     return Application::IsPhone() ? Vector2(side * (kStatusSize.x / 2 + 5), 14) : Vector2(-side * kMargin, kMargin);
@@ -96,9 +97,9 @@ void AddSoldierStatus(ui::Node hud, PlayerControl& control) {
     const auto gun = Plate(hud, "Gun", kStatusSize.x, kStatusSize.y)
                          .At(phone ? ui::kBottom : ui::kBottomRight, StatusOffset(1))
                          .Hidden();
-    status.weaponIcon = gun.Image().Size(108, 54).At(ui::kMidLeft, {8, 0});
-    gun.Text("").Named("Ammo").FontSize(28).Bold().Size(114, 36).At(ui::kTopRight, {-12, -6}).Aligned(Align::End);
-    status.weaponName = gun.Caption("").Size(114, 20).At(ui::kBottomRight, {-12, 6}).Aligned(Align::End);
+    status.weaponIcon = gun.Image().Size(96, 48).At(ui::kMidLeft, {8, 0});
+    gun.Text("").Named("Ammo").FontSize(28).Bold().Size(100, 36).At(ui::kTopRight, {-12, -6}).Aligned(Align::End);
+    status.weaponName = gun.Caption("").Size(100, 20).At(ui::kBottomRight, {-12, 6}).Aligned(Align::End);
 }
 
 void AddMessages(ui::Node canvas, ui::Node hud, PlayerControl& control) {
@@ -136,7 +137,8 @@ void AddNamePool() {
     AddPool({"PlayerNameUI", [](SceneObject& object) {
                  const auto column = ui::Node(object).Pivot(ui::kBottom).Column(0).Aligned(Align::Center);
                  auto& name = column.Add<PlayerNameUI>();
-                 name.playerName = column.HudText("", 32).Aligned(Align::Center);
+                 name.playerName = column.HudText("", 2 * ui::kSmallestSize).Aligned(Align::Center);
+                 name.playerName->minFontSize = 2 * ui::kSmallestSize;
                  name.playerIcon = column.Icon(ui::Icon::Marker, 22);
                  name.whiteColor = ui::kText;
                  name.yellowColor = ui::kCaution;

@@ -11,7 +11,9 @@ namespace content {
 namespace {
 
 constexpr float kRowHeight = 34, kRowGap = 3, kRowPadding = 12;
-constexpr float kNameShare = 2.4f;
+constexpr float kNameShare = 1.8f;
+/// Between the columns.
+constexpr float kColumnGap = 6;
 
 struct Column {
     Line title;
@@ -30,7 +32,7 @@ ui::Node InColumn(ui::Node text, const Column& column) {
 }
 
 void BuildRow(SceneObject& object) {
-    const auto row = ui::Node(object).Background(ui::kCard).Height(kRowHeight).Pad(kRowPadding, 0).Row();
+    const auto row = ui::Node(object).Background(ui::kCard).Height(kRowHeight).Pad(kRowPadding, 0).Row(kColumnGap);
     auto& element = row.Add<PlayerElementUI>();
     for (const Column& column : kColumns) element.*column.cell = InColumn(row.Text(""), column);
 }
@@ -61,7 +63,7 @@ RecordBoard& AddScoreWindow(ui::Node canvas, PlayerControl& control, int mapInde
     board.deadColor = Color::Hex(0x7C8288);
     board.heroColor = ui::kFriendly;
 
-    const auto window = ui::Dialog(canvas, "RecordBoard", "", 980);
+    const auto window = ui::Dialog(canvas, "RecordBoard", "", 1200);
     board.recordBoard = window.root;
     board.resultT = window.header["Title"].FontSize(32);
     board.closeButton = window.header.Button(Line::Close, board, &RecordBoard::DisableRecordBoard)
@@ -74,7 +76,7 @@ RecordBoard& AddScoreWindow(ui::Node canvas, PlayerControl& control, int mapInde
     board.detailT = details.Text("").Tint(ui::kMutedText).Grow();
     board.timeT = details.Text("").Tint(ui::kMutedText);
 
-    const auto titles = window.body.AddRow("Titles").Pad(kRowPadding, 0);
+    const auto titles = window.body.AddRow("Titles", kColumnGap).Pad(kRowPadding, 0);
     for (const Column& column : kColumns) InColumn(titles.Caption(column.title), column);
     const auto rows = window.body.Scroll("Rows", 8 * (kRowHeight + kRowGap), kRowGap);
     titles.Widget().padding.right += rows.Widget().padding.right;

@@ -51,6 +51,9 @@ Node Node::Text(Words words) const {
     const Node node = Group("Text");
     Label& label = node.Add<Label>();
     label.fontSize = kBodySize;
+    // The windows are made for screens down to 540 lines, on which a text that shrank further would be too small to
+    // read.
+    label.minFontSize = kSmallestSize;
     label.color = kText;
     label.text = words.line < 0 ? std::move(words.text) : TextOf(static_cast<Line>(words.line));
     if (words.line >= 0) node.Add<LanguageSwitch>().textIndex = {words.line};

@@ -57,6 +57,8 @@ Label::Cache& Label::Current() {
 
 bool Label::IsCutOff() const { return cache->cutOff; }
 
+bool Label::SplitsWord() const { return cache->fitted.splitsWord; }
+
 float Label::DrawnFontSize() const { return cache->fittedSize; }
 
 float Label::ContentWidth() { return Current().unwrapped.Width() * fontSize; }

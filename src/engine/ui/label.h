@@ -34,6 +34,8 @@ public:
 
     /// Whether some of the text had to be cut off when it was last drawn.
     bool IsCutOff() const;
+    /// Whether a word had to be broken across lines when it was last drawn.
+    bool SplitsWord() const;
     /// The font size at which it was last drawn, after any shrinking.
     float DrawnFontSize() const;
 
