@@ -9,10 +9,4 @@ std::string UserExtension::AccountKeyOf(const IPeer& peer) {
     return user && !user->AccountData.IsGuest ? TextRules::Fold(user->Username()) : "";
 }
 
-bool UserExtension::IsSameSender(const IPeer& one, const IPeer& other) {
-    if (one.RemoteAddress() == other.RemoteAddress()) return true;
-    const auto account = AccountKeyOf(one);
-    return !account.empty() && account == AccountKeyOf(other);
-}
-
 }  // namespace Lattice::MasterServer

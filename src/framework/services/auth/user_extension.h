@@ -28,8 +28,6 @@ struct UserExtension {
     /// The folded name of the stored account that the peer logged in to; empty for a guest or a peer that is not
     /// logged in. A guest has a new name on each connection, so only this tells that two connections are one user.
     static std::string AccountKeyOf(const IPeer& peer);
-    /// Whether two connections come from one sender: one address, or one stored account.
-    static bool IsSameSender(const IPeer& one, const IPeer& other);
 };
 
 }  // namespace Lattice::MasterServer
