@@ -4,7 +4,10 @@
 
 #include <bit>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+
+#include <fmt/format.h>
 
 #include "engine/math/random.h"
 #include "engine/platform/files.h"
@@ -71,6 +74,18 @@ void Mutate(FuzzInput& input, const FuzzInput& other, RandomSource& chance) {
     input.resize(std::min(input.size(), kLongestInput));
 }
 
+/// Writes the inputs that reached new code into the folder `name`.found/, each named by its content, so that the
+/// ones worth replaying can be moved into the cases.
+void KeepFound(const std::string& name, std::span<const FuzzInput> found) {
+    const std::filesystem::path folder = name + ".found";
+    std::filesystem::create_directories(folder);
+    for (const FuzzInput& input : found) {
+        std::uint64_t hash = 14695981039346656037u;
+        for (const std::uint8_t byte : input) hash = (hash ^ byte) * 1099511628211u;
+        std::ofstream(folder / fmt::format("{:016x}", hash), std::ios::binary) << TextOf(input);
+    }
+}
+
 }  // namespace
 
 /// The compiler calls this in every basic block of the "fuzz" preset.
@@ -102,6 +117,7 @@ void Fuzz(const std::string& name, std::vector<FuzzInput> corpus, const std::fun
     for (const FuzzInput& input : corpus) {
         if (!testing::Test::HasFailure()) reachesNewCode(input);
     }
+    const std::size_t known = corpus.size();
 
     RandomSource chance(seconds ? deadline.time_since_epoch().count() : 1);
     const auto any = [&] { return corpus[chance.Range(0, static_cast<int>(corpus.size()))]; };
@@ -113,4 +129,5 @@ void Fuzz(const std::string& name, std::vector<FuzzInput> corpus, const std::fun
         if (reachesNewCode(input)) corpus.push_back(input);
     }
     Log::Info("Fuzzed {}: {} runs, {} inputs kept, {} edges", name, runs, corpus.size(), edgesSeen);
+    if (seconds != nullptr) KeepFound(name, std::span(corpus).subspan(known));
 }
