@@ -37,6 +37,7 @@ Vector3 PlaceAround(Vector3 center, float distance) {
 /// From the first phase of a frame to its last, at which the clients' processes take their turn.
 struct Stopwatch {
     double begun = 0;
+    double ended = 0;
     double lastFrame = 0;
 } stopwatch;
 
@@ -44,7 +45,10 @@ struct Stopwatch {
 
 void Fight::Open(int clients, std::string_view map) {
     FrameLoop::EveryFrame(Phase::Input, [] { stopwatch.begun = bench::CpuTime().count(); });
-    FrameLoop::EveryFrame(Phase::Draw, [] { stopwatch.lastFrame = bench::CpuTime().count() - stopwatch.begun; });
+    FrameLoop::EveryFrame(Phase::Draw, [] {
+        stopwatch.ended = bench::CpuTime().count();
+        stopwatch.lastFrame = stopwatch.ended - stopwatch.begun;
+    });
     Host({.map = std::string(map), .clients = clients, .quiet = true});
     RulesMenu::singleton->ammo = Rules::kFreeReloads;
     for (int client = 0; client < clients; ++client) {
@@ -93,16 +97,19 @@ void Fight::Stage(int units) {
 Fight::Paced Fight::PlayInRealTime(Seconds span) {
     Store().ApplyFrameRate();
     Paced paced;
-    const auto cpuBefore = bench::ProcessCpuTime();
+    // The sleep and the frame: not the reinforcements, nor the clients' turn.
+    double serverMs = 0;
     const auto begun = std::chrono::steady_clock::now();
     FrameLoop::Pacer pacer;
     while (std::ssize(paced.frames) < RoundToInt(span * Application::targetFrameRate / 1s)) {
         Reinforce();
+        const double beforeSleep = bench::CpuTime().count();
         pacer.Step();
+        serverMs += stopwatch.ended - beforeSleep;
         paced.frames.push_back(stopwatch.lastFrame);
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begun;
-    paced.cpuMsEachSecond = (bench::ProcessCpuTime() - cpuBefore).count() / took.count();
+    paced.cpuMsEachSecond = serverMs / took.count();
     return paced;
 }
 

@@ -19,7 +19,7 @@ protected:
 
     struct Paced {
         std::vector<double> frames;
-        /// The whole host process's, kernel included, for each second of real time.
+        /// The game server's, the kernel's work for it included, for each second of real time.
         double cpuMsEachSecond = 0;
     };
     /// Plays on as a game server does, at its own frame rate in real time, sleeping between frames.
