@@ -150,6 +150,22 @@ TEST_F(SceneTest, ChildFollowsItsParentAndKeepsItsPlaceWhenFreed) {
     EXPECT_NEAR(child.EulerAngles().y, 90, 1e-3f);
 }
 
+TEST_F(SceneTest, AMoveReachesWhateverBelowWasReadSinceTheLastOne) {
+    SceneObject& parent = Scene::Create("parent");
+    SceneObject& child = parent.AddChild("child", {0, 0, 2});
+    SceneObject& grandchild = child.AddChild("grandchild", {0, 0, 1});
+    EXPECT_EQ(grandchild.Position(), Vector3(0, 0, 3));
+    parent.SetPosition({1, 0, 0});
+    EXPECT_EQ(parent.Position(), Vector3(1, 0, 0));  // Only the parent learns where it is.
+    parent.SetPosition({2, 0, 0});
+    EXPECT_EQ(grandchild.Position(), Vector3(2, 0, 3));
+    parent.SetPosition({3, 0, 0});
+    EXPECT_EQ(child.Position(), Vector3(3, 0, 2));
+    parent.SetPosition({4, 0, 0});
+    EXPECT_EQ(child.Position(), Vector3(4, 0, 2));
+    EXPECT_EQ(grandchild.Position(), Vector3(4, 0, 3));
+}
+
 TEST_F(SceneTest, TimersStackFireInDueOrderAndRunOnInactiveObjects) {
     auto& witness = Started();
     witness.Object().SetActive(false);

@@ -43,6 +43,9 @@ class SceneObject final : public Trackable {
     std::vector<std::unique_ptr<SceneObject>> children;
     DeferredPose* poseSource = nullptr;
     mutable bool worldIsStale = true;
+    /// No child has learnt where it is since this object last moved: a move need not visit them again. Each of them
+    /// still knows nothing, and no more does what is below it.
+    mutable bool childrenAreStale = false;
     bool hasMoveWatcher = false;
     Vector3 localPosition{0};
     Quaternion localRotation = kNoRotation;

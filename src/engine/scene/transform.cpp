@@ -6,7 +6,10 @@
 void SceneObject::MarkMoved() {
     if (worldIsStale) return;
     worldIsStale = true;
-    for (const auto& child : children) child->MarkMoved();
+    if (!childrenAreStale) {
+        for (const auto& child : children) child->MarkMoved();
+        childrenAreStale = true;
+    }
     if (!hasMoveWatcher) return;
     // By index: a watcher may add another.
     for (std::size_t i = 0; i < moveWatchers.size(); ++i) {
@@ -20,6 +23,7 @@ void SceneObject::RefreshWorld() const {
         world = {localPosition, localRotation, localScale};
     } else {
         const Placement& outer = parent->World();
+        parent->childrenAreStale = false;
         world = {outer.position + outer.rotation * (outer.scale * localPosition), outer.rotation * localRotation,
                  outer.scale * localScale};
     }
