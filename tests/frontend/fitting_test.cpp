@@ -1,8 +1,10 @@
 // In every language, every text of the title's windows and of the match's display fits its place and the screen, and
 // on the smallest screen they are made for no text is too small to read.
 
+#include "combat/object_pool.h"
 #include "content/combat/weapon_table.h"
 #include "content/scenes/catalog.h"
+#include "director/world_marker.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/settings.h"
 #include "engine/render/overlay.h"
@@ -16,6 +18,8 @@
 #include "frontend/shop/store_menu.h"
 #include "frontend/title_scene_name.h"
 #include "match/data_base.h"
+#include "player/chat_manager.h"
+#include "player/record_board.h"
 #include "player/soldier_status.h"
 #include "support/engine_test.h"
 #include "support/ports.h"
@@ -77,6 +81,25 @@ void CheckShown(SceneObject& object, Canvas& canvas, Smallest& smallest) {
     }
 }
 
+/// Puts on the match's canvas one of each pooled part that play shows there, as play shows it.
+std::vector<WorldMarker> ShowPooledParts() {
+    std::vector<WorldMarker> markers(3);
+    for (int i = 0; const char* pool : {"CheckPointUI", "GateUI", "ZombieNorHP"}) {
+        markers[i++].Take(pool, "/Player/Canvas/BaseUI");
+    }
+    const auto put = [](const char* pool, Ref<SceneObject> parent, float scale) {
+        const auto part = ObjectPool::Named(pool)->GetObject();
+        part->SetParent(parent, SceneObject::Keep::LocalPlace);
+        part->SetLocalScale(Vector3(scale));
+        part->SetActive(true);
+    };
+    // A name over another player is shown at half its size, as markers are.
+    put("PlayerNameUI", Scene::Find("/Player/Canvas/PlayerNames"), 0.5f);
+    put("PlayerElementUI", Scene::FindComponent<RecordBoard>(Inactive::Include)->playerElementContent, 1);
+    ChatManager::singleton->ShowMessage("Theo", "They are coming round the back");
+    return markers;
+}
+
 class Fitting : public EngineTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(Fitting, EveryTextInEveryLanguage) {
@@ -89,6 +112,7 @@ TEST_P(Fitting, EveryTextInEveryLanguage) {
         LoadScene(scene);
         DataBase::dataBaseScript->networkInfo.isServer = true;
         Advance(0.2s);
+        const auto pooled = scene == kTitleScene ? std::vector<WorldMarker>() : ShowPooledParts();
         // Price tags are written when the store is first shown; a discount's tag is the longer one.
         for (const auto& tag : Scene::FindComponents<GunInfo>(Inactive::Include)) tag->Discount(0.55f);
         for (int language = 1; language <= static_cast<int>(Languages::Language::Portuguese); ++language) {
