@@ -146,6 +146,63 @@ TEST_P(Fitting, EveryWeaponNameInTheDisplay) {
     EXPECT_GE(smallest.pixels, kSmallestText - 0.01f) << smallest.where;
 }
 
+Rect OnScreen(SceneObject& object) {
+    Overlay overlay;
+    Painter painter(overlay);
+    painter.UseSpaceOf(object);
+    return painter.ToPixels(object.Get<Widget>()->LocalRect());
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const Rect both = a.Intersection(b);
+    return both.Width() > 0 && both.Height() > 0;
+}
+
+class DisplayLayout : public EngineTest {};
+
+// With all the actions of a soldier, or of an observer who may edit, shown at once, no button or caption runs into
+// another, into the health and weapon plates, or into the buttons at the top.
+TEST_F(DisplayLayout, TheActionsLeaveTheCornersFree) {
+    Settings::Override(fmt::format("platform.kind = 'desktop'\nnetwork.port = {}\nnetwork.discovery_port = {}",
+                                   FreePort(), FreePort()));
+    content::RegisterScenes();
+    Screen::width = kSmallWidth;
+    Screen::height = kSmallHeight;
+    LoadScene("Isolated");
+    Advance(0.2s);
+    SceneObject& display = *Scene::Find("/Player/Canvas");
+    const std::vector<const char*> soldier{"Keys/Aim",      "Keys/Fire1",          "Keys/Reload",     "Keys/SwitchGun",
+                                           "Keys/Grenade",  "Keys/Obstacle",       "Keys/Flashlight", "Editing/Freeze",
+                                           "Editing/Rules", "Editing/SelfDestruct"};
+    const std::vector<const char*> observer{"Keys/Flashlight", "Editing/SpawnMenu", "Editing/Place",
+                                            "Editing/Delete",  "Editing/Freeze",    "Editing/Rules"};
+    for (const auto& [actions, plated] : {std::pair{soldier, true}, {observer, false}}) {
+        std::vector<Ref<SceneObject>> fixed{display.Find("GeneralButtons")}, chips;
+        for (const char* plate : {"SoldierUI/Health", "SoldierUI/Gun"}) {
+            display.Find(plate)->SetActive(plated);
+            if (plated) fixed.push_back(display.Find(plate));
+        }
+        for (const auto& chip : display.Find("Controls/Keys")->Children()) chip->SetActive(false);
+        for (const auto& chip : display.Find("Controls/Editing")->Children()) chip->SetActive(false);
+        for (const char* action : actions) {
+            chips.push_back(display.Find(fmt::format("Controls/{}", action)));
+            chips.back()->SetActive(true);
+        }
+        Scene::Find<Canvas>("/Player/Canvas")->LayOut();
+
+        std::vector<std::pair<Rect, std::string>> taken;
+        for (const auto& part : fixed) taken.emplace_back(OnScreen(*part), part->Path());
+        for (const auto& chip : chips) {
+            for (const Ref<SceneObject>& part : {chip, chip->Find("Text")}) {
+                const Rect rect = OnScreen(*part);
+                for (const auto& [other, name] : taken)
+                    EXPECT_FALSE(Overlap(rect, other)) << part->Path() << " on " << name;
+                taken.emplace_back(rect, part->Path());
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Platforms, Fitting, testing::Values("desktop", "android"));
 
 }  // namespace
