@@ -100,14 +100,19 @@ std::vector<WorldMarker> ShowPooledParts() {
     return markers;
 }
 
-class Fitting : public EngineTest, public testing::WithParamInterface<const char*> {};
-
-TEST_P(Fitting, EveryTextInEveryLanguage) {
-    Settings::Override(fmt::format("platform.kind = '{}'\nnetwork.port = {}\nnetwork.discovery_port = {}", GetParam(),
+/// On the platform `kind`, with the screen of 540 lines.
+void OnSmallestScreen(const char* kind) {
+    Settings::Override(fmt::format("platform.kind = '{}'\nnetwork.port = {}\nnetwork.discovery_port = {}", kind,
                                    FreePort(), FreePort()));
     content::RegisterScenes();
     Screen::width = kSmallWidth;
     Screen::height = kSmallHeight;
+}
+
+class Fitting : public EngineTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Fitting, EveryTextInEveryLanguage) {
+    OnSmallestScreen(GetParam());
     for (const auto& [scene, path] : {std::pair{kTitleScene, "/Canvas"}, {"Isolated", "/Player/Canvas"}}) {
         LoadScene(scene);
         DataBase::dataBaseScript->networkInfo.isServer = true;
@@ -128,11 +133,7 @@ TEST_P(Fitting, EveryTextInEveryLanguage) {
 
 // The display names the weapon in hand below its ammunition.
 TEST_P(Fitting, EveryWeaponNameInTheDisplay) {
-    Settings::Override(fmt::format("platform.kind = '{}'\nnetwork.port = {}\nnetwork.discovery_port = {}", GetParam(),
-                                   FreePort(), FreePort()));
-    content::RegisterScenes();
-    Screen::width = kSmallWidth;
-    Screen::height = kSmallHeight;
+    OnSmallestScreen(GetParam());
     LoadScene("Isolated");
     Advance(0.2s);
     Label& name = *Scene::FindComponent<SoldierStatus>(Inactive::Include)->weaponName;
@@ -163,11 +164,7 @@ class DisplayLayout : public EngineTest {};
 // With all the actions of a soldier, or of an observer who may edit, shown at once, no button or caption runs into
 // another, into the health and weapon plates, or into the buttons at the top.
 TEST_F(DisplayLayout, TheActionsLeaveTheCornersFree) {
-    Settings::Override(fmt::format("platform.kind = 'desktop'\nnetwork.port = {}\nnetwork.discovery_port = {}",
-                                   FreePort(), FreePort()));
-    content::RegisterScenes();
-    Screen::width = kSmallWidth;
-    Screen::height = kSmallHeight;
+    OnSmallestScreen("desktop");
     LoadScene("Isolated");
     Advance(0.2s);
     SceneObject& display = *Scene::Find("/Player/Canvas");
