@@ -114,6 +114,12 @@ void SnapWindows() {
     ChatManager::singleton->ShowMessage("Theo", "They are coming round the back");
     Advance(1s);
     Snap("Display");
+    // The best player of the wave also places an obstacle: the most buttons that a soldier has.
+    NetworkPlayerCtrl::networkCtrl->isMVP = true;
+    Controller().mvpObstacleUI->SetActive(true);
+    Snap("Best");
+    NetworkPlayerCtrl::networkCtrl->isMVP = false;
+    Controller().mvpObstacleUI->SetActive(false);
     Click("GeneralButtons/SupportButton");
     Snap("Support");
     SnapScoreBoard();
