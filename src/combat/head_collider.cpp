@@ -3,11 +3,7 @@
 #include "combat/zombie_hit.h"
 
 void HeadCollider::Damage(Vector3 position, float knockBack, float lagTime, float damage) {
-    ZombieHit{.source = position,
-              .damage = damage * kDamageFactor,
-              .knockback = knockBack,
-              .stun = lagTime,
-              .headShot = true,
-              .credited = false}
+    ZombieHit{.source = position, .damage = damage, .knockback = knockBack, .stun = lagTime, .credited = false}
+        .OnHead()
         .Deal(*enemyState);
 }

@@ -115,8 +115,12 @@ SentryGun::HitType SentryGun::Hurt(const RayHit& hit) const {
     if (const auto head = struck.Get<HeadCollider>()) {
         head->Damage(eye->Position(), pushes ? kHeadKnockback : 0, kHeadStun, gunDamage);
     } else {
-        zombie->ZbUnderAttack(eye->Position(), pushes ? kBodyKnockback : 0, kBodyStun, gunDamage,
-                              EnemyState::DamageType::Default);
+        ZombieHit{.source = eye->Position(),
+                  .damage = gunDamage,
+                  .knockback = pushes ? kBodyKnockback : 0,
+                  .stun = kBodyStun,
+                  .credited = false}
+            .Deal(*zombie);
     }
     zombie->ForceSync(struck.Get<RagdollPart>(), eye->Position(), gunDamage);
     return HitType::Zombie;

@@ -9,6 +9,12 @@
 #include "units/ragdoll_part.h"
 #include "units/unit_sync.h"
 
+ZombieHit& ZombieHit::OnHead() {
+    damage *= HeadCollider::kDamageFactor;
+    headShot = true;
+    return *this;
+}
+
 bool ZombieHit::Kills(const EnemyState& zombie) const { return zombie.hp > 0 && zombie.hp <= damage; }
 
 bool ZombieHit::Deal(EnemyState& zombie) const {

@@ -31,6 +31,8 @@ struct ZombieHit {
     /// Turrets and the like earn nobody anything.
     bool credited = true;
 
+    /// Makes it a blow on the head, which takes three times the damage and is a head shot.
+    ZombieHit& OnHead();
     bool Kills(const EnemyState& zombie) const;
     /// The one way a blow reaches a zombie. Only a blow that it takes earns credit, judged by its health before
     /// the damage: one on a zombie that is dead, still protected or outside a wave earns nothing, unless it is the

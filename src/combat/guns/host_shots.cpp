@@ -161,10 +161,11 @@ void Guns::HurtZombie(EnemyState& zombie, const SceneObject& hitBox, Vector3 ori
     const Blow blow = BoostedBlow();
     ZombieHit hit{.dealer = unitNetID,
                   .source = origin,
-                  .damage = blow.damage * (head ? HeadCollider::kDamageFactor : 1),
+                  .damage = blow.damage,
                   .knockback = Roll(knockBackProb) ? blow.knockBack * (head ? kHeadKnockBackFactor : 1) : 0,
                   .stun = Roll(lagProb) ? blow.stun * (head ? kHeadStunFactor : 1) : 0,
-                  .headShot = static_cast<bool>(head)};
+                  .setsAlight = incendiaryRounds};
+    if (head) hit.OnHead();
     if (hit.Kills(zombie)) hit.creditedDamage = zombie.hp;
     if (zombie.hp > 0) zombie.WriteDamagerData(unitNetID, hit.damage);
 
@@ -174,7 +175,6 @@ void Guns::HurtZombie(EnemyState& zombie, const SceneObject& hitBox, Vector3 ori
         chain.hittedTarget = zombie;
     }
     if (lifeSteal) playerState->HealImmediately(kLifeStolen);
-    if (incendiaryRounds) SetAlight(zombie, unitNetID);
     if (!aiControlled && HolderIsLocalSoldier()) PlayerControl::singleton->ShowHitmarker(hit.headShot);
     hit.Deal(zombie);
     zombie.ForceSync(hitBox.Get<RagdollPart>(), origin, blow.damage);
