@@ -19,7 +19,7 @@ struct PlayerStats {
     int specialZombie = 0;
     int heal = 0;
 
-    // Earlier rounds, as far as `StackStats` has added them up.
+    // Earlier rounds of the match. Nothing adds to them on the host, so there they stay 0.
     int moneyStack = 0;
     int killStack = 0;
     int assistStack = 0;
@@ -37,8 +37,13 @@ struct PlayerStats {
     void Initialize();
     /// Clears this round's counters, and `isAlive`.
     void ResetStats();
-    /// Adds this round's counters to the totals.
-    void StackStats();
+    /// The score of this round's counters: a kill and a point of healing are worth 1, a head shot 0.1, a special
+    /// zombie 5, a second of stun 0.25 and a point of damage 0.001, added up and then cut to a whole number. Money and
+    /// assists do not count.
+    int RoundScore() const;
+    /// This round's score and, scored alike on their own, the earlier rounds'; it ranks the MVP, the heroes and the
+    /// board. Very large numbers stop at the largest score.
+    int MatchScore() const;
 
     auto Fields() {
         return std::tie(networkID, name, money, kill, assist, damage, stun, headShot, specialZombie, heal, moneyStack,
@@ -46,3 +51,6 @@ struct PlayerStats {
                         isAlive, extraWeight, isHero);
     }
 };
+
+/// `a` plus `b`, held within the range of `int`: a host may send any counts.
+int SaturatingSum(int a, int b);

@@ -23,15 +23,6 @@ constexpr auto kFirstCleanUp = 5s;
 constexpr auto kCleanUpPeriod = 2s;
 constexpr auto kRulesPoll = 0.1s;
 
-// What counts towards a score. A kill and a point of healing are worth 1.
-constexpr float kScorePerDamage = 0.001f, kScorePerStun = 0.25f, kScorePerHeadShot = 0.1f, kScorePerSpecial = 5;
-
-int Score(float damage, int kill, int heal, float stun, int headShot, int specialZombie) {
-    return TruncateToInt(damage * kScorePerDamage + static_cast<float>(kill + heal) + stun * kScorePerStun +
-                         static_cast<float>(headShot) * kScorePerHeadShot +
-                         static_cast<float>(specialZombie) * kScorePerSpecial);
-}
-
 bool IsHosting() { return NetworkPlayerCtrl::networkCtrl && net::IsServer(); }
 
 }  // namespace
@@ -146,11 +137,7 @@ std::string DataTemp::GetPlayerName(std::uint32_t netId) {
     return stats != nullptr ? stats->name : PlayerStats().name;
 }
 
-int DataTemp::GetTotalScore(const PlayerStats& stats) {
-    return Score(stats.damage, stats.kill, stats.heal, stats.stun, stats.headShot, stats.specialZombie) +
-           Score(stats.damageStack, stats.killStack, stats.healStack, stats.stunStack, stats.headShotStack,
-                 stats.specialZombieStack);
-}
+int DataTemp::GetTotalScore(const PlayerStats& stats) { return stats.MatchScore(); }
 
 void DataTemp::CheckMVP() {
     if (!CheckConnection(mvpNetID)) ResetMVP();

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "frontend/ads/in_game_ads.h"
 #include "frontend/languages.h"
+#include "frontend/line.h"
 #include "frontend/name_lines.h"
 #include "match/data_base.h"
 #include "match/data_temp.h"
@@ -22,29 +23,28 @@ constexpr int kLargestAward = 1999;
 constexpr std::size_t kMostRows = 64;
 constexpr double kEqualWithin = 0.001;
 
-struct Column {
-    Ref<Label> PlayerElementUI::*label;
-    double (*value)(const PlayerStats&);
-};
-
 template <auto Round, auto Earlier>
 double Total(const PlayerStats& stats) {
     return static_cast<double>(stats.*Round) + stats.*Earlier;
 }
 
-constexpr Column kColumns[] = {
-    {&PlayerElementUI::playerScore, [](const PlayerStats& stats) -> double { return stats.moneyStack; }},
-    {&PlayerElementUI::playerKill, Total<&PlayerStats::kill, &PlayerStats::killStack>},
-    {&PlayerElementUI::playerAssist, Total<&PlayerStats::heal, &PlayerStats::healStack>},
-    {&PlayerElementUI::playerDamage, Total<&PlayerStats::damage, &PlayerStats::damageStack>},
-    {&PlayerElementUI::playerStun, Total<&PlayerStats::stun, &PlayerStats::stunStack>},
-    {&PlayerElementUI::playerHeadshot, Total<&PlayerStats::headShot, &PlayerStats::headShotStack>},
-    {&PlayerElementUI::playerSpecialZ, Total<&PlayerStats::specialZombie, &PlayerStats::specialZombieStack>},
+constexpr ScoreColumn kColumns[] = {
+    {Line::Name, &PlayerElementUI::playerName},
+    {Line::Score, &PlayerElementUI::playerScore, [](const PlayerStats& stats) -> double { return stats.moneyStack; }},
+    {Line::Kills, &PlayerElementUI::playerKill, Total<&PlayerStats::kill, &PlayerStats::killStack>},
+    {Line::Heals, &PlayerElementUI::playerAssist, Total<&PlayerStats::heal, &PlayerStats::healStack>},
+    {Line::Damage, &PlayerElementUI::playerDamage, Total<&PlayerStats::damage, &PlayerStats::damageStack>},
+    {Line::Stun, &PlayerElementUI::playerStun, Total<&PlayerStats::stun, &PlayerStats::stunStack>},
+    {Line::Headshots, &PlayerElementUI::playerHeadshot, Total<&PlayerStats::headShot, &PlayerStats::headShotStack>},
+    {Line::Specials, &PlayerElementUI::playerSpecialZ,
+     Total<&PlayerStats::specialZombie, &PlayerStats::specialZombieStack>},
 };
 
 bool WaveRuns() { return WaveManager::waveManagerScript && WaveManager::waveManagerScript->waveStarted; }
 
 }  // namespace
+
+std::span<const ScoreColumn> ScoreColumns() { return kColumns; }
 
 // Between waves the board holds the only way on, so it stays.
 void RecordBoard::OnFrame() {
@@ -133,11 +133,12 @@ void RecordBoard::FillRows(const std::vector<PlayerStats>& ranked) {
         name.bold = hub && stats.networkID == hub->mvpID;
         name.color = !stats.isAlive ? deadColor : stats.isHero ? heroColor : name.bold ? highlightColor : normalColor;
     }
-    for (const Column& column : kColumns) {
+    for (const ScoreColumn& column : kColumns) {
+        if (!column.value) continue;
         double best = 0;
         for (const PlayerStats& stats : ranked) best = std::max(best, column.value(stats));
         for (std::size_t i = 0; i < playerElementList.size(); ++i) {
-            Label& cell = *((*playerElementList[i]).*column.label);
+            Label& cell = *((*playerElementList[i]).*column.cell);
             const double value = column.value(ranked[i]);
             cell.text = fmt::format("{:.0f}", std::trunc(value));
             cell.bold = best - value < kEqualWithin;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <span>
+
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 
 class InGameAds;
 class Label;
 struct PlayerStats;
+enum class Line : int;
 
 /// One row of the score board.
 class PlayerElementUI : public Component {
@@ -14,6 +17,16 @@ public:
     Ref<Label> playerName, playerScore, playerKill, playerAssist, playerDamage, playerStun, playerHeadshot,
         playerSpecialZ;
 };
+
+/// A column of the score board: its title, its cell in each row and, for all but the name, the number that it shows.
+struct ScoreColumn {
+    Line title;
+    Ref<Label> PlayerElementUI::*cell;
+    double (*value)(const PlayerStats&) = nullptr;
+};
+
+/// The board's columns, left to right, the name first.
+std::span<const ScoreColumn> ScoreColumns();
 
 /// Ranks the players, during a wave on request and after it with the result, and awards the round's experience.
 class RecordBoard : public Component {

@@ -15,26 +15,14 @@ constexpr float kNameShare = 1.8f;
 /// Between the columns.
 constexpr float kColumnGap = 6;
 
-struct Column {
-    Line title;
-    Ref<Label> PlayerElementUI::*cell;
-};
-
-constexpr Column kColumns[] = {
-    {Line::Name, &PlayerElementUI::playerName},          {Line::Score, &PlayerElementUI::playerScore},
-    {Line::Kills, &PlayerElementUI::playerKill},         {Line::Heals, &PlayerElementUI::playerAssist},
-    {Line::Damage, &PlayerElementUI::playerDamage},      {Line::Stun, &PlayerElementUI::playerStun},
-    {Line::Headshots, &PlayerElementUI::playerHeadshot}, {Line::Specials, &PlayerElementUI::playerSpecialZ},
-};
-
-ui::Node InColumn(ui::Node text, const Column& column) {
+ui::Node InColumn(ui::Node text, const ScoreColumn& column) {
     return column.title == Line::Name ? text.Grow(kNameShare) : text.Grow().Aligned(Align::End);
 }
 
 void BuildRow(SceneObject& object) {
     const auto row = ui::Node(object).Background(ui::kCard).Height(kRowHeight).Pad(kRowPadding, 0).Row(kColumnGap);
     auto& element = row.Add<PlayerElementUI>();
-    for (const Column& column : kColumns) element.*column.cell = InColumn(row.Text(""), column);
+    for (const ScoreColumn& column : ScoreColumns()) element.*column.cell = InColumn(row.Text(""), column);
 }
 
 void AddFooter(ui::Node body, RecordBoard& board, PlayerControl& control) {
@@ -77,7 +65,7 @@ RecordBoard& AddScoreWindow(ui::Node canvas, PlayerControl& control, int mapInde
     board.timeT = details.Text("").Tint(ui::kMutedText);
 
     const auto titles = window.body.AddRow("Titles", kColumnGap).Pad(kRowPadding, 0);
-    for (const Column& column : kColumns) InColumn(titles.Caption(column.title), column);
+    for (const ScoreColumn& column : ScoreColumns()) InColumn(titles.Caption(column.title), column);
     const auto rows = window.body.Scroll("Rows", 8 * (kRowHeight + kRowGap), kRowGap);
     titles.Widget().padding.right += rows.Widget().padding.right;
     board.playerElementContent = rows;
