@@ -21,6 +21,18 @@ class GunsFireingSound;
 class Label;
 class PlayerState;
 
+/// One shot of a client's soldier, as its fire command brings it to the host.
+struct ClientShot {
+    /// The shot's origin, and a point 2 m along it.
+    Vector3 cameraSimPos1;
+    Vector3 cameraSimPos2;
+    float clientShakeValue = 0;
+    std::uint8_t roundType = 0;
+    /// The zombie that the client saw itself hit, or 0, and where in that zombie's own space.
+    std::uint32_t clientHitNetIdOnServer = 0;
+    Vector3 hitLocalPoint;
+};
+
 /// A weapon, in a soldier's hand or on a stand. It runs on every peer; only the host's copy resolves shots.
 /// Of the inherited numbers, `ammo` and `maxAmmo` are what is left now, and are full again each time it is enabled.
 class Guns : public Component, public WeaponStats {
@@ -64,18 +76,6 @@ public:
     bool isReloading = false;
     int ammoDefault = 0;
 
-    // A client's shot, set by its command before `Fire`.
-
-    bool clientPFire = false;
-    /// The shot's origin, and a point 2 m along it.
-    Vector3 cameraSimPos1;
-    Vector3 cameraSimPos2;
-    float clientShakeValue = 0;
-    std::uint8_t roundType = 0;
-    /// The zombie that the client saw itself hit, or 0, and where in that zombie's own space.
-    std::uint32_t clientHitNetIdOnServer = 0;
-    Vector3 hitLocalPoint;
-
     /// The stand that it lies on.
     Ref<GunStandard> gunStandard;
 
@@ -88,8 +88,10 @@ public:
     /// Shows or hides every part of the model.
     void SetVisible(bool visible);
 
-    /// One shot, on the host.
+    /// One shot of the host's own soldier or of an AI, on the host.
     void Fire();
+    /// One shot of a client's soldier, on the host.
+    void FireForClient(const ClientShot& shot);
     /// Keeps firing between the latest two points until it is stopped.
     void AIFire(Vector3 selfPosition, Vector3 enemyPosition);
     void AIFireStop();
@@ -147,12 +149,14 @@ private:
     Seconds ReloadDuration() const;
     void ShowReloading(bool reloading);
 
+    /// `client` is the shot of a client's soldier, or null.
+    void Shoot(const ClientShot* client);
     void SpendRound();
     void FireForAI();
-    void FireForPlayer();
-    void FollowClientsTarget();
-    Ray PlayerPelletLine() const;
-    void LaunchForPlayer(const Ray& line);
+    void FireForPlayer(const ClientShot* client);
+    void FollowClientsTarget(ClientShot& shot) const;
+    Ray PlayerPelletLine(const ClientShot* client) const;
+    void LaunchForPlayer(const Ray& line, const ClientShot* client);
     void Launch(Vector3 start, Vector3 direction, int pellet);
     void ResolvePellet(const Ray& line, int pellet);
     void HurtZombie(EnemyState& zombie, const SceneObject& hitBox, Vector3 origin);
@@ -168,6 +172,8 @@ private:
 
     bool aiControlled = true;
     bool aiFiring = false;
+    /// The tracer of the shot being fired.
+    std::uint8_t roundType = 0;
     Vector3 aiSelfPosition;
     Vector3 aiEnemyPosition;
 

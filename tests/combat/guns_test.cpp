@@ -29,11 +29,9 @@ protected:
         return Gun();
     }
     /// One exact shot from close by, as a client's command would ask for it.
-    void FireAt(Vector3 point) const {
-        Gun().clientPFire = true;
-        Gun().cameraSimPos1 = point - lane * 1.5f;
-        Gun().cameraSimPos2 = point + lane * 0.5f;
-        Gun().Fire();
+    void FireAt(Vector3 point, std::uint8_t roundType = 0) const {
+        Gun().FireForClient(
+            {.cameraSimPos1 = point - lane * 1.5f, .cameraSimPos2 = point + lane * 0.5f, .roundType = roundType});
     }
     float DamageOfShotAt(EnemyState& zombie, Vector3 (*spot)(const EnemyState&)) const {
         Advance(Seconds(Gun().fireRate));
@@ -183,22 +181,20 @@ TEST_F(Shooting, LightningJumpsToTwoMoreZombiesWithinReach) {
 TEST_F(Shooting, AGunForgetsItsLastHolder) {
     Guns& gun = Take("M249");
     gun.ammo = 0;
-    gun.clientPFire = true;
-    gun.Fire();
+    gun.FireForClient({});
     ASSERT_TRUE(gun.isReloading);
     Take("M9");
 
     ASSERT_EQ(&Take("M249"), &gun);
     EXPECT_EQ(gun.ammo, gun.ammoDefault);
-    EXPECT_FALSE(gun.isReloading || gun.clientPFire);
+    EXPECT_FALSE(gun.isReloading);
 }
 
 TEST_F(Shooting, AnUnknownRoundTypeGetsThePlainTrail) {
     const Vector3 target = Belly(Dummy(20));
     for (const auto& [roundType, pool] : {std::pair{2, "TracerGreen"}, {6, "BulletTrail"}, {255, "BulletTrail"}}) {
         Advance(1s);
-        Gun().roundType = static_cast<std::uint8_t>(roundType);
-        FireAt(target);
+        FireAt(target, static_cast<std::uint8_t>(roundType));
         EXPECT_EQ(InUse(pool), 1) << roundType;
     }
 }

@@ -43,7 +43,7 @@ void Guns::OnStart() {
 void Guns::OnDisable() {
     StopWeaponUnitDetect();
     CancelAllTimers();
-    isEnable = isReloading = aiFiring = clientPFire = false;
+    isEnable = isReloading = aiFiring = false;
     aiControlled = true;
     unitNetID = 0;
     roundType = 0;

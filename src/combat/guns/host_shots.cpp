@@ -42,7 +42,14 @@ constexpr float kScreenPelletScatter = 0.02f;
 
 }  // namespace
 
-void Guns::Fire() {
+void Guns::Fire() { Shoot(nullptr); }
+
+void Guns::FireForClient(const ClientShot& shot) {
+    roundType = shot.roundType;
+    Shoot(&shot);
+}
+
+void Guns::Shoot(const ClientShot* client) {
     if (isShield || !gunsFire || !playerState || fireCD > kEarlyShotTolerance || isReloading) return;
     if (ammo >= 1) {
         SpendRound();
@@ -51,7 +58,7 @@ void Guns::Fire() {
         if (lifeLost && playerState->hp > 0) {
             defaultDamage = std::max(kLifeLostDamage - kLifeLostDamagePerHp * playerState->hp, 1.0f);
         }
-        aiControlled ? FireForAI() : FireForPlayer();
+        aiControlled ? FireForAI() : FireForPlayer(client);
         WidenSpread();
     }
     if (ammo == 0) StartReload();
@@ -77,47 +84,49 @@ void Guns::FireForAI() {
     }
 }
 
-void Guns::FireForPlayer() {
-    if (clientPFire) FollowClientsTarget();
+void Guns::FireForPlayer(const ClientShot* client) {
+    std::optional<ClientShot> followed;
+    if (client) FollowClientsTarget(followed.emplace(*client));
+    const ClientShot* shot = followed ? &*followed : nullptr;
     for (int pellet = 0; pellet < bullets; ++pellet) {
-        if (!clientPFire) roundType = DataBase::dataBaseScript->roundType;
+        if (!shot) roundType = DataBase::dataBaseScript->roundType;
         if (roundType > ShotEffects::kRandomTracer) roundType = 0;
-        const Ray line = PlayerPelletLine();
+        const Ray line = PlayerPelletLine(shot);
         if (!objectSync) {
             ResolvePellet(line, pellet);
         } else if (bullets == 1) {
-            LaunchForPlayer(line);
+            LaunchForPlayer(line, shot);
         }
     }
-    clientPFire = false;
     roundType = 0;
     if (HolderIsLocalSoldier()) PlayerControl::singleton->RecoilForce(recoil);
 }
 
 // The zombie has moved on since the client saw it, so the shot goes to the same spot on its body as it stands here.
-void Guns::FollowClientsTarget() {
-    if (clientHitNetIdOnServer == 0) return;
+void Guns::FollowClientsTarget(ClientShot& shot) const {
+    if (shot.clientHitNetIdOnServer == 0) return;
     for (const auto& zombie : DataTemp::dataTemp->zombiePool) {
-        if (!zombie || !zombie->unitSyncScript || zombie->unitSyncScript->NetId() != clientHitNetIdOnServer ||
+        if (!zombie || !zombie->unitSyncScript || zombie->unitSyncScript->NetId() != shot.clientHitNetIdOnServer ||
             zombie->hp <= 0)
             continue;
-        const Vector3 spot = zombie->Object().PointToWorld(hitLocalPoint);
-        cameraSimPos2 = cameraSimPos1 + Normalized(spot - cameraSimPos1) * kAimPointDistance;
+        const Vector3 spot = zombie->Object().PointToWorld(shot.hitLocalPoint);
+        shot.cameraSimPos2 = shot.cameraSimPos1 + Normalized(spot - shot.cameraSimPos1) * kAimPointDistance;
     }
 }
 
-Ray Guns::PlayerPelletLine() const {
-    if (clientPFire) {
-        const float scatter = bullets > 1 ? kClientPelletScatter : kClientSpreadFactor * clientShakeValue;
-        return {cameraSimPos1, Normalized(cameraSimPos2 + ballistics::Scatter(scatter) - cameraSimPos1)};
+Ray Guns::PlayerPelletLine(const ClientShot* client) const {
+    if (client) {
+        const float scatter = bullets > 1 ? kClientPelletScatter : kClientSpreadFactor * client->clientShakeValue;
+        return {client->cameraSimPos1,
+                Normalized(client->cameraSimPos2 + ballistics::Scatter(scatter) - client->cameraSimPos1)};
     }
     const Vector3 offCentre = ballistics::Scatter(bullets > 1 ? kScreenPelletScatter : accuracyCurrent);
     return Camera::Main()->ViewportPointToRay(Vector2(offCentre) + 0.5f);
 }
 
-void Guns::LaunchForPlayer(const Ray& line) {
-    const Vector3 start = clientPFire ? cameraSimPos1 : specialEffect->Position();
-    const Vector3 intoTheOpen = clientPFire ? line.direction : Camera::Main()->Object().Forward();
+void Guns::LaunchForPlayer(const Ray& line, const ClientShot* client) {
+    const Vector3 start = client ? client->cameraSimPos1 : specialEffect->Position();
+    const Vector3 intoTheOpen = client ? line.direction : Camera::Main()->Object().Forward();
     const auto aim = Physics::Raycast(line.origin, line.direction, ballistics::kRange, Layer::kWorld);
     Launch(start, aim ? aim->point - start : intoTheOpen, 0);
 }

@@ -39,15 +39,12 @@ void NetworkPlayerCtrl::CmdClientPlayerFire(Vector3 cameraPos1, Vector3 cameraPo
     const auto soldier = LiveSoldier();
     if (!soldier || !soldier->gunScript || !ArePlausible(cameraPos1, cameraPos2, shakeValue, clientHitLocalPoint))
         return;
-    Guns& gun = *soldier->gunScript;
-    gun.cameraSimPos1 = cameraPos1;
-    gun.cameraSimPos2 = cameraPos2;
-    gun.clientShakeValue = shakeValue;
-    gun.roundType = roundType;
-    gun.clientHitNetIdOnServer = clientHitNetId;
-    gun.hitLocalPoint = clientHitLocalPoint;
-    gun.clientPFire = true;
-    gun.Fire();
+    soldier->gunScript->FireForClient({.cameraSimPos1 = cameraPos1,
+                                       .cameraSimPos2 = cameraPos2,
+                                       .clientShakeValue = shakeValue,
+                                       .roundType = roundType,
+                                       .clientHitNetIdOnServer = clientHitNetId,
+                                       .hitLocalPoint = clientHitLocalPoint});
 }
 
 void NetworkPlayerCtrl::CmdClientPlayerMelee() {
