@@ -12,6 +12,7 @@
 #include "engine/math/ray.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
+#include "engine/scene/event.h"
 #include "engine/scene/template.h"
 
 class Animator;
@@ -37,6 +38,11 @@ struct ClientShot {
 /// Of the inherited numbers, `ammo` and `maxAmmo` are what is left now, and are full again each time it is enabled.
 class Guns : public Component, public WeaponStats {
 public:
+    /// The local player's soldier has fired: the view kicks up by that many degrees.
+    static inline Event<int> recoiled;
+    /// A shot of the local player's soldier has hit a zombie; true on the head.
+    static inline Event<bool> hitMarked;
+
     // Set by the template.
 
     /// The muzzle. A gun without one cannot fire on the host.

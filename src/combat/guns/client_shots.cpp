@@ -11,7 +11,6 @@
 #include "match/data_base.h"
 #include "match/hub/network_player_ctrl.h"
 #include "match/layers.h"
-#include "player/control/player_control.h"
 #include "units/enemy_state.h"
 #include "units/unit_sync.h"
 
@@ -32,7 +31,7 @@ void Guns::ClientPlayerFireSim() {
                                                          networked ? zombie->unitSyncScript->NetId() : 0u,
                                                          networked ? zombie->Object().PointToLocal(hit->point) : kZero);
 
-    if (HolderIsLocalSoldier()) PlayerControl::singleton->RecoilForce(recoil);
+    if (HolderIsLocalSoldier()) recoiled.Raise(recoil);
     ShowMuzzle();
     WidenSpread();
 }
@@ -67,5 +66,5 @@ void Guns::ClientFireSim(std::string_view hitTag, Vector3 hitPos, Vector3 hitNor
         effects.ShowHit(hitTag, hitPos, hitNor);
         if (head) effects.Blood(hitPos, -hitNor);
     }
-    if (ownShot && !net::IsServer() && (head || hitTag == Tag::kEnemy)) PlayerControl::singleton->ShowHitmarker(head);
+    if (ownShot && !net::IsServer() && (head || hitTag == Tag::kEnemy)) hitMarked.Raise(head);
 }

@@ -17,7 +17,6 @@
 #include "match/data_base.h"
 #include "match/data_temp.h"
 #include "match/layers.h"
-#include "player/control/player_control.h"
 #include "units/enemy_state.h"
 #include "units/player_state.h"
 #include "units/ragdoll_part.h"
@@ -99,7 +98,7 @@ void Guns::FireForPlayer(const ClientShot* client) {
         }
     }
     roundType = 0;
-    if (HolderIsLocalSoldier()) PlayerControl::singleton->RecoilForce(recoil);
+    if (HolderIsLocalSoldier()) recoiled.Raise(recoil);
 }
 
 // The zombie has moved on since the client saw it, so the shot goes to the same spot on its body as it stands here.
@@ -184,7 +183,7 @@ void Guns::HurtZombie(EnemyState& zombie, const SceneObject& hitBox, Vector3 ori
         chain.hittedTarget = zombie;
     }
     if (lifeSteal) playerState->HealImmediately(kLifeStolen);
-    if (!aiControlled && HolderIsLocalSoldier()) PlayerControl::singleton->ShowHitmarker(hit.headShot);
+    if (!aiControlled && HolderIsLocalSoldier()) hitMarked.Raise(hit.headShot);
     hit.Deal(zombie);
     zombie.ForceSync(hitBox.Get<RagdollPart>(), origin, blow.damage);
 }

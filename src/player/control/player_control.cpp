@@ -1,5 +1,6 @@
 #include "player/control/player_control.h"
 
+#include "combat/guns.h"
 #include "director/rules/rules_menu.h"
 #include "director/wave_manager.h"
 #include "engine/animation/animator.h"
@@ -35,7 +36,11 @@ std::optional<RayHit> PlayerControl::UnderCrossHair(float length, LayerMask mask
     return Physics::Raycast(cameraComponent->Position(), cameraComponent->Object().Forward(), length, mask);
 }
 
-void PlayerControl::OnWake() { singleton = this; }
+void PlayerControl::OnWake() {
+    singleton = this;
+    Guns::recoiled.Add(*this, &PlayerControl::RecoilForce);
+    Guns::hitMarked.Add(*this, &PlayerControl::ShowHitmarker);
+}
 
 void PlayerControl::OnStart() {
     DataBase& store = *DataBase::dataBaseScript;
