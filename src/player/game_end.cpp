@@ -4,6 +4,12 @@
 #include "match/data_base.h"
 #include "match/data_temp.h"
 #include "match/hub/network_player_ctrl.h"
+#include "units/player_state.h"
+
+void GameEnd::OnStart() {
+    endScript = this;
+    PlayerState::localSoldierLost.Add(*this, [this] { ++deadTimes; });
+}
 
 void GameEnd::SendPlayerInfo(bool isVictory) {
     if (std::exchange(isEnded, true)) return;

@@ -31,5 +31,5 @@ public:
                          const std::vector<int>& income) const;
 
 private:
-    void OnStart() override { endScript = this; }
+    void OnStart() override;
 };

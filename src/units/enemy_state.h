@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/event.h"
 #include "engine/scene/template.h"
 #include "units/unit_body.h"
 
@@ -14,6 +15,9 @@ class RagdollPart;
 /// The body of a zombie, whether the AI or a player drives it. Its sources are in zombie/.
 class EnemyState : public UnitBody {
 public:
+    /// This zombie has died or left its player's control; the peer that steers it lets go.
+    static inline Event<const SceneObject&> controlLost;
+
     enum class EnemyType {
         Normal,
         Stealth,    ///< Not on the radar.

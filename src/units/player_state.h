@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "combat/hero_item.h"
+#include "engine/scene/event.h"
 #include "units/unit_body.h"
 
 class CharacterController;
@@ -30,6 +31,9 @@ public:
         Delta,      ///< Harder knock-backs.
         Elite,      ///< More damage.
     };
+
+    /// The local player's soldier has died, and the player no longer steers it.
+    static inline Event<> localSoldierLost;
 
     static constexpr std::uint8_t kPrimary = 0;
     static constexpr std::uint8_t kSecondary = 1;

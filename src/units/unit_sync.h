@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/hero_item.h"
+#include "engine/scene/event.h"
 #include "net/behaviour.h"
 
 class Animator;
@@ -19,6 +20,9 @@ class UnitBody;
 /// A spawner spawns the record and writes its spawn data in one call. For an AI unit it also prepares the body `obj`.
 class UnitSync : public net::Behaviour {
 public:
+    /// The host has handed this peer's player the zombie of that body.
+    static inline Event<Ref<SceneObject>> zombieHandedOver;
+
     enum class UnitTypy { Soldier, Zombie };
 
     explicit UnitSync(UnitTypy unitTypy);

@@ -14,6 +14,8 @@
 #include "match/hub/network_player_ctrl.h"
 #include "player/camera_collider.h"
 #include "units/enemy_state.h"
+#include "units/player_state.h"
+#include "units/unit_sync.h"
 
 namespace {
 
@@ -40,6 +42,11 @@ void PlayerControl::OnWake() {
     singleton = this;
     Guns::recoiled.Add(*this, &PlayerControl::RecoilForce);
     Guns::hitMarked.Add(*this, &PlayerControl::ShowHitmarker);
+    PlayerState::localSoldierLost.Add(*this, &PlayerControl::DeadExitControl);
+    EnemyState::controlLost.Add(*this, [this](const SceneObject& zombie) {
+        if (zombieControlled && zombieTrans == &zombie) ZombieDeadExitControl();
+    });
+    UnitSync::zombieHandedOver.Add(*this, &PlayerControl::ZombieControl);
 }
 
 void PlayerControl::OnStart() {

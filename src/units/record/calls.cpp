@@ -2,7 +2,6 @@
 
 #include "match/data_base.h"
 #include "match/hub/network_player_ctrl.h"
-#include "player/control/player_control.h"
 #include "units/enemy_state.h"
 #include "units/player_state.h"
 #include "units/unit_sync.h"
@@ -86,5 +85,5 @@ void UnitSync::RpcStartPlayerControl(std::uint32_t controllerId) {
 
 Routine UnitSync::StartPlayerControl() {
     while (!enemyState) co_await Wait(kHandOverRetry);
-    if (!IsUnitDead() && PlayerControl::singleton) PlayerControl::singleton->ZombieControl(obj);
+    if (!IsUnitDead()) zombieHandedOver.Raise(obj);
 }

@@ -12,8 +12,6 @@
 #include "match/data_temp.h"
 #include "match/hub/network_player_ctrl.h"
 #include "match/layers.h"
-#include "player/control/player_control.h"
-#include "player/game_end.h"
 #include "units/player_state.h"
 #include "units/ragdoll_controller.h"
 #include "units/unit_sync.h"
@@ -132,8 +130,7 @@ void PlayerState::StopLiving() {
 
 void PlayerState::LeaveLocalControl() {
     aiControlled = true;
-    if (GameEnd::endScript) ++GameEnd::endScript->deadTimes;
-    if (PlayerControl::singleton) PlayerControl::singleton->DeadExitControl();
+    localSoldierLost.Raise();
 }
 
 void PlayerState::DieOnHost(bool forced) {

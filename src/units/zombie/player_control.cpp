@@ -1,6 +1,5 @@
 // A zombie that a player drives: the orders on the host, and the prediction on that player's client.
 
-#include "player/control/player_control.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "match/data_temp.h"
@@ -37,11 +36,7 @@ void EnemyState::ConnectionCheck() {
     if (!playerObject) DisablePlayerControl();
 }
 
-void EnemyState::LeaveLocalControl() const {
-    const auto control = PlayerControl::singleton;
-    if (control && PlayerControl::zombieControlled && control->zombieTrans == &Object())
-        control->ZombieDeadExitControl();
-}
+void EnemyState::LeaveLocalControl() const { controlLost.Raise(Object()); }
 
 void EnemyState::PlayerSetTargetPos(Vector3 point) {
     if (hp <= 0 || !IsFinite(point) || IsPending<&EnemyState::StopPlayerAttack>()) return;
