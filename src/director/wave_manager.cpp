@@ -9,17 +9,9 @@
 #include "director/rules/difficulty.h"
 #include "director/rules/rules_menu.h"
 #include "engine/platform/application.h"
-#include "engine/ui/label.h"
-#include "frontend/ads/in_game_ads.h"
-#include "frontend/effects/words_alpha.h"
-#include "frontend/languages.h"
-#include "frontend/line.h"
 #include "match/data_base.h"
 #include "match/data_temp.h"
 #include "match/hub/network_player_ctrl.h"
-#include "player/control/player_control.h"
-#include "player/hero_menu.h"
-#include "player/record_board.h"
 
 namespace {
 
@@ -39,12 +31,6 @@ Rules::Preset Mode() { return static_cast<Rules::Preset>(DataBase::dataBaseScrip
 /// On a client the counts come from the host, and may be anything.
 void CountUp(int& count) {
     if (count < std::numeric_limits<int>::max()) ++count;
-}
-
-void ShowBanner(SceneObject& banner, std::string text) {
-    banner.FindDescendant("Text")->Get<Label>()->text = std::move(text);
-    banner.SetActive(false);
-    banner.SetActive(true);
 }
 
 }  // namespace
@@ -68,15 +54,13 @@ void WaveManager::WaveStart(int wave) {
     if (std::exchange(isVictoryLastWave, false)) RaiseVictoryLevel();
 
     DataBase::dataBaseScript->grenadeTemp = 1;
-    recordBoard->DisableRecordBoard();
-    if (InGameAds::singleton) InGameAds::singleton->resetAdItems.Raise();
-    PlayerControl::singleton->weaponAllocated = false;
+    waveStarting.Raise();
 
     Cancel<&WaveManager::TurnOnWeaponAllocateMenu>();
     if (!WeaponAllocateMenu::singleton->IsMenuOpened()) After<&WaveManager::TurnOnWeaponAllocateMenu>(kLoadoutDelay);
     // A host that restarts at once must not have the last round's board open over the new one.
     Cancel<&WaveManager::ShowRecordBoard>();
-    if (wave != 0) ShowBanner(*waveStartUI, fmt::format("{}{}", TextOf(Line::WaveStart), std::int64_t{wave} + 1));
+    if (wave != 0) waveStartBanner.Raise(wave);
 }
 
 void WaveManager::RaiseVictoryLevel() {
@@ -98,8 +82,7 @@ void WaveManager::TurnOnWeaponAllocateMenu() {
     loadout.WeightCheck();
     loadout.ShowWeightRemaining();
     if (NetworkPlayerCtrl::networkCtrl && NetworkPlayerCtrl::networkCtrl->isHero) {
-        HeroMenu::singleton->RefreshCharacterIcon();
-        HeroMenu::singleton->TurnOnMenu();
+        heroLoadoutDue.Raise();
     } else {
         loadout.TurnOnMenu();
     }
@@ -114,12 +97,10 @@ void WaveManager::GetSoldierPositionDelay() {
 void WaveManager::WaveComplete(int value) {
     if (!std::exchange(waveStarted, false)) return;
     CountDown::time = RulesMenu::singleton->time;
-    ShowBanner(*waveCompleteUI, TextOf(value == kVictory  ? Line::WaveWon
-                                       : value == kDefeat ? Line::WaveLost
-                                                          : Line::RulesReset));
+    waveCompleteBanner.Raise(value);
 
     if (net::IsServer()) {
-        if (DataTemp::dataTemp->freezing) PlayerControl::singleton->FreezeButtonOnClick();
+        if (DataTemp::dataTemp->freezing) freezeEnds.Raise();
         CheckPointManager::singleton->DestroyAllCheckPoints();
         EvacuationManager::singleton->DestroyAllGates();
         SendRecordBoardInfo();
@@ -133,7 +114,7 @@ void WaveManager::WaveComplete(int value) {
     }
 
     const bool won = value == kVictory;
-    recordBoard->result = won;
+    waveDecided.Raise(won);
     winStreak = won ? winStreak + 1 : 0;
     if (won) {
         isVictoryLastWave = true;
@@ -150,7 +131,7 @@ bool WaveManager::IsLastOnlineRound() const {
     return wavesCurrent >= (longMatch ? kRoundsOfLongMatch : kRoundsOnline);
 }
 
-void WaveManager::ShowRecordBoard() { recordBoard->CauculateAndShowRecord(); }
+void WaveManager::ShowRecordBoard() { recordDue.Raise(); }
 
 void WaveManager::ExtraWeight() {
     if (net::IsServer()) {
@@ -174,10 +155,8 @@ void WaveManager::ResetRound() {
         }
         RulesMenu::singleton->ApplyRulesData();
         DataTemp::dataTemp->ResetPlayerStats();
-    } else if (restartMsgUI && restartMsgUI->IsActive()) {
-        const bool online = DataBase::dataBaseScript->networkInfo.networkType == DataBase::kOnline;
-        restartMsgUI->Get<Label>()->text = TextOf(online ? Line::WaitForServerRestart : Line::WaitForHostRestart);
-        restartMsgUI->Get<WordsAlpha>()->Run();
+    } else {
+        restartAwaited.Raise();
     }
     Run<&WaveManager::ResetRoundCD>();
 }

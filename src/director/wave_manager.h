@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/event.h"
 
 class RecordBoard;
 
@@ -12,11 +13,26 @@ public:
     /// How a wave ends: the argument of `WaveComplete`, and the meaning of the rule `timeover`.
     enum Result { kRulesReset, kVictory, kDefeat };
 
-    // Set by the scene. Each banner has a child "Text".
-    Ref<SceneObject> waveStartUI;
-    Ref<SceneObject> waveCompleteUI;
+    /// Set by the scene, for those who look at the board from the rounds.
     Ref<RecordBoard> recordBoard;
-    Ref<SceneObject> restartMsgUI;  ///< Where the score board tells a client who starts the next round.
+
+    // What the views show of the rounds. Raised on every peer unless said otherwise.
+    /// A wave starts: the last round's board closes, the adverts and the loadout are offered anew.
+    static inline Event<> waveStarting;
+    /// A wave starts that is not the first; with the number of rounds before it.
+    static inline Event<int> waveStartBanner;
+    /// A wave ends, with its `Result`.
+    static inline Event<int> waveCompleteBanner;
+    /// The loadout is due and this player is a hero, who picks from the hero menu instead.
+    static inline Event<> heroLoadoutDue;
+    /// Host: a wave ends while the host has frozen the zombies.
+    static inline Event<> freezeEnds;
+    /// A wave is decided: whether it was won.
+    static inline Event<bool> waveDecided;
+    /// The board of the decided wave is due.
+    static inline Event<> recordDue;
+    /// Client: asked to begin the next round, which the host does.
+    static inline Event<> restartAwaited;
 
     bool waveStarted = false;
     /// Rounds started in this match.

@@ -2,6 +2,7 @@
 
 #include "combat/weapon_allocate_menu.h"
 #include "director/rules/rules_menu.h"
+#include "director/wave_manager.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "frontend/languages.h"
@@ -13,6 +14,14 @@
 void HeroMenu::TurnOnMenu() {
     if (NetworkPlayerCtrl::networkCtrl && !(net::IsServer() && RulesMenu::singleton->freeSpawnUnit))
         ShowMenuPanel(*menu, true);
+}
+
+void HeroMenu::OnWake() {
+    singleton = this;
+    WaveManager::heroLoadoutDue.Add(*this, [this] {
+        RefreshCharacterIcon();
+        TurnOnMenu();
+    });
 }
 
 void HeroMenu::RefreshCharacterIcon() {

@@ -30,5 +30,5 @@ public:
     static std::string Describe(const HeroItem& hero);
 
 private:
-    void OnWake() override { singleton = this; }
+    void OnWake() override;
 };

@@ -98,6 +98,12 @@ void RecordBoard::EnableRecordBoard() {
     if (inGameAds) inGameAds->TurnOffAdsMenu();
 }
 
+void RecordBoard::OnWake() {
+    WaveManager::waveStarting.Add(*this, &RecordBoard::DisableRecordBoard);
+    WaveManager::waveDecided.Add(*this, [this](bool won) { result = won; });
+    WaveManager::recordDue.Add(*this, &RecordBoard::CauculateAndShowRecord);
+}
+
 void RecordBoard::DisableRecordBoard() { ShowMenuPanel(*recordBoard, false); }
 
 void RecordBoard::RefreshRecordBoard() {

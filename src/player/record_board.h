@@ -55,6 +55,7 @@ public:
     void DisableRecordBoard();
 
 private:
+    void OnWake() override;
     void OnFrame() override;
     void MatchRows(std::size_t count);
     void FillRows(const std::vector<PlayerStats>& ranked);

@@ -1,6 +1,7 @@
 #include "director/director_test.h"
 #include "engine/platform/application.h"
 #include "engine/ui/label.h"
+#include "player/wave_banners.h"
 
 namespace {
 
@@ -8,13 +9,15 @@ using RoundsTest = DirectorTest;
 
 std::string ClockText() { return Scene::Find<Label>("/Player/Canvas/SoldierUI/Clock/Text")->text; }
 
+WaveBanners& Banners() { return *Scene::Find("/Rounds")->Get<WaveBanners>(); }
+
 std::string BannerText(const Ref<SceneObject>& banner) {
     return banner->ActiveSelf() ? banner->FindDescendant("Text")->Get<Label>()->text : "(hidden)";
 }
 
 TEST_F(RoundsTest, RoundRunsThroughTimeOutToTheNextOnHostAndClient) {
     Host({.clients = 1, .quiet = true});
-    EXPECT_EQ(BannerText(Waves().waveStartUI), "(hidden)");
+    EXPECT_EQ(BannerText(Banners().waveStartUI), "(hidden)");
     Join(0);
     EXPECT_EQ(ClockText(), "∞");
     LiveRules().timeover = WaveManager::kVictory;
@@ -25,11 +28,11 @@ TEST_F(RoundsTest, RoundRunsThroughTimeOutToTheNextOnHostAndClient) {
     CountDown::time = 2;
     ASSERT_TRUE(AdvanceUntil([&] { return !Client(0).Run([] { return Waves().waveStarted; }); }, 4s));
     EXPECT_TRUE(Waves().IsVictoryLastWave());
-    EXPECT_EQ(Client(0).Run([] { return BannerText(Waves().waveCompleteUI); }), "Wave cleared");
+    EXPECT_EQ(Client(0).Run([] { return BannerText(Banners().waveCompleteUI); }), "Wave cleared");
 
     StartNextWave();
     Advance(0.2s);
-    EXPECT_EQ(Client(0).Run([] { return BannerText(Waves().waveStartUI); }), "Wave 2");
+    EXPECT_EQ(Client(0).Run([] { return BannerText(Banners().waveStartUI); }), "Wave 2");
     EXPECT_EQ(Client(0).Run([] { return Waves().wavesVictory; }), 2);
     EXPECT_GE(CountDown::time, LiveRules().time - 1);
 }

@@ -26,6 +26,7 @@
 #include "engine/scene/scene.h"
 #include "match/layers.h"
 #include "player/record_board.h"
+#include "player/wave_banners.h"
 
 namespace content {
 namespace {
@@ -107,10 +108,11 @@ void BuildRounds() {
     SceneObject& root = Scene::Create("Rounds");
     BuildRulesWindow(root.Add<RulesMenu>());
     auto& waves = root.Add<WaveManager>();
-    waves.waveStartUI = BuildWaveBanner("WaveStartUI", "wave_start");
-    waves.waveCompleteUI = BuildWaveBanner("WaveCompleteUI", "wave_end");
     waves.recordBoard = Scene::Find("/Player")->GetInChildren<RecordBoard>(Inactive::Include);
-    waves.restartMsgUI = Scene::Find("/Player")->FindDescendant("RestartMsg");
+    auto& banners = root.Add<WaveBanners>();
+    banners.waveStartUI = BuildWaveBanner("WaveStartUI", "wave_start");
+    banners.waveCompleteUI = BuildWaveBanner("WaveCompleteUI", "wave_end");
+    banners.restartMsgUI = Scene::Find("/Player")->FindDescendant("RestartMsg");
 }
 
 }  // namespace

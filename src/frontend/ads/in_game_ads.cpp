@@ -1,10 +1,16 @@
 #include "frontend/ads/in_game_ads.h"
 
+#include "director/wave_manager.h"
 #include "engine/ui/button.h"
 #include "frontend/visibility.h"
 #include "match/hub/network_player_ctrl.h"
 #include "player/menu_panel.h"
 #include "player/record_board.h"
+
+void InGameAds::OnWake() {
+    singleton = this;
+    WaveManager::waveStarting.Add(*this, [this] { resetAdItems.Raise(); });
+}
 
 void InGameAds::AdsMenuOnClick() { adsMenu->ActiveSelf() ? TurnOffAdsMenu() : TurnOnAdsMenu(); }
 

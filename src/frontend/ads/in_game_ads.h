@@ -31,7 +31,7 @@ public:
     void ReceiveServerCallback(const std::string& itemType, std::int16_t itemStateCode);
 
 private:
-    void OnWake() override { singleton = this; }
+    void OnWake() override;
 };
 
 /// On the button of one support item. It hides a child "Play" and shows a child "Use", if it has them.

@@ -47,6 +47,8 @@ void PlayerControl::OnWake() {
         if (zombieControlled && zombieTrans == &zombie) ZombieDeadExitControl();
     });
     UnitSync::zombieHandedOver.Add(*this, &PlayerControl::ZombieControl);
+    WaveManager::waveStarting.Add(*this, [this] { weaponAllocated = false; });
+    WaveManager::freezeEnds.Add(*this, &PlayerControl::FreezeButtonOnClick);
 }
 
 void PlayerControl::OnStart() {
