@@ -42,6 +42,9 @@ public:
     static inline Event<int> recoiled;
     /// A shot of the local player's soldier has hit a zombie; true on the head.
     static inline Event<bool> hitMarked;
+    /// The local player's gun has begun or ended a reload. With a listener, it takes the place of the holder's own
+    /// reload animation.
+    static inline Event<bool> localReloading;
 
     // Set by the template.
 

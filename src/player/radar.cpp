@@ -5,12 +5,18 @@
 #include "player/control/player_control.h"
 #include "units/enemy_state.h"
 #include "units/player_state.h"
+#include "units/unit_sync.h"
 
 namespace {
 
 constexpr Seconds kSweep = 2s;
 
 }  // namespace
+
+void Radar::OnStart() {
+    radarScript = this;
+    UnitSync::bodyTracked.Add(*this, &Radar::AddRadarUnit);
+}
 
 void Radar::OnFrame() { radar_Soldier->SetLocalEulerAngles({0, 0, cameraTrans->EulerAngles().y}); }
 

@@ -20,7 +20,7 @@ public:
     void AddRadarUnit(Ref<SceneObject> obj, bool isHuman);
 
 private:
-    void OnStart() override { radarScript = this; }
+    void OnStart() override;
     void OnFrame() override;
 };
 

@@ -34,6 +34,10 @@ public:
 
     /// The local player's soldier has died, and the player no longer steers it.
     static inline Event<> localSoldierLost;
+    /// The local player's soldier stands by a weapon that it may take up, of that key.
+    static inline Event<const std::string&> weaponOffered;
+    /// Slime has slowed the local player's soldier, or has worn off.
+    static inline Event<bool> localSlimed;
 
     static constexpr std::uint8_t kPrimary = 0;
     static constexpr std::uint8_t kSecondary = 1;

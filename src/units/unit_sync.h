@@ -22,6 +22,9 @@ class UnitSync : public net::Behaviour {
 public:
     /// The host has handed this peer's player the zombie of that body.
     static inline Event<Ref<SceneObject>> zombieHandedOver;
+    /// A body that this peer's player may follow on the map has entered the match; true for a soldier. Neither the
+    /// player's own soldier nor a stealthy zombie is one.
+    static inline Event<Ref<SceneObject>, bool> bodyTracked;
 
     enum class UnitTypy { Soldier, Zombie };
 

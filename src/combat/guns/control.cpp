@@ -8,7 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "match/hub/network_player_ctrl.h"
-#include "player/control/player_control.h"
+#include "units/local_player.h"
 #include "units/player_state.h"
 
 namespace {
@@ -69,7 +69,7 @@ void Guns::SetVisible(bool visible) {
 
 bool Guns::BelongsToLocalPlayer() const { return NetworkPlayerCtrl::IsOwnId(unitNetID); }
 
-bool Guns::HolderIsLocalSoldier() const { return playerState && PlayerControl::player == &playerState->Object(); }
+bool Guns::HolderIsLocalSoldier() const { return playerState && LocalPlayer::soldier == &playerState->Object(); }
 
 void Guns::OnFrame() {
     if (unitDetecting) return;
@@ -87,12 +87,12 @@ void Guns::ShowAmmo(std::string text) {
 void Guns::TakePlayerInput() {
     ShowAmmo(fmt::format("{}/{}", ammo, maxAmmo));
     if (isServerCtrl) {
-        RepeatWhile<&Guns::Fire>(PlayerControl::fired);
+        RepeatWhile<&Guns::Fire>(LocalPlayer::fired);
     } else {
-        RepeatWhile<&Guns::ClientPlayerFireSim>(PlayerControl::fired);
+        RepeatWhile<&Guns::ClientPlayerFireSim>(LocalPlayer::fired);
     }
 
-    if (!std::exchange(PlayerControl::reload, false)) return;
+    if (!std::exchange(LocalPlayer::reload, false)) return;
     if (isServerCtrl) {
         ClientPlayerReloadCheck();
     } else if (!isReloading) {

@@ -6,7 +6,6 @@
 #include "combat/unit_voice.h"
 #include "director/rules/rules_menu.h"
 #include "engine/animation/animator.h"
-#include "player/control/player_control.h"
 #include "units/player_state.h"
 
 namespace {
@@ -44,10 +43,7 @@ Seconds Guns::ReloadDuration() const {
 
 void Guns::ShowReloading(bool reloading) {
     isReloading = reloading;
-    const auto& control = PlayerControl::singleton;
-    if (!aiControlled && BelongsToLocalPlayer() && control) {
-        return reloading ? control->ReloadAnim() : control->ReloadAnimStop();
-    }
+    if (!aiControlled && BelongsToLocalPlayer() && !localReloading.Empty()) return localReloading.Raise(reloading);
     if (unitAnimator) unitAnimator->SetBool("huReload", reloading);
     if (aiControlled && playerState) reloading ? playerState->SetReloadT() : playerState->SetReloadF();
 }

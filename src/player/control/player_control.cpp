@@ -49,6 +49,9 @@ void PlayerControl::OnWake() {
     UnitSync::zombieHandedOver.Add(*this, &PlayerControl::ZombieControl);
     WaveManager::waveStarting.Add(*this, [this] { weaponAllocated = false; });
     WaveManager::freezeEnds.Add(*this, &PlayerControl::FreezeButtonOnClick);
+    PlayerState::weaponOffered.Add(*this, &PlayerControl::ShowReplaceWeaponUI);
+    PlayerState::localSlimed.Add(*this, [this](bool slimed) { slimed ? MucusUIEnable() : MucusUIDisable(); });
+    Guns::localReloading.Add(*this, [this](bool reloading) { reloading ? ReloadAnim() : ReloadAnimStop(); });
 }
 
 void PlayerControl::OnStart() {

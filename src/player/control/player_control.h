@@ -9,6 +9,7 @@
 #include "engine/scene/template.h"
 #include "player/control/pose_relay.h"
 #include "player/control/touch_stick.h"
+#include "units/local_player.h"
 
 class Animator;
 class Button;
@@ -34,15 +35,15 @@ public:
     static inline bool soldierControlled = false;
     static inline bool zombieControlled = false;
     /// The soldier's gun repeats its shot while this is set.
-    static inline bool fired = false;
+    static inline bool& fired = LocalPlayer::fired;
     /// The gun clears this when it takes the request up.
-    static inline bool reload = false;
+    static inline bool& reload = LocalPlayer::reload;
     /// The weapon in hand has a scope.
     static inline bool isSniper = false;
     /// Degrees a second for each unit of look input.
     static inline float sightSpeed = 10;
     /// The body of the player's soldier. On a client its unit record sets this, and the controls are bound soon after.
-    static inline Ref<SceneObject> player;
+    static inline Ref<SceneObject>& player = LocalPlayer::soldier;
 
     /// The elements of `soldierButtons` and `observerButtons` that have rules of their own.
     static constexpr std::size_t kGrenadeButton = 5, kSelfDestructButton = 7;

@@ -7,10 +7,9 @@
 #include "engine/physics/rigid_body.h"
 #include "match/data_temp.h"
 #include "match/hub/network_player_ctrl.h"
-#include "player/control/player_control.h"
-#include "player/radar.h"
 #include "units/body_pools.h"
 #include "units/enemy_state.h"
+#include "units/local_player.h"
 #include "units/player_state.h"
 #include "units/unit_sync.h"
 #include "units/unit_sync_add.h"
@@ -24,10 +23,6 @@ constexpr Seconds kFirstSlotReport = 0.1s, kSlotReportPeriod = 0.5s;
 constexpr auto kFallbackSoldier = static_cast<std::uint8_t>(PlayerState::CharacterType::Ranger);
 
 Ref<SceneObject> TakeFrom(const Ref<ObjectPool>& pool) { return pool ? pool->GetObject() : nullptr; }
-
-void ShowOnRadar(const Ref<SceneObject>& body, bool isHuman) {
-    if (Radar::radarScript) Radar::radarScript->AddRadarUnit(body, isHuman);
-}
 
 }  // namespace
 
@@ -77,7 +72,7 @@ void UnitSync::AttachSoldier(PlayerState& soldier) {
     if (isPlayerObj) soldier.TurnToPlayerControl();
     if (isPlayerObj && !IsOwnSoldier()) AttachNameTag();
     obj->SetActive(true);
-    if (!IsOwnSoldier()) ShowOnRadar(obj, /*isHuman=*/true);
+    if (!IsOwnSoldier()) bodyTracked.Raise(obj, /*isHuman=*/true);
 }
 
 void UnitSync::AttachZombie(EnemyState& zombie) {
@@ -89,7 +84,7 @@ void UnitSync::AttachZombie(EnemyState& zombie) {
     zombie.rigid->SetKinematic(true);
     obj->SetRotation(startRotation);
     obj->SetActive(true);
-    if (zombie.enemyType != EnemyState::EnemyType::Stealth) ShowOnRadar(obj, /*isHuman=*/false);
+    if (zombie.enemyType != EnemyState::EnemyType::Stealth) bodyTracked.Raise(obj, /*isHuman=*/false);
 }
 
 void UnitSync::BringUpHostSoldier() {
@@ -128,7 +123,7 @@ Routine UnitSync::ClientCreatDelay() {
     soldier.capsule->SetEnabled(!IsOwnSoldier());
     AttachSoldier(soldier);
     soldier.ClientReInvoke();
-    if (IsOwnSoldier()) PlayerControl::player = obj;
+    if (IsOwnSoldier()) LocalPlayer::soldier = obj;
 }
 
 Routine UnitSync::ClientCreatZbDelay() {

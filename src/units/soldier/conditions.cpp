@@ -5,7 +5,6 @@
 #include "engine/navigation/nav_agent.h"
 #include "match/data_temp.h"
 #include "match/hub/network_player_ctrl.h"
-#include "player/control/player_control.h"
 #include "units/enemy_state.h"
 #include "units/player_state.h"
 #include "units/unit_sync.h"
@@ -45,8 +44,7 @@ bool PlayerState::CatchedRecently() const { return IsPending<&PlayerState::Reset
 void PlayerState::SetSpeed(float speed, bool slimed) {
     speedCurrent = speed;
     if (nav->Enabled()) nav->speed = speed;
-    const auto control = PlayerControl::singleton;
-    if (control && IsLocalPlayers()) slimed ? control->MucusUIEnable() : control->MucusUIDisable();
+    if (IsLocalPlayers()) localSlimed.Raise(slimed);
 }
 
 void PlayerState::SpeedDown() {

@@ -6,7 +6,7 @@
 #include "engine/physics/physics.h"
 #include "match/hub/network_player_ctrl.h"
 #include "match/layers.h"
-#include "player/control/player_control.h"
+#include "units/local_player.h"
 #include "units/player_state.h"
 
 namespace {
@@ -35,7 +35,7 @@ bool PlayerState::CheckMeleeing() const { return IsPending<&PlayerState::SetMele
 
 void PlayerState::MeleeDetect() {
     if (IsPending<&PlayerState::MeleeCD>() || !WaveRuns() || UnitsAreFrozen() || isCatched) return;
-    if (IsLocalPlayers() && PlayerControl::fired) return;
+    if (IsLocalPlayers() && LocalPlayer::fired) return;
     if (Physics::OverlapSphere(Position() + kReachCenter, kReach, MaskOf(Layer::kZombie)).empty()) return;
     StartMelee();
     if (aiControlled) gunScript->AIFireStop();

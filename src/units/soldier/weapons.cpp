@@ -6,7 +6,7 @@
 #include "combat/weapons_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
-#include "player/control/player_control.h"
+#include "units/local_player.h"
 #include "units/player_state.h"
 #include "units/unit_sync.h"
 
@@ -138,8 +138,7 @@ void PlayerState::ShieldMeshRendererEnable() { gunScript->SetVisible(true); }
 
 void PlayerState::DetectWeapon(const std::string& replaceTarget, Ref<GunStandard> stand) {
     gunStandard = stand;
-    if (!aiControlled && PlayerControl::player == &Object())
-        PlayerControl::singleton->ShowReplaceWeaponUI(replaceTarget);
+    if (!aiControlled && LocalPlayer::soldier == &Object()) weaponOffered.Raise(replaceTarget);
 }
 
 void PlayerState::ReplaceWeapon(const std::string& replaceTarget) {
