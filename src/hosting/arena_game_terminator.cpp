@@ -12,6 +12,8 @@ namespace {
 constexpr auto kLongestRun = 7200s;
 constexpr int kMostUnits = 35;
 constexpr auto kFirstConnectionCheck = 6s;
+/// Until the first player comes nobody sees the match, which then runs on at a third of a game server's frame rate.
+constexpr int kWaitingFrameRate = 10;
 
 void QuitWithError(std::string_view reason) {
     Logs::Error(reason);
@@ -23,7 +25,10 @@ void QuitWithError(std::string_view reason) {
 void ArenaGameTerminator::OnStart() {
     if (!Lattice::NexaSpawnersServer::IsSpawnedProccess()) return Object().Destroy();
     if (!Room) return Logs::Error("Room is not set");
-    Room->PlayerJoined.Add(*this, [this](const ArenaNexaPlayer&) { hasFirstPlayerShowedUp = true; });
+    Room->PlayerJoined.Add(*this, [this](const ArenaNexaPlayer&) {
+        if (!std::exchange(hasFirstPlayerShowedUp, true)) Application::targetFrameRate = playingFrameRate;
+    });
+    playingFrameRate = std::exchange(Application::targetFrameRate, kWaitingFrameRate);
     Room->PlayerLeft.Add(*this, [this](const ArenaNexaPlayer&) { OnPlayerLeft(); });
 
     using Self = ArenaGameTerminator;

@@ -4,7 +4,8 @@
 
 class ArenaGameRoom;
 
-/// Ends a spawned game server that is of no use any more. In any other process it removes its own object.
+/// Ends a spawned game server that is of no use any more, and keeps its frame rate low until the first player comes. In
+/// any other process it removes its own object.
 class ArenaGameTerminator : public Component {
 public:
     Ref<ArenaGameRoom> Room;
@@ -26,4 +27,5 @@ private:
     void StopServerAfterSpecifiedTime();
 
     bool hasFirstPlayerShowedUp = false;
+    int playingFrameRate = 0;
 };

@@ -76,6 +76,28 @@ TEST_P(Termination, EndsTheProcessOnTime) {
 
 INSTANTIATE_TEST_SUITE_P(Rules, Termination, testing::ValuesIn(kRules), testing::PrintToStringParamName());
 
+using WaitingServer = EngineTest;
+
+TEST_F(WaitingServer, FramesAtAThirdOfItsRateUntilTheFirstPlayerComes) {
+    Lattice::Nexa::Args() = Lattice::NexaArgs({"-nexaSpawnCode", "code"});
+    const int playing = std::exchange(Application::targetFrameRate, 30);
+    SceneObject& server = Scene::Create("Server");
+    server.Add<net::Manager>();
+    auto& room = server.Add<SeatedRoom>();
+    room.IsRoomRegistered = true;
+    auto& terminator = server.Add<ArenaGameTerminator>();
+    terminator.Room = room;
+    terminator.TerminateIfNotConnected = false;
+    StepFrame();
+    EXPECT_EQ(Application::targetFrameRate, 10);
+    room.Seat();
+    EXPECT_EQ(Application::targetFrameRate, 30);
+    Application::targetFrameRate = 60;  // Whatever changes it later is not undone by the next player.
+    room.Seat();
+    EXPECT_EQ(Application::targetFrameRate, 60);
+    Application::targetFrameRate = playing;
+}
+
 using GameServerStart = EngineTest;
 
 TEST_F(GameServerStart, WithoutAGameSceneTheProcessEnds) {
