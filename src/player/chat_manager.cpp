@@ -6,6 +6,7 @@
 #include "framework/core/text_rules.h"
 #include "frontend/effects/words_alpha.h"
 #include "match/data_base.h"
+#include "match/hub/hub_news.h"
 #include "match/hub/network_player_ctrl.h"
 
 namespace {
@@ -13,6 +14,12 @@ namespace {
 constexpr std::size_t kMostLines = 6;
 
 }  // namespace
+
+void ChatManager::OnWake() {
+    singleton = this;
+    HubNews::chatLine.Add(*this, &ChatManager::ShowMessage);
+    HubNews::consoleLine.Add(*this, &ChatManager::ShowConsoleMessage);
+}
 
 void ChatManager::StartTyping() {
     chatButton->Object().SetActive(true);

@@ -30,7 +30,7 @@ public:
     void ClearAllMessage();
 
 private:
-    void OnWake() override { singleton = this; }
+    void OnWake() override;
     Label& AddLine(const Template& recipe, std::string text);
 
     /// Oldest first.

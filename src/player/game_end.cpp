@@ -3,12 +3,15 @@
 #include "engine/ui/label.h"
 #include "match/data_base.h"
 #include "match/data_temp.h"
+#include "match/hub/hub_news.h"
 #include "match/hub/network_player_ctrl.h"
 #include "units/player_state.h"
 
 void GameEnd::OnStart() {
     endScript = this;
     PlayerState::localSoldierLost.Add(*this, [this] { ++deadTimes; });
+    HubNews::matchEnded.Add(*this, &GameEnd::SendPlayerInfo);
+    HubNews::endRows.Add(*this, &GameEnd::ShowPlayersInfo);
 }
 
 void GameEnd::SendPlayerInfo(bool isVictory) {

@@ -3,6 +3,7 @@
 #include "director/wave_manager.h"
 #include "engine/ui/button.h"
 #include "frontend/visibility.h"
+#include "match/hub/hub_news.h"
 #include "match/hub/network_player_ctrl.h"
 #include "player/menu_panel.h"
 #include "player/record_board.h"
@@ -10,6 +11,7 @@
 void InGameAds::OnWake() {
     singleton = this;
     WaveManager::waveStarting.Add(*this, [this] { resetAdItems.Raise(); });
+    HubNews::adItemAnswered.Add(*this, &InGameAds::ReceiveServerCallback);
 }
 
 void InGameAds::AdsMenuOnClick() { adsMenu->ActiveSelf() ? TurnOffAdsMenu() : TurnOnAdsMenu(); }

@@ -1,5 +1,5 @@
-#include "frontend/ads/in_game_ads.h"
 #include "match/data_temp.h"
+#include "match/hub/hub_news.h"
 #include "match/hub/network_player_ctrl.h"
 #include "units/enemy_state.h"
 #include "units/player_state.h"
@@ -65,7 +65,7 @@ void NetworkPlayerCtrl::UseAdItem(const std::string& adItemType) {
 }
 
 void NetworkPlayerCtrl::TargetAdItemCallback(const std::string& adItemType, std::int16_t itemStateCode) {
-    if (InGameAds::singleton) InGameAds::singleton->ReceiveServerCallback(adItemType, itemStateCode);
+    HubNews::adItemAnswered.Raise(adItemType, itemStateCode);
 }
 
 void NetworkPlayerCtrl::ResetAdItemTypes() {

@@ -9,8 +9,8 @@
 #include "director/wave_manager.h"
 #include "match/data_base.h"
 #include "match/data_temp.h"
+#include "match/hub/hub_news.h"
 #include "match/hub/network_player_ctrl.h"
-#include "player/control/player_control.h"
 #include "units/player_state.h"
 
 using Hub = NetworkPlayerCtrl;
@@ -77,7 +77,7 @@ void NetworkPlayerCtrl::ChangeUnitAmount() {
 }
 
 void NetworkPlayerCtrl::RpcSyncUnitsAmount(int huAmount, int zbAmount) {
-    PlayerControl::singleton->ChangeUnitsAmountUI(huAmount, zbAmount);
+    HubNews::unitsCounted.Raise(huAmount, zbAmount);
 }
 
 void NetworkPlayerCtrl::RpcSyncAISoldierAmount(int amount) {
@@ -90,7 +90,7 @@ void NetworkPlayerCtrl::CmdGetSoldierPosition(std::uint32_t id) {
 }
 
 void NetworkPlayerCtrl::RpcSendSoldierPosition(std::uint32_t id, Vector3 pos) {
-    if (IsOwnId(id)) PlayerControl::singleton->ResetObserverPosition(pos);
+    if (IsOwnId(id)) HubNews::observerPlaced.Raise(pos);
 }
 
 // The map
@@ -118,6 +118,6 @@ void NetworkPlayerCtrl::RpcCreatInfectionEffect(Vector3 pos) {
 }
 
 void NetworkPlayerCtrl::RpcEnableNukeEffectUI() {
-    if (PlayerControl::singleton) PlayerControl::singleton->EnableNukeEffectUI();
+    HubNews::nukeDropped.Raise();
     if (SoundEffects::singleton) SoundEffects::singleton->PlaySoundEffect("nuke");
 }

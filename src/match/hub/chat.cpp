@@ -1,7 +1,7 @@
 #include "match/bad_words_filter.h"
 #include "match/data_temp.h"
+#include "match/hub/hub_news.h"
 #include "match/hub/network_player_ctrl.h"
-#include "player/chat_manager.h"
 
 using Hub = NetworkPlayerCtrl;
 
@@ -24,9 +24,9 @@ void NetworkPlayerCtrl::CmdPlayerSendChatMessage(const std::string& /*playerName
 }
 
 void NetworkPlayerCtrl::RpcServerSyncChatMessage(const std::string& playerName, const std::string& msg) {
-    ChatManager::singleton->ShowMessage(playerName, msg);
+    HubNews::chatLine.Raise(playerName, msg);
 }
 
 void NetworkPlayerCtrl::RpcServerSyncConsoleMessage(const std::string& msg, Color msgColor) {
-    ChatManager::singleton->ShowConsoleMessage(msg, msgColor);
+    HubNews::consoleLine.Raise(msg, msgColor);
 }

@@ -3,9 +3,9 @@
 #include "combat/object_sync.h"
 #include "match/data_base.h"
 #include "match/data_temp.h"
+#include "match/hub/hub_news.h"
 #include "match/hub/network_player_ctrl.h"
 #include "match/hub/plausible.h"
-#include "player/control/player_control.h"
 #include "units/player_state.h"
 #include "units/unit_sync.h"
 
@@ -110,6 +110,4 @@ void NetworkPlayerCtrl::SendHitMarkerMessage(std::uint32_t netId) {
     ToOne<&Hub::TargetHitMarkMessage>(DataTemp::dataTemp->GetPlayerConnection(netId));
 }
 
-void NetworkPlayerCtrl::TargetHitMarkMessage() {
-    if (PlayerControl::singleton) PlayerControl::singleton->ShowHitmarker(/*isHeadshot=*/false);
-}
+void NetworkPlayerCtrl::TargetHitMarkMessage() { HubNews::hitConfirmed.Raise(); }

@@ -6,9 +6,9 @@
 #include "director/squads/group_data.h"
 #include "engine/scene/scene.h"
 #include "match/data_temp.h"
+#include "match/hub/hub_news.h"
 #include "match/hub/network_player_ctrl.h"
 #include "match/hub/plausible.h"
-#include "player/control/player_control.h"
 #include "units/player_state.h"
 
 using Hub = NetworkPlayerCtrl;
@@ -68,15 +68,15 @@ void NetworkPlayerCtrl::PlayerSpawnSoldierRequest() {
 }
 
 void NetworkPlayerCtrl::RpcPlayerSpawnSoldierRequestCallback(bool allow, std::uint32_t instanceId) {
-    if (IsOwnId(instanceId)) PlayerControl::singleton->SpawnPlayerCtlUnit(allow);
+    if (IsOwnId(instanceId)) HubNews::soldierSpawnAnswered.Raise(allow);
 }
 
 void NetworkPlayerCtrl::RpcUnitsReachedMaxMsg(std::uint32_t instanceId) {
-    if (IsOwnId(instanceId)) PlayerControl::singleton->UnitsReachedMaxMsg();
+    if (IsOwnId(instanceId)) HubNews::unitsAtMax.Raise();
 }
 
 void NetworkPlayerCtrl::RpcNoMoreUnitMsg(std::uint32_t instanceId, bool isHuman) {
-    if (IsOwnId(instanceId)) PlayerControl::singleton->NoMoreUnitMsg(isHuman);
+    if (IsOwnId(instanceId)) HubNews::noMoreUnits.Raise(isHuman);
 }
 
 Ref<GroupData> NetworkPlayerCtrl::OwnSquad(const std::string& groupName) const {

@@ -3,8 +3,8 @@
 #include "match/bad_words_filter.h"
 #include "match/data_base.h"
 #include "match/data_temp.h"
+#include "match/hub/hub_news.h"
 #include "match/hub/network_player_ctrl.h"
-#include "player/game_end.h"
 
 using Hub = NetworkPlayerCtrl;
 
@@ -81,7 +81,7 @@ void NetworkPlayerCtrl::TargetSendHeroItems(std::vector<HeroItem> heroItems) {
 
 // The end screen. No rule ends a match this way; players see the score board after each round instead.
 
-void NetworkPlayerCtrl::RpcServerSendEndMsg(bool isVictory) { GameEnd::endScript->SendPlayerInfo(isVictory); }
+void NetworkPlayerCtrl::RpcServerSendEndMsg(bool isVictory) { HubNews::matchEnded.Raise(isVictory); }
 
 void NetworkPlayerCtrl::CmdSendPlayerInfoToServer(bool /*isCommander*/, const std::string& playerName, int deadTimes,
                                                   int income) {
@@ -97,5 +97,5 @@ void NetworkPlayerCtrl::CmdSendPlayerInfoToServer(bool /*isCommander*/, const st
 
 void NetworkPlayerCtrl::RpcServerPlayerInfoCallBack(const std::vector<std::string>& playerName,
                                                     const std::vector<int>& deadTimes, const std::vector<int>& income) {
-    GameEnd::endScript->ShowPlayersInfo(playerName, deadTimes, income);
+    HubNews::endRows.Raise(playerName, deadTimes, income);
 }

@@ -7,10 +7,10 @@
 #include "engine/ui/label.h"
 #include "match/data_base.h"
 #include "match/data_temp.h"
+#include "match/hub/hub_news.h"
 #include "match/hub/network_player_ctrl.h"
 #include "match/net_discovery.h"
 #include "match/unique_list.h"
-#include "player/control/player_control.h"
 
 using Hub = NetworkPlayerCtrl;
 
@@ -36,7 +36,7 @@ void NetworkPlayerCtrl::OnStart() {
 void NetworkPlayerCtrl::OnStartLocalPlayer() {
     networkCtrl = this;
     netID = NetId();
-    PlayerControl::singleton->isServerCtrl = IsServer();
+    HubNews::localStarted.Raise(IsServer());
     if (IsServer()) StartHostTimers();
 
     ToHost<&Hub::CmdSendPlayerVerificationToServer>(PlayerVerification{DataBase::dataBaseScript->version});

@@ -2,9 +2,9 @@
 #include "director/wave_manager.h"
 #include "match/bad_words_filter.h"
 #include "match/data_temp.h"
+#include "match/hub/hub_news.h"
 #include "match/hub/network_player_ctrl.h"
 #include "match/hub/plausible.h"
-#include "player/control/player_control.h"
 #include "units/enemy_state.h"
 #include "units/player_state.h"
 #include "units/unit_sync.h"
@@ -72,7 +72,7 @@ void NetworkPlayerCtrl::RpcServerReplaceAICallback(std::uint32_t networkID, Vect
                                                    std::uint8_t specificity, const std::string& primaryW,
                                                    const std::string& secondaryW) {
     if (!IsOwnId(networkID)) return;
-    PlayerControl::singleton->ReplaceAIUnit(startPos, resistance, specificity, primaryW, secondaryW);
+    HubNews::aiSoldierTaken.Raise(startPos, resistance, specificity, primaryW, secondaryW);
 }
 
 void NetworkPlayerCtrl::ReplaceError() {

@@ -11,6 +11,7 @@
 #include "engine/ui/input_field.h"
 #include "match/data_base.h"
 #include "match/data_temp.h"
+#include "match/hub/hub_news.h"
 #include "match/hub/network_player_ctrl.h"
 #include "player/camera_collider.h"
 #include "units/enemy_state.h"
@@ -52,6 +53,19 @@ void PlayerControl::OnWake() {
     PlayerState::weaponOffered.Add(*this, &PlayerControl::ShowReplaceWeaponUI);
     PlayerState::localSlimed.Add(*this, [this](bool slimed) { slimed ? MucusUIEnable() : MucusUIDisable(); });
     Guns::localReloading.Add(*this, [this](bool reloading) { reloading ? ReloadAnim() : ReloadAnimStop(); });
+    ListenToHub();
+}
+
+void PlayerControl::ListenToHub() {
+    HubNews::localStarted.Add(*this, [this](bool isServer) { isServerCtrl = isServer; });
+    HubNews::unitsCounted.Add(*this, &PlayerControl::ChangeUnitsAmountUI);
+    HubNews::observerPlaced.Add(*this, &PlayerControl::ResetObserverPosition);
+    HubNews::nukeDropped.Add(*this, &PlayerControl::EnableNukeEffectUI);
+    HubNews::hitConfirmed.Add(*this, [this] { ShowHitmarker(/*isHeadshot=*/false); });
+    HubNews::soldierSpawnAnswered.Add(*this, &PlayerControl::SpawnPlayerCtlUnit);
+    HubNews::unitsAtMax.Add(*this, &PlayerControl::UnitsReachedMaxMsg);
+    HubNews::noMoreUnits.Add(*this, &PlayerControl::NoMoreUnitMsg);
+    HubNews::aiSoldierTaken.Add(*this, &PlayerControl::ReplaceAIUnit);
 }
 
 void PlayerControl::OnStart() {

@@ -179,6 +179,8 @@ public:
 private:
     // player_control.cpp
     void OnWake() override;
+    /// The host's calls to this player's hub that the controls show.
+    void ListenToHub();
     void OnStart() override;
     void OnFrame() override;
     void OnLateFrame() override;
