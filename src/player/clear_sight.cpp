@@ -40,12 +40,15 @@ float ClearSight::Wanted() const {
     const Vector3 sight = own->Position() + kUp * kMiddleHeight - eye;
     const float across = Length(Flat(sight));
     if (across <= kShortOfOwn) return kNearFade;
+    // An ally nearer to the eye than the own soldier fills the view even beside the line of sight, and covers the HUD.
+    const float clear = Length(sight) - kShortOfOwn;
+    if (Distance(eye, Position() + kUp * kMiddleHeight) < clear) return std::max(kNearFade, clear);
     const float along = Dot(Flat(Position() - eye), Flat(sight)) / (across * across);
     if (along <= 0 || along >= 1) return kNearFade;
     const Vector3 passing = eye + sight * along;
     const bool inTheWay = Length(Flat(Position() - passing)) < kBodyReach && passing.y > Position().y &&
                           passing.y < Position().y + kHeight;
-    return inTheWay ? std::max(kNearFade, Length(sight) - kShortOfOwn) : kNearFade;
+    return inTheWay ? std::max(kNearFade, clear) : kNearFade;
 }
 
 void ClearSight::Apply(float fade) {

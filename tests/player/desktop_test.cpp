@@ -84,7 +84,7 @@ TEST_F(Desktop, TheHintOfAimingGoesInTimeAndTheGrenadeKeySaysWhenNoGrenadeIsEqui
     EXPECT_EQ(hint.text, "");
 }
 
-TEST_F(Desktop, AnAllyBetweenTheCameraAndTheOwnSoldierFadesAsFarAsTheOwnSoldier) {
+TEST_F(Desktop, AnAllyBetweenOrBesideTheCameraAndTheOwnSoldierFadesAsFarAsTheOwnSoldier) {
     const auto fades = [](const PlayerState& unit) {
         std::set<float> found;
         for (const auto& drawable : unit.Object().GetAllInChildren<Drawable>(Inactive::Include))
@@ -94,12 +94,17 @@ TEST_F(Desktop, AnAllyBetweenTheCameraAndTheOwnSoldierFadesAsFarAsTheOwnSoldier)
     const float behind = Distance(Camera::Main()->Position(), soldier->Position());
     const PlayerState& between = SpawnSoldier({.at = soldier->Position() - lane * (behind / 2)});
     const PlayerState& ahead = SpawnSoldier({.at = soldier->Position() + lane * 3.f});
+    const Vector3 side = Normalized(Cross(kUp, lane));
+    const PlayerState& beside = SpawnSoldier({.at = soldier->Position() - lane * (behind * 0.8f) + side * 1.2f});
     Advance(0.5s);
     EXPECT_EQ(fades(*soldier), std::set{ClearSight::kNearFade});
     // Farther off, only what it held when it came may fade; that no more than near the eye.
     EXPECT_EQ(*fades(ahead).rbegin(), ClearSight::kNearFade);
     EXPECT_GT(*fades(between).begin(), behind / 2);
     EXPECT_LT(*fades(between).rbegin(), behind);
+    // Off the line of sight but by the lens it would fill a third of the view.
+    EXPECT_GT(*fades(beside).begin(), ClearSight::kNearFade);
+    EXPECT_LT(*fades(beside).rbegin(), behind);
 }
 
 TEST_F(Desktop, KeysChooseTheGaitAndItsSpeed) {
