@@ -4,6 +4,7 @@
 #include "director/count_down.h"
 #include "director/wave_manager.h"
 #include "engine/ui/label.h"
+#include "engine/ui/picture.h"
 #include "frontend/ads/in_game_ads.h"
 #include "frontend/languages.h"
 #include "frontend/line.h"
@@ -138,6 +139,9 @@ void RecordBoard::FillRows(const std::vector<PlayerStats>& ranked) {
         name.text = stats.name;
         name.bold = hub && stats.networkID == hub->mvpID;
         name.color = !stats.isAlive ? deadColor : stats.isHero ? heroColor : name.bold ? highlightColor : normalColor;
+        // Players on one network often keep the same name: the own row is framed.
+        if (const auto frame = playerElementList[i]->Object().Get<Picture>())
+            frame->borderColor = NetworkPlayerCtrl::IsOwnId(stats.networkID) ? highlightColor : kClear;
     }
     for (const ScoreColumn& column : kColumns) {
         if (!column.value) continue;

@@ -1,6 +1,7 @@
 #include "director/count_down.h"
 #include "director/wave_manager.h"
 #include "engine/ui/label.h"
+#include "engine/ui/picture.h"
 #include "frontend/languages.h"
 #include "frontend/line.h"
 #include "match/player_data.h"
@@ -55,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(ScoreBoard, ItMarksTheBestAndAwardsOneLessThanTheMostItShows) {
+TEST_F(ScoreBoard, ItMarksTheBestAndFramesTheOwnRowAndAwardsOneLessThanTheMostItShows) {
     Host({.difficulty = 2, .quiet = true});
     GiveHostSoldier();
     Store().Save();
@@ -71,6 +72,8 @@ TEST_F(ScoreBoard, ItMarksTheBestAndAwardsOneLessThanTheMostItShows) {
     EXPECT_EQ(rows[0]->playerName->text, "Me");
     EXPECT_TRUE(rows[0]->playerKill->bold && !rows[0]->playerAssist->bold && rows[1]->playerAssist->bold);
     EXPECT_EQ(rows[1]->playerName->color, Board().deadColor);
+    EXPECT_EQ(rows[0]->Object().Get<Picture>()->borderColor, Board().highlightColor);
+    EXPECT_EQ(rows[1]->Object().Get<Picture>()->borderColor, kClear);
     EXPECT_EQ(Board().detailT->text, "Isolated - Survival - Hard 1");
     EXPECT_EQ(Board().timeT->text, "Time: 09:59");
     EXPECT_EQ(Board().expT->text, "EXP: 2000");

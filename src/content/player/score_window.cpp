@@ -20,7 +20,9 @@ ui::Node InColumn(ui::Node text, const ScoreColumn& column) {
 }
 
 void BuildRow(SceneObject& object) {
-    const auto row = ui::Node(object).Background(ui::kCard).Height(kRowHeight).Pad(kRowPadding, 0).Row(kColumnGap);
+    // The border marks the player's own row, which the board draws in its highlight colour.
+    const auto row =
+        ui::Node(object).Background(ui::kCard).Border(kClear, 2).Height(kRowHeight).Pad(kRowPadding, 0).Row(kColumnGap);
     auto& element = row.Add<PlayerElementUI>();
     for (const ScoreColumn& column : ScoreColumns()) element.*column.cell = InColumn(row.Text(""), column);
 }
