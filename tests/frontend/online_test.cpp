@@ -143,7 +143,7 @@ TEST_F(TitleOnline, APlayerCreatesAGameAndEntersIt) {
     const auto field = [&](const char* fieldName) { return ui::Node(*form.Object().FindDescendant(fieldName)); };
     TypeInto(field("RoomName"), "  ab  ");
     ClickOn(form["Buttons/Create"]);
-    EXPECT_EQ(TakeDialog(), "Invalid length of game name, shoul be between 3 and 14");
+    EXPECT_EQ(TakeDialog(), "Invalid length of game name, should be between 3 and 14");
     TypeInto(field("RoomName"), " Night shift ");
     Choose(field("Mode"), 1);
     ClickOn(form["Buttons/Create"]);

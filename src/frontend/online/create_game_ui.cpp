@@ -64,7 +64,7 @@ std::string CreateGameUi::Objection(const std::string& name, int players) const 
     if (RequireAuthentication && !Nexa::Client().Auth.IsLoggedIn()) return "You have disconnected from the server";
     const auto length = static_cast<int>(TextRules::Utf16Length(name));
     if (name.empty() || length < MinNameLength || length > MaxNameLength) {
-        return fmt::format("Invalid length of game name, shoul be between {} and {}", MinNameLength, MaxNameLength);
+        return fmt::format("Invalid length of game name, should be between {} and {}", MinNameLength, MaxNameLength);
     }
     if (players < MaxPlayersLowerLimit || players > MaxPlayersUpperLimit) {
         return fmt::format("Invalid number of max players. Value should be between {} and {}", MaxPlayersLowerLimit,
