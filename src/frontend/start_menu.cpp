@@ -14,6 +14,7 @@
 #include "frontend/languages.h"
 #include "frontend/name_lines.h"
 #include "frontend/visibility.h"
+#include "hosting/arena_room_connector.h"
 #include "match/data_base.h"
 #include "match/map_names.h"
 #include "match/net_discovery.h"
@@ -45,7 +46,21 @@ void StopDiscovery() {
 
 }  // namespace
 
-std::string StartMenu::GetMapName(int index) { return std::string(kMapNames[IsIndexOf(kMapNames, index) ? index : 0]); }
+std::string StartMenu::GetMapName(int index) { return MapNameAt(index); }
+
+void StartMenu::OnWake() {
+    startMenuScript = this;
+    NetDiscovery::hostAnswered.Add(*this, &StartMenu::ShowHostAnswered);
+    ArenaRoomConnector::roomSceneLoading.Add(*this, [this] { onlineLoading->SetActive(true); });
+}
+
+void StartMenu::ShowHostAnswered(const DiscoveryResponse& response) {
+    LoadingChangeMap(response.gameMap);
+    LoadingChangeMode(response.gameMode);
+    LoadingChangeDifficulty(response.gameDifficulty);
+    LoadingApplyModeAndDifficulty();
+    loading->SetActive(true);
+}
 
 void StartMenu::OnStart() {
     Store().Inital();

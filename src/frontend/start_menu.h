@@ -8,6 +8,7 @@
 
 class Dropdown;
 class Label;
+struct DiscoveryResponse;
 
 /// The title scene's way into a solo or local-network match, and its loading screen.
 class StartMenu : public Component {
@@ -71,7 +72,8 @@ public:
     void Exit();
 
 private:
-    void OnWake() override { startMenuScript = this; }
+    void OnWake() override;
+    void ShowHostAnswered(const DiscoveryResponse& response);
     void OnStart() override;
     void OnFrame() override;
     void DescribeOwnChoices();

@@ -3,7 +3,6 @@
 #include "engine/scene/scene.h"
 #include "framework/core/nexa_dict_keys.h"
 #include "framework/services/nexa_client.h"
-#include "frontend/start_menu.h"
 #include "hosting/arena_game_room.h"
 
 namespace {
@@ -50,7 +49,7 @@ void ArenaRoomConnector::ConnectToGame(const Lattice::RoomAccessPacket& access) 
 }
 
 Routine ArenaRoomConnector::LoadSceneDelayed(std::string sceneName) {
-    if (StartMenu::startMenuScript) StartMenu::startMenuScript->onlineLoading->SetActive(true);
+    roomSceneLoading.Raise();
     co_await Wait(kLoadDelay);
     Scene::Load(sceneName);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/scene/event.h"
 #include "framework/core/nexa.h"
 #include "framework/core/scene/scene_field.h"
 #include "framework/services/rooms/room_connector.h"
@@ -13,6 +14,8 @@ class ArenaRoomConnector : public Lattice::RoomConnector {
 public:
     /// An access that waits for its scene to load.
     static inline std::optional<Lattice::RoomAccessPacket> RoomAccess;
+    /// The room's scene is about to load, a moment from now.
+    static inline Event<> roomSceneLoading;
 
     Lattice::LogLevel LogLevel = Lattice::LogLevel::Warn;
     /// Looked up in the scene when unset.

@@ -1,8 +1,8 @@
 #include "match/net_discovery.h"
 
 #include "engine/scene/scene.h"
-#include "frontend/start_menu.h"
 #include "match/data_base.h"
+#include "match/map_names.h"
 
 namespace {
 
@@ -24,13 +24,7 @@ void NetDiscovery::ProcessResponse(const DiscoveryResponse& response, const net:
     // The first host to answer is the one that is joined.
     if (IsRunning<&NetDiscovery::StartClientDelay>()) return;
     mapIndex = response.gameMap;
-    if (const auto menu = StartMenu::startMenuScript) {
-        menu->LoadingChangeMap(response.gameMap);
-        menu->LoadingChangeMode(response.gameMode);
-        menu->LoadingChangeDifficulty(response.gameDifficulty);
-        menu->LoadingApplyModeAndDifficulty();
-        menu->loading->SetActive(true);
-    }
+    hostAnswered.Raise(response);
     Run<&NetDiscovery::StartClientDelay>(sender.address);
 }
 
@@ -41,6 +35,6 @@ Routine NetDiscovery::StartClientDelay(std::string fromAddress) {
     DataBase::NetworkInfo& network = DataBase::dataBaseScript->networkInfo;
     network.isServer = false;
     network.ip = fromAddress;
-    network.onlineScene = StartMenu::GetMapName(mapIndex);
+    network.onlineScene = MapNameAt(mapIndex);
     Scene::Load(network.onlineScene);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/scene/event.h"
 #include "net/discovery.h"
 
 struct DiscoveryRequest {
@@ -21,6 +22,8 @@ struct DiscoveryResponse {
 class NetDiscovery : public net::Discovery<DiscoveryRequest, DiscoveryResponse> {
 public:
     static inline Ref<NetDiscovery> singleton;
+    /// The host to be joined has answered the search; raised before its scene loads.
+    static inline Event<const DiscoveryResponse&> hostAnswered;
 
     void SetBroadcastData(int gameMap, int gameMode, int gameDifficulty);
 
