@@ -29,6 +29,8 @@ Host OpenHost(const ENetAddress* address, int maxPeers) {
     [[maybe_unused]] static const int initialized = enet_initialize();
     Host host(enet_host_create(address, static_cast<std::size_t>(maxPeers), kChannels, 0, 0), &enet_host_destroy);
     if (host) {
+        // Every peer of a match squeezes each datagram that it sends, and expects the same of the others.
+        enet_host_compress_with_range_coder(host.get());
         host->maximumPacketSize = kMaxPacketBytes;
         host->maximumWaitingData = kMaxWaitingBytes;
         fcntl(host->socket, F_SETFD, FD_CLOEXEC);

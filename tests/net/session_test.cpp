@@ -143,6 +143,18 @@ TEST_F(Session, ALateJoinerFollowsTheChangesThatWereWaitingWhenItCameIn) {
     }
 }
 
+TEST_F(Session, ALongRepetitiveValueTravelsSqueezed) {
+    Join(*anna, port);
+    Beacon& beacon = *net::Spawn(kBeacon).Get<Beacon>();
+    Advance(0.2s);
+    const auto received = [] { return Network().BytesReceived(); };
+    const std::uint64_t before = anna->Run(received);
+    beacon.label = std::string(8000, 'x');
+    Advance(0.2s);
+    EXPECT_EQ(anna->Run([id = beacon.NetId()] { return BeaconOf(id).label->size(); }), 8000U);
+    EXPECT_LT(anna->Run(received) - before, 4000U);
+}
+
 TEST_F(Session, OnlyTheOwnerCommandsAndOnlyTheAddresseeHears) {
     Join(*anna, port);
     Join(*ben, port);
