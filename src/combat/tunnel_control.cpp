@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "combat/weapons_manager.h"
-#include "player/game_end.h"
+#include "match/data_temp.h"
 
 void TunnelControl::OnStart() { buildings.assign(WeaponsManager::weaponsManagerScript->weapons.size(), 0); }
 
@@ -17,7 +17,8 @@ void TunnelControl::Building() {
 
 void TunnelControl::BuildProgress() {
     constexpr int kComplete = 100;
-    if (GameEnd::HasEnded() || ++percent >= kComplete) CancelBuild();
+    const bool ended = DataTemp::dataTemp && DataTemp::dataTemp->hasEnded;
+    if (ended || ++percent >= kComplete) CancelBuild();
 }
 
 void TunnelControl::CancelBuild() {

@@ -33,6 +33,8 @@ public:
     bool allReady = false;
     /// The local player's view of the match has started.
     bool hasStarted = false;
+    /// The whole match is over, and the units stop their work.
+    bool hasEnded = false;
     /// Every unit stands still.
     bool freezing = false;
     /// As last broadcast.

@@ -17,6 +17,7 @@ void GameEnd::OnStart() {
 void GameEnd::SendPlayerInfo(bool isVictory) {
     if (std::exchange(isEnded, true)) return;
     DataTemp::dataTemp->hasStarted = false;
+    DataTemp::dataTemp->hasEnded = true;
     DataBase& store = *DataBase::dataBaseScript;
     if (!isVictory) store.moneyTemp /= 2;
     store.Save();

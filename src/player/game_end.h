@@ -16,7 +16,7 @@ public:
     Ref<SceneObject> screen;
     Ref<Label> resultT, expT, playersT;
 
-    /// Units stop their work once this is set.
+    /// The match has ended here, at the same moment as `DataTemp::hasEnded`.
     bool isEnded = false;
     /// The local player's deaths in this match.
     int deadTimes = 0;

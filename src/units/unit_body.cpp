@@ -7,7 +7,6 @@
 #include "match/data_base.h"
 #include "match/data_temp.h"
 #include "net/behaviour.h"
-#include "player/game_end.h"
 #include "units/ragdoll_controller.h"
 
 namespace {
@@ -25,7 +24,7 @@ bool UnitBody::WaveRuns() { return WaveManager::waveManagerScript && WaveManager
 
 bool UnitBody::UnitsAreFrozen() { return DataTemp::dataTemp->freezing; }
 
-bool UnitBody::MatchHasEnded() { return GameEnd::HasEnded(); }
+bool UnitBody::MatchHasEnded() { return DataTemp::dataTemp && DataTemp::dataTemp->hasEnded; }
 
 bool UnitBody::Accepts(float damage) const {
     if (!net::IsServer() || !IsLive() || hp <= 0 || !std::isfinite(damage)) return false;
