@@ -10,8 +10,10 @@
 #include "director/count_down.h"
 #include "director/wave_manager.h"
 #include "engine/math/random.h"
+#include "player/control/player_control.h"
 #include "support/hosted_match.h"
 #include "support/scripted_player.h"
+#include "units/player_state.h"
 
 namespace {
 
@@ -42,9 +44,18 @@ public:
         ScriptedPlayer::Start().hunts = round.solo;
         const WaveManager& waves = *WaveManager::waveManagerScript;
         const bool won = AdvanceUntil([&] { return !waves.waveStarted; }, kLongestRound) && waves.IsVictoryLastWave();
-        fmt::print(stderr, "{}{} {} on {}: {} after {} s with {} kills and {} soldiers left\n", kModes[round.mode],
-                   round.solo ? " solo" : "", round.difficulty, map, won ? "won" : "lost", CountDown::totalTime,
-                   Match().playerStats.at(0).kill, Match().soldierPool.size());
+        const PlayerStats& p = Match().playerStats.at(0);
+        const Ref<PlayerState> soldier = PlayerControl::player ? PlayerControl::player->Get<PlayerState>() : nullptr;
+        // The score's columns in points, as the score board adds them up.
+        fmt::print(stderr,
+                   "{}{} {} on {}: {} after {} s with {} kills and {} soldiers left; {}; score {} = damage {:.1f} + "
+                   "kills {} + heals {} + stun {:.1f} + head shots {:.1f} + specials {}\n",
+                   kModes[round.mode], round.solo ? " solo" : "", round.difficulty, map, won ? "won" : "lost",
+                   CountDown::totalTime, p.kill, Match().soldierPool.size(),
+                   soldier ? fmt::format("{} and {} in hand", soldier->selectGunTemp, soldier->secondaryTemp)
+                           : "no soldier in hand",
+                   p.RoundScore(), p.damage * 0.001f, p.kill, p.heal, p.stun * 0.25f, p.headShot * 0.1f,
+                   p.specialZombie * 5);
         return won ? kWon : kLost;
     }
 
