@@ -1,6 +1,7 @@
 #include "director/world_marker.h"
 
 #include "combat/object_pool.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widget.h"
@@ -26,4 +27,22 @@ void WorldMarker::Show(Vector3 point, bool visible) {
     const Vector3 onScreen = camera->WorldToScreenPoint(point);
     group->alpha = visible && onScreen.z > 0 ? 1 : 0;
     if (group->alpha > 0) widget->SetPosition({onScreen.x, onScreen.y, 0});
+}
+
+void WorldMarker::ShowAtEdge(Vector3 point, bool visible) {
+    // Clear of the HUD's top and bottom bars, and of the sides' buttons.
+    constexpr Vector2 kFreeShare{0.42f, 0.3f};
+    const auto camera = Camera::Main();
+    if (!widget || !camera) return;
+    const Vector3 onScreen = camera->WorldToScreenPoint(point);
+    group->alpha = visible ? 1 : 0;
+    if (!visible) return;
+    const Vector2 middle = Screen::Size() * 0.5f;
+    const Vector2 reach = Screen::Size() * kFreeShare;
+    Vector2 offset = Vector2(onScreen) - middle;
+    // Seen from behind, the projection comes out mirrored.
+    if (onScreen.z <= 0) offset = Length(offset) > 0 ? offset * -1.f : Vector2(0, -1);
+    const float scale = std::max(std::abs(offset.x) / reach.x, std::abs(offset.y) / reach.y);
+    if (onScreen.z <= 0 || scale > 1) offset = offset / scale;
+    widget->SetPosition({middle.x + offset.x, middle.y + offset.y, 0});
 }

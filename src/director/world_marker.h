@@ -17,6 +17,9 @@ public:
 
     /// Puts the widget over a point. It is hidden unless `visible`, and while the point lies behind the camera.
     void Show(Vector3 point, bool visible);
+    /// As `Show`, but a point off the screen or behind the camera keeps its widget at the screen's edge on its side, so
+    /// that an objective can be found again after turning from it.
+    void ShowAtEdge(Vector3 point, bool visible);
 
     /// A component of the widget or of its child of that name; empty when no widget is held.
     template <class T>

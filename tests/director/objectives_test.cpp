@@ -8,8 +8,10 @@
 #include "director/helicopter.h"
 #include "director/spawner.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "frontend/languages.h"
 #include "frontend/line.h"
 #include "player/control/player_control.h"
@@ -80,6 +82,31 @@ TEST_F(ObjectiveTest, PointsFallInOrderKeepTheirProgressAndReleaseZombies) {
     Advance(2s);
     EXPECT_TRUE(Waves().IsVictoryLastWave());
     EXPECT_EQ(Shown("CheckPointUI"), 0);
+}
+
+TEST_F(ObjectiveTest, TheActivePointsMarkerStaysOnTheScreenWhileThePlayerLooksAway) {
+    PlayerState& soldier = HostAlone(Rules::Preset::CheckPoint);
+    Put(soldier, plan.capturePlaces[1]);
+    Advance(1s);
+    const Vector3 target = CheckPointManager::singleton->ActivePoint()->Position();
+    const Vector3 away = soldier.Position() + Flat(soldier.Position() - target);
+    const auto marker = [] {
+        for (const auto& widget : Scene::Find("/Player/Canvas/BaseUI")->Children())
+            if (widget->ActiveSelf() && widget->FindDescendant("CapturingUI")) return widget;
+        return Ref<SceneObject>();
+    };
+    // Straight ahead, behind, and to either side.
+    for (const Vector3& look : {target, away, soldier.Position() + Cross(kUp, target - soldier.Position()),
+                                soldier.Position() - Cross(kUp, target - soldier.Position())}) {
+        for (int turn = 0; turn < 20 && ScriptedPlayer::TurnTo(look) > 2; ++turn) StepFrame();
+        Advance(0.2s);
+        const Ref<SceneObject> shown = marker();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->Get<CanvasGroup>()->alpha, 1);
+        const Vector2 place(shown->Position());
+        EXPECT_TRUE(place.x > 0 && place.y > 0 && place.x < Screen::Size().x && place.y < Screen::Size().y)
+            << place.x << " " << place.y;
+    }
 }
 
 TEST_F(ObjectiveTest, GatesFallOnTheirClocksAndTheNukeSparesOnlyThoseAtThePoint) {

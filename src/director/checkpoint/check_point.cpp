@@ -40,7 +40,7 @@ void CheckPoint::OnLateFrame() {
     }
     const bool open = hasActived && percent < kTaken && !removed;
     zone->SetActive(open);
-    marker.Show(Position(), open);
+    marker.ShowAtEdge(Position(), open);
     if (!marker || !open) return;
     const std::string& caption = TextOf(Line::CaptureMarker);
     marker.Part<Label>("CapturingUI")->text = percent > 0 ? fmt::format("{} {}%", caption, *percent) : caption;

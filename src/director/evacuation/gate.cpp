@@ -57,7 +57,7 @@ void Gate::OnLateFrame() {
     } else {
         Object().SetPose(gatePos, Normalized(*gateRot));
     }
-    marker.Show(Position() + kMarkerPlace, hasActived);
+    marker.ShowAtEdge(Position() + kMarkerPlace, hasActived);
     if (!marker || !hasActived) return;
     const Line caption = evacuationPoint ? Line::EvacuationClock : Line::GateClock;
     marker.Part<Label>("Text")->text = fmt::format("{} {}s", TextOf(caption), *timeRemain);
