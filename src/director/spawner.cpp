@@ -15,7 +15,6 @@
 #include "match/layers.h"
 #include "net/easing.h"
 #include "player/game_end.h"
-#include "player/unit_spawn_menu.h"
 
 namespace {
 
@@ -82,15 +81,15 @@ Spawner& Spawner::Place(const Template& recipe, Vector3 position, int spawnType)
 }
 
 void Spawner::InitalizeSpawn(bool isSystemSpawner, int spawnType) {
-    const UnitSpawnMenu& menu = *UnitSpawnMenu::unitSpawnMenuScript;
+    const DataTemp& placed = *DataTemp::dataTemp;
     systemSpawner = isSystemSpawner;
     spawnerPos = Position();
-    forceSpawn = menu.forceSpawn && !isSystemSpawner;
+    forceSpawn = placed.forceSpawn && !isSystemSpawner;
     if (isSystemSpawner) {
         spawnType = kBothSides;
         DataTemp::dataTemp->spawnerSingleton = this;
     } else if (spawnType == kFromSpawnMenu) {
-        spawnType = menu.spawnType;
+        spawnType = placed.spawnType;
     }
     if (spawnType == kBothSides || spawnType == kZombiesOnly)
         Every<&Spawner::ZbSendSpawnRequest>(kStartDelay, RequestPeriod());

@@ -77,6 +77,10 @@ public:
     std::uint32_t replacingPlayer = 0;
     /// The system spawn point that was initialised last.
     Ref<Spawner> spawnerSingleton;
+    /// As the unit menu sets them for the spawn points that the host places: whether they spawn with soldiers close
+    /// by, and their `Spawner::SpawnType`.
+    bool forceSpawn = true;
+    int spawnType = 0;
     std::vector<Ref<GunStandard>> gunStandard;
     std::vector<Ref<SceneObject>> ammoCaseList;
     /// Oldest first.

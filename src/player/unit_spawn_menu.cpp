@@ -54,6 +54,8 @@ void UnitSpawnMenu::ChangeZombieSpeed(const Dropdown& dropdown) {
     if (dropdown.Value() < std::ssize(kZombieSpeeds)) zbSpeed = kZombieSpeeds[dropdown.Value()];
 }
 
-void UnitSpawnMenu::ChangeForceSpawn(const Dropdown& dropdown) { forceSpawn = dropdown.Value() == 0; }
-void UnitSpawnMenu::ChangeSpawnType(const Dropdown& dropdown) { spawnType = dropdown.Value(); }
+void UnitSpawnMenu::ChangeForceSpawn(const Dropdown& dropdown) {
+    DataTemp::dataTemp->forceSpawn = dropdown.Value() == 0;
+}
+void UnitSpawnMenu::ChangeSpawnType(const Dropdown& dropdown) { DataTemp::dataTemp->spawnType = dropdown.Value(); }
 void UnitSpawnMenu::ChangeObstacleType(const Dropdown& dropdown) { obstacleType = dropdown.Value(); }

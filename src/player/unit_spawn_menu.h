@@ -34,9 +34,6 @@ public:
     int zbReward = 50;
     std::uint8_t zbSpecificity = 0;
     std::uint8_t zbAggression = 0;
-    bool forceSpawn = true;
-    /// A `Spawner::SpawnType`.
-    int spawnType = 0;
     int obstacleType = 0;
 
     // The handlers of the dropdowns

@@ -6,7 +6,6 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/picture.h"
 #include "match/layers.h"
-#include "player/unit_spawn_menu.h"
 
 namespace {
 
@@ -66,7 +65,7 @@ TEST_F(SpawningTest, TypesRunDownInOrderAndGrowWithTheVictoryLevel) {
 
 TEST_F(SpawningTest, SoldierNearbyBlocksASpawnPointThatIsNotForced) {
     HostWithZombieFlow(5, 5, 1);
-    UnitSpawnMenu::unitSpawnMenuScript->forceSpawn = false;
+    Match().forceSpawn = false;
     PlayerState& guard = SpawnSoldier({.at = WayPoint(1)});
     PlaceZombieSpawner();
     Advance(3s);
