@@ -4,7 +4,7 @@
 #include "director/wave_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
-#include "player/game_end.h"
+#include "match/data_temp.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void CountDown::ResetRound() {
 void CountDown::Countdown() {
     const bool running = WaveManager::waveManagerScript->waveStarted;
     if (running) TimeCoundDown();
-    const bool limited = running && !GameEnd::HasEnded() && RulesMenu::singleton->timeover != 0;
+    const bool limited = running && !DataTemp::MatchHasEnded() && RulesMenu::singleton->timeover != 0;
     timeUI->text = limited ? fmt::format("{:02}:{:02}", time / 60, time % 60) : "∞";
 }
 

@@ -14,7 +14,6 @@
 #include "match/hub/network_player_ctrl.h"
 #include "match/layers.h"
 #include "net/easing.h"
-#include "player/game_end.h"
 
 namespace {
 
@@ -149,7 +148,7 @@ bool Spawner::MayRequest() const {
     const int excludedBy = systemSpawner ? Rules::kPlacedSpawnPointsOnly : Rules::kSystemSpawnPointsOnly;
     return WaveManager::waveManagerScript->waveStarted && !registry.freezing && registry.allReady &&
            RulesMenu::singleton->spawnLoc != excludedBy && NetworkPlayerCtrl::networkCtrl && IsServer() &&
-           !GameEnd::HasEnded();
+           !DataTemp::MatchHasEnded();
 }
 
 bool Spawner::IsBlocked(LayerMask enemies) const {

@@ -3,7 +3,6 @@
 #include "director/ai_system.h"
 #include "engine/scene/scene.h"
 #include "match/data_temp.h"
-#include "player/game_end.h"
 #include "units/player_state.h"
 
 namespace {
@@ -102,7 +101,8 @@ void GroupData::OnLateFrame() {
         captainUIPos = firstSoldier->shootRayOrigin->Position();
         captainHp = firstSoldier->hp;
     }
-    if (healthBar.Hold("CaptainUI")) healthBar.ShowHealth(captainUIPos, captainHp / kFullBar, !GameEnd::HasEnded());
+    if (healthBar.Hold("CaptainUI"))
+        healthBar.ShowHealth(captainUIPos, captainHp / kFullBar, !DataTemp::MatchHasEnded());
 }
 
 void GroupData::OnDestroy() { healthBar.Release(); }
