@@ -25,6 +25,25 @@ struct Rule {
 
 void PrintTo(const Rule& rule, std::ostream* out) { *out << rule.name; }
 
+/// A spawned game server whose room is registered and which waits for its first player, with the master connection
+/// left out of its rules.
+struct SpawnedServer {
+    SeatedRoom& room;
+    ArenaGameTerminator& terminator;
+};
+
+SpawnedServer StartSpawnedServer() {
+    Lattice::Nexa::Args() = Lattice::NexaArgs({"-nexaSpawnCode", "code"});
+    SceneObject& server = Scene::Create("Server");
+    server.Add<net::Manager>();
+    auto& room = server.Add<SeatedRoom>();
+    room.IsRoomRegistered = true;
+    auto& terminator = server.Add<ArenaGameTerminator>();
+    terminator.Room = room;
+    terminator.TerminateIfNotConnected = false;
+    return {room, terminator};
+}
+
 void FillWithUnits(int count) {
     Scene::Create("DataBase").Add<DataBase>().gameServer = true;
     auto& match = Scene::Create("DataTemp").Add<DataTemp>();
@@ -58,14 +77,7 @@ class Termination : public EngineTest, public testing::WithParamInterface<Rule> 
 TEST_P(Termination, EndsTheProcessOnTime) {
     const Rule& rule = GetParam();
     if (rule.error != nullptr) ExpectError(rule.error);
-    Lattice::Nexa::Args() = Lattice::NexaArgs({"-nexaSpawnCode", "code"});
-    SceneObject& server = Scene::Create("Server");
-    server.Add<net::Manager>();
-    auto& room = server.Add<SeatedRoom>();
-    room.IsRoomRegistered = true;
-    auto& terminator = server.Add<ArenaGameTerminator>();
-    terminator.Room = room;
-    terminator.TerminateIfNotConnected = false;
+    auto [room, terminator] = StartSpawnedServer();
     rule.provoke(room, terminator);
 
     Advance(rule.quitsAt - 0.5s, 0.25s);
@@ -79,15 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Rules, Termination, testing::ValuesIn(kRules), testing:
 using WaitingServer = EngineTest;
 
 TEST_F(WaitingServer, FramesAtAThirdOfItsRateUntilTheFirstPlayerComes) {
-    Lattice::Nexa::Args() = Lattice::NexaArgs({"-nexaSpawnCode", "code"});
     const int playing = std::exchange(Application::targetFrameRate, 30);
-    SceneObject& server = Scene::Create("Server");
-    server.Add<net::Manager>();
-    auto& room = server.Add<SeatedRoom>();
-    room.IsRoomRegistered = true;
-    auto& terminator = server.Add<ArenaGameTerminator>();
-    terminator.Room = room;
-    terminator.TerminateIfNotConnected = false;
+    auto [room, terminator] = StartSpawnedServer();
     StepFrame();
     EXPECT_EQ(Application::targetFrameRate, 10);
     room.Seat();
