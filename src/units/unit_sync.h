@@ -70,8 +70,13 @@ public:
     Ref<PlayerState> playerState;
     Ref<EnemyState> enemyState;
     Ref<Animator> animator;
-    /// Over the head of another player's soldier.
+    /// Over the head of another player's soldier; the view fills it in when `nameTagWanted` is raised, and empties it
+    /// when `nameTagReturned` is.
     Ref<PlayerNameUI> playerNameScript;
+    /// Another player's soldier has come up here, and wants its name over it.
+    Event<> nameTagWanted;
+    /// That soldier has died: its name goes back.
+    Event<> nameTagReturned;
 
     Vector3 startPos;
     Quaternion startRotation = kNoRotation;
@@ -150,11 +155,6 @@ private:
     void FollowSoldier();
     void FollowZombie();
     void FollowPose(bool glides);
-
-    // record/name_tag.cpp
-    void AttachNameTag();
-    void OnLateFrame() override;
-    void ReturnNameTag();
 
     Routine StartPlayerControl();
 

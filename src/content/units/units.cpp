@@ -14,6 +14,7 @@
 #include "engine/physics/rigid_body.h"
 #include "match/layers.h"
 #include "player/clear_sight.h"
+#include "player/name_tag.h"
 #include "player/player_name_render.h"
 #include "units/body_pools.h"
 #include "units/enemy_state.h"
@@ -156,6 +157,7 @@ void BuildZombie(SceneObject& object, int index, const Template& spitCarrier) {
 Template Record(std::string name, UnitSync::UnitTypy type) {
     return net::Spawnable({std::move(name), [type](SceneObject& record) {
                                record.Add<UnitSync>(type);
+                               record.Add<NameTag>();
                                record.Add<UnitSyncAdd>();
                            }});
 }

@@ -70,7 +70,7 @@ void UnitSync::AttachSoldier(PlayerState& soldier) {
     soldier.heroItem = heroItem;
     After<&UnitSync::SetPerkFactorDelay>(kPerkDelay);
     if (isPlayerObj) soldier.TurnToPlayerControl();
-    if (isPlayerObj && !IsOwnSoldier()) AttachNameTag();
+    if (isPlayerObj && !IsOwnSoldier()) nameTagWanted.Raise();
     obj->SetActive(true);
     if (!IsOwnSoldier()) bodyTracked.Raise(obj, /*isHuman=*/true);
 }

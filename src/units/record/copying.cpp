@@ -72,7 +72,7 @@ void UnitSync::OnFrame() {
 void UnitSync::PublishHp(float hp) {
     hpSync = hp;
     if (!IsUnitDead() || std::exchange(destroyDelay, true)) return;
-    ReturnNameTag();
+    nameTagReturned.Raise();
     Cancel<&UnitSync::SyncCurrentSelectGun>();
     After<&UnitSync::FirstDestory>(kRecordLingers);
 }
