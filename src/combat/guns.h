@@ -4,12 +4,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "combat/guns/client_shot.h"
 #include "combat/guns/shot_effects.h"
+#include "combat/guns/spread.h"
+#include "combat/guns/stand_offer.h"
 #include "combat/projectile_type.h"
 #include "combat/weapon_stats.h"
-#include "engine/math/ray.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
@@ -21,18 +22,6 @@ class GunStandard;
 class GunsFireingSound;
 class Label;
 class PlayerState;
-
-/// One shot of a client's soldier, as its fire command brings it to the host.
-struct ClientShot {
-    /// The shot's origin, and a point 2 m along it.
-    Vector3 cameraSimPos1;
-    Vector3 cameraSimPos2;
-    float clientShakeValue = 0;
-    std::uint8_t roundType = 0;
-    /// The zombie that the client saw itself hit, or 0, and where in that zombie's own space.
-    std::uint32_t clientHitNetIdOnServer = 0;
-    Vector3 hitLocalPoint;
-};
 
 /// A weapon, in a soldier's hand or on a stand. It runs on every peer; only the host's copy resolves shots.
 /// Of the inherited numbers, `ammo` and `maxAmmo` are what is left now, and are full again each time it is enabled.
@@ -92,7 +81,6 @@ public:
     void TurnToPlayerControl() { HandOver(/*toAI=*/false); }
     void TurnToAIControl() { HandOver(/*toAI=*/true); }
     void SetGunState(bool inHand) { isEnable = inHand; }
-    bool GetGunState() const { return isEnable; }
     int GetMaxAmmoDefault() const { return maxAmmoDefault; }
     /// Shows or hides every part of the model.
     void SetVisible(bool visible);
@@ -105,8 +93,6 @@ public:
     void AIFire(Vector3 selfPosition, Vector3 enemyPosition);
     void AIFireStop();
     void ForceStopFire();
-    /// Hides the muzzle object a moment from now.
-    Routine Firefade();
     /// Draws one pellet that the host has reported, on a client.
     void ClientFireSim(std::string_view hitTag, Vector3 hitPos, Vector3 hitNor, std::uint8_t bullet,
                        std::uint8_t tracer);
@@ -115,16 +101,22 @@ public:
     void ClientPlayerReloadCheck();
     void AIReload() { StartReload(); }
     void ForceStopReload();
-    /// An empty magazine reloads by itself, so these have nothing to do.
-    void StartAutoReload() {}
-    void StopAutoReload() {}
-    void AutoReload() {}
-    void ReloadRefresh() { isReloading = false; }
 
     /// Lies on a stand from now on, offering itself under that key to soldiers within reach.
     void StartWeaponUnitDetect(std::string weaponKey);
     void StopWeaponUnitDetect();
     void SendGunStandardClass(Ref<GunStandard> stand) { gunStandard = stand; }
+
+    // Required of every gun; nothing here calls them.
+
+    bool GetGunState() const { return isEnable; }
+    /// Hides the muzzle object a moment from now.
+    Routine Firefade();
+    /// An empty magazine reloads by itself, so these have nothing to do.
+    void StartAutoReload() {}
+    void StopAutoReload() {}
+    void AutoReload() {}
+    void ReloadRefresh() { isReloading = false; }
 
 private:
     /// What one pellet does to a zombie.
@@ -150,7 +142,6 @@ private:
     void RepeatWhile(bool held);
     void ClientPlayerFireSim();
     void ShowMuzzle();
-    void WidenSpread();
     void WeaponUnitDetecting();
 
     void StartReload();
@@ -163,7 +154,6 @@ private:
     void SpendRound();
     void FireForAI();
     void FireForPlayer(const ClientShot* client);
-    void FollowClientsTarget(ClientShot& shot) const;
     Ray PlayerPelletLine(const ClientShot* client) const;
     void LaunchForPlayer(const Ray& line, const ClientShot* client);
     void Launch(Vector3 start, Vector3 direction, int pellet);
@@ -186,16 +176,12 @@ private:
     Vector3 aiSelfPosition;
     Vector3 aiEnemyPosition;
 
-    static constexpr float kAimPointDistance = 2;
     static constexpr Seconds kLeastCoolDown = 0.001s;
     Seconds fireCD = kLeastCoolDown;
+    Spread spread;
     std::optional<float> lastShootTime;
-    float accuracyMax = 0;
-    float accuracyCurrent = 0;
     float defaultDamage = 0;
     int maxAmmoDefault = 0;
 
-    bool unitDetecting = false;
-    std::string detectWeaponName;
-    std::vector<MaterialPtr> ownMaterials;
+    StandOffer standOffer;
 };

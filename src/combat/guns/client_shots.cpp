@@ -26,14 +26,14 @@ void Guns::ClientPlayerFireSim() {
         Physics::Raycast(origin, camera.Forward(), ballistics::kRange, MaskOf(Layer::kHead, Layer::kHitBox));
     const auto zombie = hit ? ZombieOf(*hit->collider) : nullptr;
     const bool networked = zombie && zombie->unitSyncScript;
-    hub->ToHost<&NetworkPlayerCtrl::CmdClientPlayerFire>(origin, origin + camera.Forward() * kAimPointDistance,
-                                                         accuracyCurrent, DataBase::dataBaseScript->roundType,
-                                                         networked ? zombie->unitSyncScript->NetId() : 0u,
-                                                         networked ? zombie->Object().PointToLocal(hit->point) : kZero);
+    hub->ToHost<&NetworkPlayerCtrl::CmdClientPlayerFire>(
+        origin, origin + camera.Forward() * ClientShot::kAimPointDistance, spread.Current(),
+        DataBase::dataBaseScript->roundType, networked ? zombie->unitSyncScript->NetId() : 0u,
+        networked ? zombie->Object().PointToLocal(hit->point) : kZero);
 
     if (HolderIsLocalSoldier()) recoiled.Raise(recoil);
     ShowMuzzle();
-    WidenSpread();
+    spread.Widen();
 }
 
 void Guns::ShowMuzzle() {

@@ -14,9 +14,6 @@
 namespace {
 
 constexpr float kShortestFireRate = 0.04f, kLongestFireRate = 3600;
-constexpr float kSpreadPerAccuracyPoint = 0.001f;
-constexpr float kSpreadPerShot = 0.01f;
-constexpr float kSpreadRecoveryPerSecond = 0.05f;
 
 }  // namespace
 
@@ -25,7 +22,7 @@ void Guns::OnWake() {
     maxAmmoDefault = maxAmmo;
     defaultDamage = damage;
     fireRate = std::clamp(fireRate, kShortestFireRate, kLongestFireRate);
-    accuracyMax = static_cast<float>(100 - std::clamp(accuracy, 0, 100)) * kSpreadPerAccuracyPoint;
+    spread.SetAccuracy(accuracy);
 }
 
 void Guns::OnEnable() {
@@ -49,7 +46,7 @@ void Guns::OnDisable() {
     roundType = 0;
     fireCD = kLeastCoolDown;
     lastShootTime.reset();
-    accuracyCurrent = 0;
+    spread.Reset();
     PlayerStateMessage(nullptr, nullptr);
 }
 
@@ -72,9 +69,9 @@ bool Guns::BelongsToLocalPlayer() const { return NetworkPlayerCtrl::IsOwnId(unit
 bool Guns::HolderIsLocalSoldier() const { return playerState && LocalPlayer::soldier == &playerState->Object(); }
 
 void Guns::OnFrame() {
-    if (unitDetecting) return;
+    if (standOffer.Offers()) return;
     fireCD = std::max(fireCD - Seconds(Clock::Delta()), kLeastCoolDown);
-    accuracyCurrent = std::max(accuracyCurrent - kSpreadRecoveryPerSecond * Clock::Delta(), 0.0f);
+    spread.Settle(Clock::Delta());
     if (!aiControlled && isEnable && BelongsToLocalPlayer()) TakePlayerInput();
     barrelSpin.Turn(gatling);
 }
@@ -131,8 +128,4 @@ Routine Guns::Firefade() {
     constexpr auto kFlashTime = 0.03s;
     co_await Wait(kFlashTime);
     gunsFire->SetActive(false);
-}
-
-void Guns::WidenSpread() {
-    accuracyCurrent = accuracyCurrent < accuracyMax ? accuracyCurrent + kSpreadPerShot : accuracyMax;
 }

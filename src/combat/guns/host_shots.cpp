@@ -33,10 +33,8 @@ constexpr int kLifeStolen = 2;
 constexpr int kChainJumps = 2;
 constexpr float kHeadKnockBackFactor = 3, kHeadStunFactor = 2;
 
-// Scatter: for the AI in metres at the target, for a client in metres at its aim point, and for the host's own player
-// in fractions of the screen.
+// Scatter: for the AI in metres at the target, and for the host's own player in fractions of the screen.
 constexpr float kAISpreadFactor = 10, kAIPelletScatter = 0.6f;
-constexpr float kClientSpreadFactor = 3, kClientPelletScatter = 0.05f;
 constexpr float kScreenPelletScatter = 0.02f;
 
 }  // namespace
@@ -58,7 +56,7 @@ void Guns::Shoot(const ClientShot* client) {
             defaultDamage = std::max(kLifeLostDamage - kLifeLostDamagePerHp * playerState->hp, 1.0f);
         }
         aiControlled ? FireForAI() : FireForPlayer(client);
-        WidenSpread();
+        spread.Widen();
     }
     if (ammo == 0) StartReload();
 }
@@ -72,7 +70,7 @@ void Guns::SpendRound() {
 }
 
 void Guns::FireForAI() {
-    const Vector3 aimPoint = aiEnemyPosition + ballistics::MachineAimError(accuracyCurrent * kAISpreadFactor);
+    const Vector3 aimPoint = aiEnemyPosition + ballistics::MachineAimError(spread.Current() * kAISpreadFactor);
     for (int pellet = 0; pellet < bullets; ++pellet) {
         const Vector3 target = bullets > 1 ? aimPoint + ballistics::Scatter(kAIPelletScatter) : aimPoint;
         if (objectSync) {
@@ -85,7 +83,7 @@ void Guns::FireForAI() {
 
 void Guns::FireForPlayer(const ClientShot* client) {
     std::optional<ClientShot> followed;
-    if (client) FollowClientsTarget(followed.emplace(*client));
+    if (client) followed.emplace(*client).FollowTarget();
     const ClientShot* shot = followed ? &*followed : nullptr;
     for (int pellet = 0; pellet < bullets; ++pellet) {
         if (!shot) roundType = DataBase::dataBaseScript->roundType;
@@ -101,25 +99,9 @@ void Guns::FireForPlayer(const ClientShot* client) {
     if (HolderIsLocalSoldier()) recoiled.Raise(recoil);
 }
 
-// The zombie has moved on since the client saw it, so the shot goes to the same spot on its body as it stands here.
-void Guns::FollowClientsTarget(ClientShot& shot) const {
-    if (shot.clientHitNetIdOnServer == 0) return;
-    for (const auto& zombie : DataTemp::dataTemp->zombiePool) {
-        if (!zombie || !zombie->unitSyncScript || zombie->unitSyncScript->NetId() != shot.clientHitNetIdOnServer ||
-            zombie->hp <= 0)
-            continue;
-        const Vector3 spot = zombie->Object().PointToWorld(shot.hitLocalPoint);
-        shot.cameraSimPos2 = shot.cameraSimPos1 + Normalized(spot - shot.cameraSimPos1) * kAimPointDistance;
-    }
-}
-
 Ray Guns::PlayerPelletLine(const ClientShot* client) const {
-    if (client) {
-        const float scatter = bullets > 1 ? kClientPelletScatter : kClientSpreadFactor * client->clientShakeValue;
-        return {client->cameraSimPos1,
-                Normalized(client->cameraSimPos2 + ballistics::Scatter(scatter) - client->cameraSimPos1)};
-    }
-    const Vector3 offCentre = ballistics::Scatter(bullets > 1 ? kScreenPelletScatter : accuracyCurrent);
+    if (client) return client->PelletLine(bullets > 1);
+    const Vector3 offCentre = ballistics::Scatter(bullets > 1 ? kScreenPelletScatter : spread.Current());
     return Camera::Main()->ViewportPointToRay(Vector2(offCentre) + 0.5f);
 }
 
