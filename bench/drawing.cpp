@@ -2,7 +2,6 @@
 
 #include "bench/bench.h"
 #include "bench/staged_fight.h"
-#include "combat/graphics_switches.h"
 #include "content/maps/map_plan.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -11,6 +10,7 @@
 #include "engine/render/graphics_quality.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
+#include "frontend/graphics_switches.h"
 
 namespace {
 

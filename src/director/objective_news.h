@@ -1,6 +1,9 @@
 #pragma once
 
-enum class Line : int;
+#include "engine/scene/event.h"
 
-/// Tells the local player that the objective has moved on: a fading line on the screen, and a chime.
-void ShowObjectiveNews(Line line);
+/// How the objective has moved on, which the local player is told of.
+enum class ObjectiveNews { PointCaptured, FallBack, FallBackToEvacuation };
+
+/// Raised on every peer when the objective moves on.
+inline Event<ObjectiveNews> objectiveNewsRaised;

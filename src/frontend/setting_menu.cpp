@@ -1,12 +1,12 @@
 #include "frontend/setting_menu.h"
 
-#include "combat/graphics_switches.h"
 #include "engine/audio/audio_device.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
 #include "frontend/display/set_resolution.h"
+#include "frontend/graphics_switches.h"
 #include "frontend/languages.h"
 #include "match/data_base.h"
 

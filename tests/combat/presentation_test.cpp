@@ -1,4 +1,3 @@
-#include "combat/graphics_switches.h"
 #include "combat/guns_fireing_sound.h"
 #include "combat/mesh_decals.h"
 #include "combat/radio_sound.h"
@@ -9,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "frontend/graphics_switches.h"
 #include "frontend/setting_menu.h"
 #include "match/data_base.h"
 #include "support/engine_test.h"

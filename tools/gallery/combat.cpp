@@ -1,4 +1,3 @@
-#include "combat/graphics_switches.h"
 #include "combat/guns.h"
 #include "combat/obstacle_sync.h"
 #include "combat/weapon_allocate_menu.h"
@@ -6,6 +5,7 @@
 #include "content/combat/weapon_table.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "frontend/graphics_switches.h"
 #include "gallery.h"
 #include "support/firing_range.h"
 

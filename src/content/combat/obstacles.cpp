@@ -1,4 +1,3 @@
-#include "combat/graphics_switches.h"
 #include "combat/guns_fireing_sound.h"
 #include "combat/object_destory.h"
 #include "combat/obstacle_sync.h"
@@ -10,6 +9,7 @@
 #include "content/props/props.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "frontend/graphics_switches.h"
 #include "match/layers.h"
 
 namespace content {

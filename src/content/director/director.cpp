@@ -25,6 +25,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "match/layers.h"
+#include "player/objective_marks.h"
 #include "player/record_board.h"
 #include "player/wave_banners.h"
 
@@ -55,6 +56,7 @@ void BuildCheckPoints(const MapPlan& plan) {
                                              art::BuildCapturePoint(zone);
                                              zone.SetActive(false);
                                              point.Add<CheckPoint>().zone = zone;
+                                             point.Add<CheckPointMark>();
                                          }});
 }
 
@@ -80,7 +82,10 @@ void BuildEvacuation(const MapPlan& plan) {
     for (const MapPose& place : plan.gatePlaces)
         manager.gatesParent->AddChild("Place").SetPose(place.position, place.Rotation());
     manager.spawner = SpawnPoint();
-    manager.gate = net::Spawnable({"Gate", [](SceneObject& gate) { gate.Add<Gate>(); }});
+    manager.gate = net::Spawnable({"Gate", [](SceneObject& gate) {
+                                       gate.Add<Gate>();
+                                       gate.Add<GateMark>();
+                                   }});
 }
 
 void BuildHelicopterModel(SceneObject& helicopter) {
@@ -109,6 +114,7 @@ void BuildRounds() {
     BuildRulesWindow(root.Add<RulesMenu>());
     auto& waves = root.Add<WaveManager>();
     waves.recordBoard = Scene::Find("/Player")->GetInChildren<RecordBoard>(Inactive::Include);
+    root.Add<ObjectiveNewsLine>();
     auto& banners = root.Add<WaveBanners>();
     banners.waveStartUI = BuildWaveBanner("WaveStartUI", "wave_start");
     banners.waveCompleteUI = BuildWaveBanner("WaveCompleteUI", "wave_end");

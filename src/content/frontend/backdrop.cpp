@@ -1,4 +1,3 @@
-#include "combat/graphics_switches.h"
 #include "content/characters/characters.h"
 #include "content/frontend/title_parts.h"
 #include "content/maps/map_plan.h"
@@ -8,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "frontend/effects/title_camera.h"
+#include "frontend/graphics_switches.h"
 
 namespace content {
 namespace {

@@ -1,6 +1,5 @@
 #include "content/player/player.h"
 
-#include "combat/graphics_switches.h"
 #include "content/combat/combat.h"
 #include "content/director/director.h"
 #include "content/maps/map_plan.h"
@@ -17,6 +16,7 @@
 #include "frontend/ads/in_game_ads.h"
 #include "frontend/effects/looping_effects.h"
 #include "frontend/effects/start_fade_in_effect.h"
+#include "frontend/graphics_switches.h"
 #include "frontend/line.h"
 #include "match/layers.h"
 #include "player/camera_collider.h"

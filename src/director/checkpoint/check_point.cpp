@@ -6,16 +6,11 @@
 #include "director/objective_news.h"
 #include "director/rules/rules_menu.h"
 #include "engine/physics/physics.h"
-#include "engine/ui/label.h"
-#include "engine/ui/picture.h"
-#include "frontend/languages.h"
-#include "frontend/line.h"
 #include "match/data_temp.h"
 #include "match/layers.h"
 
 namespace {
 
-constexpr int kTaken = 100;
 constexpr Seconds kTimeAPercent = 0.01s;
 constexpr Seconds kTimeAPercentOfLastPoint = 0.3s;
 constexpr Seconds kSoon = 0.01s, kHumanCheckPeriod = 0.1s;
@@ -26,12 +21,6 @@ constexpr float kLongestDrop = 10;
 
 void CheckPoint::OnStartServer() { checkPointPos = Position(); }
 
-void CheckPoint::OnStart() {
-    if (!removed) marker.Take("CheckPointUI", "/Player/Canvas/BaseUI");
-}
-
-void CheckPoint::OnDestroy() { marker.Release(); }
-
 void CheckPoint::OnLateFrame() {
     if (IsServer()) {
         checkPointPos = Position();
@@ -40,11 +29,6 @@ void CheckPoint::OnLateFrame() {
     }
     const bool open = hasActived && percent < kTaken && !removed;
     zone->SetActive(open);
-    marker.ShowAtEdge(Position(), open);
-    if (!marker || !open) return;
-    const std::string& caption = TextOf(Line::CaptureMarker);
-    marker.Part<Label>("CapturingUI")->text = percent > 0 ? fmt::format("{} {}%", caption, *percent) : caption;
-    marker.Part<Picture>("Progress")->fillAmount = static_cast<float>(percent) / kTaken;
 }
 
 void CheckPoint::ActiveFromServer() {
@@ -84,9 +68,9 @@ void CheckPoint::DestroyMe() {
     Object().Destroy(kLingerTime);
 }
 
-void CheckPoint::RpcCapturedMsg() { ShowObjectiveNews(Line::PointCaptured); }
+void CheckPoint::RpcCapturedMsg() { objectiveNewsRaised.Raise(ObjectiveNews::PointCaptured); }
 
 void CheckPoint::RpcDestroyMsg() {
     removed = true;
-    marker.Release();
+    removedHere.Raise();
 }

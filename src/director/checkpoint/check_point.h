@@ -1,12 +1,14 @@
 #pragma once
 
-#include "director/world_marker.h"
+#include "engine/scene/event.h"
 #include "net/behaviour.h"
 
 /// One capture point. The host fills it while soldiers stand there; every peer marks the active one.
 class CheckPoint : public net::Behaviour {
 public:
     static constexpr float kRadius = 6;
+    /// The `percent` at which the point is taken.
+    static constexpr int kTaken = 100;
 
     /// What shows the active point on the ground; set by the template.
     Ref<SceneObject> zone;
@@ -23,14 +25,15 @@ public:
     void RpcCapturedMsg();
     void RpcDestroyMsg();
 
+    /// This peer has taken the point away; what marks it goes too.
+    Event<> removedHere;
+    bool IsRemoved() const { return removed; }
+
 private:
     void OnStartServer() override;
-    void OnStart() override;
     void OnLateFrame() override;
-    void OnDestroy() override;
     void HumanCheck();
     void Capturing();
 
-    WorldMarker marker;
     bool removed = false;
 };

@@ -5,12 +5,7 @@
 #include "director/evacuation/evacuation_manager.h"
 #include "director/objective_news.h"
 #include "director/wave_manager.h"
-#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/label.h"
-#include "engine/ui/widget.h"
-#include "frontend/languages.h"
-#include "frontend/line.h"
 #include "match/data_temp.h"
 #include "match/hub/network_player_ctrl.h"
 #include "units/enemy_state.h"
@@ -18,7 +13,6 @@
 
 namespace {
 
-constexpr Vector3 kMarkerPlace{0, 2, 0};
 constexpr Vector3 kDynamitePlace{0, 2, 0.15f};
 constexpr Vector3 kEvacuationPointPlace{0, 0.1f, 0};
 constexpr Seconds kTick = 1s, kEvacuationCheckPeriod = 0.2s;
@@ -35,7 +29,6 @@ void Gate::PublishPose() {
 
 void Gate::OnStart() {
     if (removed) return;
-    marker.Take("GateUI", "/Player/Canvas/BaseUI");
     After<&Gate::CreatGateObject>(kModelDelay);
 }
 
@@ -57,15 +50,6 @@ void Gate::OnLateFrame() {
     } else {
         Object().SetPose(gatePos, Normalized(*gateRot));
     }
-    marker.ShowAtEdge(Position() + kMarkerPlace, hasActived);
-    if (!marker || !hasActived) return;
-    const Line caption = evacuationPoint ? Line::EvacuationClock : Line::GateClock;
-    marker.Part<Label>("Text")->text = fmt::format("{} {}s", TextOf(caption), *timeRemain);
-    marker.Part<Widget>("Badge")->Object().SetActive(!evacuationPoint);
-    marker.Part<Widget>("EvacuationBadge")->Object().SetActive(evacuationPoint);
-    if (const auto camera = Camera::Main())
-        marker.Part<Label>("Distance")->text =
-            fmt::format("{} m", RoundToInt(Distance(camera->Position(), Position())));
 }
 
 void Gate::ActiveGate(int gateTime) {
@@ -119,7 +103,7 @@ void Gate::DestroyMe(bool demo) {
 void Gate::RpcDestroyMsg(bool demo) {
     removed = true;
     Cancel<&Gate::CreatGateObject>();
-    marker.Release();
+    removedHere.Raise();
     if (const auto charge = dynamite.Copy(); charge && demo)
         ShowPooled(ObjectPool::Named("GrenadeBurst"), charge->Position());
     model.GiveBack();
@@ -133,5 +117,5 @@ void Gate::RpcFallbackMsg() {
     const bool isLastWay =
         std::ranges::count_if(gates, [](const auto& gate) { return !gate->removed; }) == 1 &&
         std::ranges::any_of(gates, [](const auto& gate) { return !gate->removed && *gate->evacuationPoint; });
-    ShowObjectiveNews(isLastWay ? Line::FallBackToEvacuation : Line::FallBack);
+    objectiveNewsRaised.Raise(isLastWay ? ObjectiveNews::FallBackToEvacuation : ObjectiveNews::FallBack);
 }

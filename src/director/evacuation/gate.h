@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/pool_loan.h"
-#include "director/world_marker.h"
+#include "engine/scene/event.h"
 #include "net/behaviour.h"
 
 /// One gate of the Evacuation route, or its end. The host runs its clock; every peer shows it.
@@ -25,6 +25,10 @@ public:
     void RpcDestroyMsg(bool demo);
     void RpcFallbackMsg();
 
+    /// This peer has taken the gate away; what marks it goes too.
+    Event<> removedHere;
+    bool IsRemoved() const { return removed; }
+
 private:
     void OnStartServer() override { PublishPose(); }
     void OnStart() override;
@@ -37,7 +41,6 @@ private:
     void Nuke();
     void WaveCompleteDelay();
 
-    WorldMarker marker;
     /// From the pools: the gate or the evacuation point, and a gate's dynamite.
     PoolLoan model;
     PoolLoan dynamite;

@@ -1,4 +1,4 @@
-#include "combat/graphics_switches.h"
+#include "frontend/graphics_switches.h"
 
 #include <algorithm>
 
