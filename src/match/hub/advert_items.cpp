@@ -8,8 +8,6 @@ using Hub = NetworkPlayerCtrl;
 
 namespace {
 
-constexpr std::int16_t kUsesOfEachType = 2;
-
 constexpr int kHealing = 30;
 constexpr float kStunSeconds = 3;
 constexpr float kStunDamage = 1;
@@ -43,16 +41,9 @@ constexpr AdItem kAdItems[] = {
 }  // namespace
 
 void NetworkPlayerCtrl::CmdUseAdItemRequest(const std::string& adItemType) {
-    // Once the overall quota is spent no type is noted any more, which bounds what a client can have stored.
-    if (globalAdItemRemain > 0) {
-        std::int16_t& uses = adItemTypes.try_emplace(adItemType, kUsesOfEachType).first->second;
-        if (uses > 0) {
-            --uses;
-            --globalAdItemRemain;
-            UseAdItem(adItemType);
-        }
-        if (globalAdItemRemain > 0) return ToOne<&Hub::TargetAdItemCallback>(Owner(), adItemType, uses);
-    }
+    const AdItemQuota::Grant grant = adItems.Take(adItemType);
+    if (grant.granted) UseAdItem(adItemType);
+    if (grant.left) return ToOne<&Hub::TargetAdItemCallback>(Owner(), adItemType, *grant.left);
     ToOne<&Hub::TargetAdItemCallback>(Owner(), "all", 0);
 }
 
@@ -68,7 +59,4 @@ void NetworkPlayerCtrl::TargetAdItemCallback(const std::string& adItemType, std:
     HubNews::adItemAnswered.Raise(adItemType, itemStateCode);
 }
 
-void NetworkPlayerCtrl::ResetAdItemTypes() {
-    adItemTypes.clear();
-    globalAdItemRemain = kAdItemsARound;
-}
+void NetworkPlayerCtrl::ResetAdItemTypes() { adItems.Refill(); }

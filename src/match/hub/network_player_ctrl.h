@@ -9,7 +9,11 @@
 #include "combat/hero_item.h"
 #include "combat/weapon_stats.h"
 #include "director/player_stats.h"
+#include "match/hub/ad_item_quota.h"
+#include "match/hub/end_screen_rows.h"
 #include "match/hub/orders.h"
+#include "match/hub/relayed_pose.h"
+#include "match/hub/reservation_watch.h"
 #include "net/behaviour.h"
 
 class GroupData;
@@ -200,8 +204,7 @@ public:
     void TargetAdItemCallback(const std::string& adItemType, std::int16_t itemStateCode);
     /// Host: refills the player's quotas.
     void ResetAdItemTypes();
-    /// The advert item types that this round's requests have named, with the uses left of each.
-    const std::map<std::string, std::int16_t>& AdItemTypes() const { return adItemTypes; }
+    const std::map<std::string, std::int16_t>& AdItemTypes() const { return adItems.Types(); }
 
     // cheat_checks.cpp
 
@@ -214,29 +217,6 @@ public:
                          int perkFactor);
 
 private:
-    /// The soldier as its owner last reported it.
-    struct Pose {
-        Vector3 unitPos;
-        Quaternion unitRot = kNoRotation;
-        float animLookDir = 0;
-        bool animWalk = false;
-        bool animWalkLeft = false;
-        bool animWalkRight = false;
-        bool animWalkBack = false;
-        bool animRun = false;
-        bool animAimming = false;
-        bool animMelee = false;
-    };
-    /// The end screen's rows, in the order of their arrival. A free row has no name.
-    struct EndScreenRows {
-        static constexpr std::size_t kCount = 4;
-        std::size_t taken = 0;
-        std::vector<std::string> serverPlayerName = std::vector<std::string>(kCount);
-        std::vector<int> serverDeadTimes = std::vector<int>(kCount);
-        std::vector<int> serverIncome = std::vector<int>(kCount);
-    };
-    static constexpr std::int16_t kAdItemsARound = 3;
-
     // start_up.cpp
     void OnStart() override;
     void OnStartLocalPlayer() override;
@@ -291,7 +271,7 @@ private:
     std::optional<PlayerVerification> playerVerification = PlayerVerification();
     bool hasSendWeaponStats = false;
     Ref<UnitSync> unitSyncScript;
-    Pose pose;
+    RelayedPose pose;
     PlayerAmmoData playerAmmoData;
     bool replaceRequestCD = false;
     bool controlRequestCD = false;
@@ -301,11 +281,7 @@ private:
     int playerChatMsgAmount = 0;
     int speedHackMsgAmount = 0;
     double speedHackLastTime = 0;
-    /// Uses left of each type, and in all.
-    std::map<std::string, std::int16_t> adItemTypes;
-    std::int16_t globalAdItemRemain = kAdItemsARound;
-
-    // The reservation that the host's own hub is watching, and for how many seconds.
-    Ref<PlayerState> replaceCtrTmp;
-    int replaceTimeOut = 0;
+    AdItemQuota adItems;
+    /// Kept by the host's own hub.
+    ReservationWatch reservationWatch;
 };

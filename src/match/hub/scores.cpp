@@ -86,12 +86,7 @@ void NetworkPlayerCtrl::RpcServerSendEndMsg(bool isVictory) { HubNews::matchEnde
 void NetworkPlayerCtrl::CmdSendPlayerInfoToServer(bool /*isCommander*/, const std::string& playerName, int deadTimes,
                                                   int income) {
     EndScreenRows& rows = networkCtrl->endScreenRows;
-    if (rows.taken < EndScreenRows::kCount) {
-        const std::size_t row = rows.taken++;
-        rows.serverPlayerName[row] = BadWordsFilter::singleton().WordsCheck(playerName);
-        rows.serverDeadTimes[row] = deadTimes;
-        rows.serverIncome[row] = income;
-    }
+    if (rows.HasRoom()) rows.Add(BadWordsFilter::singleton().WordsCheck(playerName), deadTimes, income);
     ToAll<&Hub::RpcServerPlayerInfoCallBack>(rows.serverPlayerName, rows.serverDeadTimes, rows.serverIncome);
 }
 

@@ -15,7 +15,6 @@ namespace {
 
 /// A player who asks while alive waits this long.
 constexpr auto kControlRequestCoolDown = 8s;
-constexpr int kReservationSeconds = 5;
 
 constexpr std::uint8_t kFirstPlayerSkin = 1;
 constexpr std::uint8_t kLastPlayerSkin = 6;
@@ -75,18 +74,7 @@ void NetworkPlayerCtrl::RpcServerReplaceAICallback(std::uint32_t networkID, Vect
     HubNews::aiSoldierTaken.Raise(startPos, resistance, specificity, primaryW, secondaryW);
 }
 
-void NetworkPlayerCtrl::ReplaceError() {
-    Ref<PlayerState>& reserved = DataTemp::dataTemp->replacingController;
-    if (!WaveRuns() || !reserved) {
-        replaceTimeOut = 0;
-    } else if (reserved != replaceCtrTmp) {
-        replaceCtrTmp = reserved;
-        replaceTimeOut = 0;
-    } else if (++replaceTimeOut >= kReservationSeconds) {
-        reserved = nullptr;
-        replaceTimeOut = 0;
-    }
-}
+void NetworkPlayerCtrl::ReplaceError() { reservationWatch.Check(DataTemp::dataTemp->replacingController, WaveRuns()); }
 
 void NetworkPlayerCtrl::CmdStartTpsPlayer(const std::string& selectedGun, const std::string& secondaryGun,
                                           Vector3 spawnPos, const std::string& playerName, float resistance,
