@@ -273,3 +273,34 @@ TEST_F(Session, APortInUseIsOneClearError) {
 }
 
 }  // namespace
+
+TEST(CallBook, ACallComesBackAsSentThoughItTravelsAsANumberAndWhatChanged) {
+    const net::RemoteCall& tell = net::detail::Call<&Beacon::RpcTell>::registered;
+    const net::RemoteCall& tellCharge = net::detail::Call<&Beacon::RpcTellCharge>::registered;
+    struct Sent {
+        const net::RemoteCall* call;
+        net::Bytes arguments;
+    };
+    const std::vector<Sent> calls = {
+        {&tell, {7, 0, 0, 0}}, {&tell, {7, 0, 0, 0}}, {&tellCharge, {}},     {&tell, {8, 1, 0, 0}},
+        {&tell, {1, 2, 3}},    {&tellCharge, {}},     {&tell, {1, 2, 3, 4}}, {&tell, {1, 2, 3, 5}},
+    };
+    net::CallBook host, client;
+    std::vector<std::size_t> sizes;
+    for (const auto& [call, arguments] : calls) {
+        const net::Bytes body = host.Encode(42, *call, arguments);
+        sizes.push_back(body.size());
+        net::Reader reader(body);
+        EXPECT_EQ(reader.ReadCompact(), 42U);
+        net::Bytes arrived;
+        EXPECT_EQ(client.Decode(reader, arrived), call);
+        EXPECT_EQ(arrived, arguments);
+    }
+    // Id, number or 0 and the call's id, arguments: the second time the same call is only zeros.
+    EXPECT_THAT(sizes, ElementsAre(10, 6, 6, 6, 5, 2, 6, 6));
+    EXPECT_EQ(host.Encode(42, tell, net::Bytes{1, 2, 3, 5}), (net::Bytes{42, 1, 0, 0, 0, 0}));
+
+    net::Bytes arguments;
+    net::Reader unknownNumber(net::Bytes{9});
+    EXPECT_THROW(client.Decode(unknownNumber, arguments), net::WireError);
+}

@@ -71,7 +71,9 @@ void Client::HandleMessage(MessageKind kind, Reader& body) {
     if (kind == MessageKind::Command) return complaints.Misdirected(kind, body);
     if (kind == MessageKind::Changes) return HandleChanges(body);
 
-    const Ref<Identity> receiver = Identity::Find(body.ReadCompact());
+    const std::uint32_t id = body.ReadCompact();
+    if (kind == MessageKind::Call && framing == Framing::Compact && !isLocal) return HandleBookedCall(id, body);
+    const Ref<Identity> receiver = Identity::Find(id);
     if (!receiver) return;
     if (kind == MessageKind::Change) {
         ReadChanges(*receiver, body);
@@ -79,13 +81,32 @@ void Client::HandleMessage(MessageKind kind, Reader& body) {
         if (watch) watch(kind, receiver->id, {});
         receiver->Object().Destroy();
     } else if (kind == MessageKind::Call) {
-        if (watch) watch(kind, receiver->id, body.Rest());
         const RemoteCall& call = ReadCall(body);
-        if (call.direction == Direction::ToHost) throw WireError(call.name + " is a command");
-        receiver->Run(call, body);
+        RunCall(*receiver, call, body.Rest());
     } else {
         throw WireError("a host may not send its kind");
     }
+}
+
+void Client::HandleBookedCall(std::uint32_t id, Reader& body) {
+    Bytes arguments;
+    const RemoteCall* call = calls.Decode(body, arguments);
+    const Ref<Identity> receiver = Identity::Find(id);
+    if (!receiver) return;
+    if (call == nullptr) throw WireError("the call is unknown");
+    RunCall(*receiver, *call, arguments);
+}
+
+void Client::RunCall(Identity& receiver, const RemoteCall& call, ByteView arguments) const {
+    if (watch) {
+        Writer told;
+        told.Write(call.id);
+        told.WriteRaw(arguments);
+        watch(MessageKind::Call, receiver.id, told.View());
+    }
+    if (call.direction == Direction::ToHost) throw WireError(call.name + " is a command");
+    Reader reader(arguments);
+    receiver.Run(call, reader);
 }
 
 void Client::HandleChanges(Reader& body) {

@@ -38,6 +38,8 @@ private:
     void HandleMessage(MessageKind kind, Reader& body);
     void HandleSpawn(Reader& body) const;
     void HandleChanges(Reader& body);
+    void HandleBookedCall(std::uint32_t id, Reader& body);
+    void RunCall(Identity& receiver, const RemoteCall& call, ByteView arguments) const;
     void ReadChanges(Identity& receiver, Reader& changes) const;
 
     std::unique_ptr<Transport> transport;
@@ -46,6 +48,8 @@ private:
     const Framing framing;
     Transport::PeerId host = 0;
     Complaints complaints;
+    /// For calls in the compact framing from a remote host.
+    CallBook calls;
     bool closed = false;
 };
 

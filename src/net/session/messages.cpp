@@ -8,6 +8,17 @@ namespace {
 
 constexpr std::size_t kFullPacketBytes = 16UL * 1024;
 constexpr int kMostComplaints = 10;
+/// What a host may make a client remember: more calls than any program has, and the arguments of the usual ones.
+constexpr std::size_t kMostCalls = 4096;
+constexpr std::size_t kMostRememberedBytes = 4096;
+
+void Remember(Bytes& last, ByteView arguments) {
+    if (arguments.size() <= kMostRememberedBytes) {
+        last.assign(arguments.begin(), arguments.end());
+    } else {
+        last.clear();
+    }
+}
 
 }  // namespace
 
@@ -59,6 +70,49 @@ void ForEachMessage(ByteView packet, Complaints& complaints, const std::function
             Log::CurrentException("a message from another peer");
         }
     }
+}
+
+Bytes CallBook::Encode(std::uint32_t receiver, const RemoteCall& call, ByteView arguments) {
+    Writer body;
+    body.WriteCompact(receiver);
+    const auto number = static_cast<std::uint32_t>(sent.size() + 1);
+    auto [found, fresh] = sent.try_emplace(call.id, Entry{.number = number});
+    Entry& entry = found->second;
+    if (fresh) {
+        body.WriteCompact(0);
+        body.Write(call.id);
+    } else {
+        body.WriteCompact(entry.number);
+    }
+    if (entry.last.size() == arguments.size()) {
+        for (std::size_t i = 0; i < arguments.size(); ++i)
+            body.Write(static_cast<std::uint8_t>(arguments[i] ^ entry.last[i]));
+    } else {
+        body.WriteRaw(arguments);
+    }
+    Remember(entry.last, arguments);
+    return body.Take();
+}
+
+const RemoteCall* CallBook::Decode(Reader& body, Bytes& arguments) {
+    const std::uint32_t number = body.ReadCompact();
+    Entry* entry = nullptr;
+    if (number == 0) {
+        if (received.size() >= kMostCalls) throw WireError("the host names too many calls");
+        const auto id = body.Read<std::uint32_t>();
+        entry = &received.emplace_back(Entry{.call = FindRemoteCall(id)});
+    } else if (number <= received.size()) {
+        entry = &received[number - 1];
+    } else {
+        throw WireError("the call's number was never given");
+    }
+    const ByteView rest = body.ReadRaw(body.Rest().size());
+    arguments.assign(rest.begin(), rest.end());
+    if (entry->last.size() == arguments.size()) {
+        for (std::size_t i = 0; i < arguments.size(); ++i) arguments[i] ^= entry->last[i];
+    }
+    Remember(entry->last, arguments);
+    return entry->call;
 }
 
 Bytes EncodeCall(const Identity& receiver, const RemoteCall& call, ByteView arguments) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "net/codec.h"
@@ -14,7 +15,7 @@ enum class MessageKind : std::uint8_t {
     Spawn = 1,  ///< id, whether it is the receiver's player object, origin, position, rotation, full state
     Change,     ///< id, changes
     Destroy,    ///< id
-    Call,       ///< id, call id, arguments
+    Call,       ///< id, call id, arguments; in the compact framing as a `CallBook` writes it
     Command,    ///< id, call id, arguments
     Custom,     ///< message id, fields
     Changes,  ///< for each object in the order of ids: the compact step from the id before, the length of its changes,
@@ -51,6 +52,29 @@ void ForEachMessage(ByteView packet, Complaints& complaints, const std::function
 
 class Identity;
 struct RemoteCall;
+
+/// The calls that a host has sent one client in the compact framing, kept alike on both ends. A call is named by its
+/// id the first time, and after that by the number that this gave it; its arguments go as the bytes in which they
+/// differ from the same call's last ones where those are as long, which leaves a zero for each byte that is the same.
+class CallBook {
+public:
+    /// The body of a `Call`: the receiver's id; the call's number, or 0 and its id; the arguments.
+    Bytes Encode(std::uint32_t receiver, const RemoteCall& call, ByteView arguments);
+    /// Reads what follows the receiver's id into `arguments` as they were sent, whether the receiver is there or not,
+    /// so that the book stays in step. Null for a call that this program does not know. Throws for a number never
+    /// given.
+    const RemoteCall* Decode(Reader& body, Bytes& arguments);
+
+private:
+    struct Entry {
+        std::uint32_t number = 0;
+        const RemoteCall* call = nullptr;
+        Bytes last;
+    };
+
+    std::unordered_map<std::uint32_t, Entry> sent;
+    std::vector<Entry> received;
+};
 
 /// The body of a `Call` or `Command`.
 Bytes EncodeCall(const Identity& receiver, const RemoteCall& call, ByteView arguments);

@@ -171,10 +171,16 @@ void Server::Despawn(Identity& identity) {
 
 void Server::SendCall(Identity& identity, const RemoteCall& call, Connection receiver, ByteView arguments) {
     SendChanges(identity);
-    const Bytes body = EncodeCall(identity, call, arguments);
+    std::optional<Bytes> plainBody;
     for (auto& [id, peer] : peers) {
         const bool addressed = call.direction == Direction::ToAll || peer.connection == receiver;
-        if (peer.admitted && addressed) peer.outbox.Add(MessageKind::Call, body);
+        if (!peer.admitted || !addressed) continue;
+        if (peer.KeepsCallBook()) {
+            peer.outbox.Add(MessageKind::Call, peer.calls.Encode(identity.id, call, arguments));
+        } else {
+            if (!plainBody) plainBody = EncodeCall(identity, call, arguments);
+            peer.outbox.Add(MessageKind::Call, *plainBody);
+        }
     }
 }
 

@@ -48,6 +48,9 @@ private:
         bool dismissed = false;
         Outbox outbox;
         Complaints complaints;
+        CallBook calls;
+
+        bool KeepsCallBook() const { return framing == Framing::Compact && !connection.IsLocal(); }
     };
 
     Peer* FindOpen(Connection connection);
