@@ -1,5 +1,9 @@
 #include "content/maps/map_plan.h"
 #include "director/director_test.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/label.h"
+#include "frontend/languages.h"
+#include "frontend/line.h"
 
 using testing::ElementsAre;
 
@@ -70,6 +74,21 @@ TEST_F(RulesTest, EditsReachOnlyTheShownTypeAndOnlyTheNextRound) {
     ASSERT_TRUE(AdvanceUntil([] { return Waves().waveStarted; }, 6s));
     EXPECT_THAT(LiveRules().zbHp, ElementsAre(before[0], before[1], health, before[3], before[4]));
     EXPECT_EQ(LiveRules().ammo, Rules::kDoubleReserve);
+}
+
+TEST_F(RulesTest, AnEndlessTotalReadsNoLimitAndStillCountsAsItsNumber) {
+    Host({.mode = Preset::Sandbox});
+    const auto caption = [](RuleControl control) {
+        Dropdown& shown = *LiveRules().controls[control];
+        shown.Refresh();
+        return shown.caption->text;
+    };
+    for (const RuleControl total : {zbTotalAmountDD, huTotalAmountDD}) {
+        EXPECT_EQ(caption(total), TextOf(Line::RuleNoLimit));
+        EXPECT_EQ(LiveRules().controls[total]->SelectedText(), "9999");
+    }
+    EXPECT_EQ(LiveRules().zbTotalAmount, 9999);
+    EXPECT_EQ(caption(zbStartTimeDD), "5");
 }
 
 TEST_F(RulesTest, OptionThatIsNoNumberGivesTheFallback) {

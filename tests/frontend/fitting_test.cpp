@@ -62,7 +62,7 @@ void CheckShown(SceneObject& object, Canvas& canvas, Smallest& smallest) {
     for (const auto& label : object.GetAllInChildren<Label>()) ExpectFits(*label, smallest);
     for (const auto& dropdown : object.GetAllInChildren<Dropdown>()) {
         for (const std::string& option : dropdown->options) {
-            dropdown->caption->text = option;
+            dropdown->caption->text = dropdown->shown ? dropdown->shown(option) : option;
             ExpectFits(*dropdown->caption, smallest);
         }
     }
@@ -189,14 +189,35 @@ TEST_F(DisplayLayout, TheActionsLeaveTheCornersFree) {
 
         std::vector<std::pair<Rect, std::string>> taken;
         for (const auto& part : fixed) taken.emplace_back(OnScreen(*part), part->Path());
+        // A caption of two lines keeps off the bottom edge as far as the plates do.
+        const float lowest = OnScreen(*display.Find("SoldierUI/Health")).min.y - 1;
         for (const auto& chip : chips) {
             for (const Ref<SceneObject>& part : {chip, chip->Find("Text")}) {
                 const Rect rect = OnScreen(*part);
                 for (const auto& [other, name] : taken)
                     EXPECT_FALSE(Overlap(rect, other)) << part->Path() << " on " << name;
+                EXPECT_GE(rect.min.y, lowest) << part->Path();
                 taken.emplace_back(rect, part->Path());
             }
         }
+    }
+}
+
+// A list of maps, open, hides none of the buttons below it.
+TEST_F(DisplayLayout, AnOpenListOfMapsLeavesTheButtonsClear) {
+    OnSmallestScreen("desktop");
+    LoadScene(kTitleScene);
+    Advance(0.2s);
+    for (const auto& [window, button] : {std::pair{"Panels/CreateGame", "Buttons/Back"},
+                                         {"Panels/Online/GamesList/CreateRoom", "Panel/Buttons/Create"}}) {
+        SceneObject& shown = *Scene::Find(fmt::format("/Canvas/{}", window));
+        for (auto part = Ref(shown); part; part = part->Parent()) part->SetActive(true);
+        Scene::Find<Canvas>("/Canvas")->LayOut();
+        const Dropdown& maps = *shown.FindDescendant("Map")->Get<Dropdown>();
+        const Rect first = maps.RowRect(0);
+        const float bottom = first.max.y - first.Height() * maps.listStyle.mostRowsInView;
+        EXPECT_GT(bottom, OnScreen(*shown.Find(button)).max.y) << window;
+        EXPECT_GT(maps.options.size(), maps.listStyle.mostRowsInView) << window;
     }
 }
 

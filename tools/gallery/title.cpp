@@ -15,6 +15,7 @@
 #include "frontend/online/multiplayer_connect.h"
 #include "frontend/title_scene_name.h"
 #include "gallery/gallery.h"
+#include "support/widget_driver.h"
 
 namespace {
 
@@ -42,6 +43,11 @@ void SnapMenus() {
         Advance(0.1s);
         if (tab == "Store") Click("Panels/Store/Sides/Shelf/M870");
         Snap(tab);
+        if (tab == "Play") {
+            // The map list open, over the buttons below it.
+            ClickOn(ui::Node(*At("Panels/CreateGame").Object().FindDescendant("Map")));
+            Snap("PlayMaps");
+        }
         // These fill in the questions that are taken below.
         if (tab == "Military" || tab == "Store") {
             Click(tab == "Store" ? "Panels/Store/Sides/Counter/Buy" : "Panels/Military/Sides/Recruiting/Recruit");
@@ -121,6 +127,12 @@ void SnapOnlineWindows() {
     for (const std::string window : {"CreateRoom", "CreateProgress", "ConfirmReport", "Account"}) {
         SnapAlone(At("Panels/Online/GamesList/" + window).Object());
     }
+    const ui::Node create = At("Panels/Online/GamesList/CreateRoom");
+    create.Object().SetActive(true);
+    Advance(0.1s);
+    ClickOn(ui::Node(*create.Object().FindDescendant("Map")));
+    Snap("CreateRoomMaps");
+    create.Object().SetActive(false);
     Lattice::Nexa::ShowDialog(Lattice::DialogBoxData::CreateTextInput(
         "Room is password protected. Please enter the password to proceed", {}));
     Snap("Dialog");

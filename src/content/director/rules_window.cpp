@@ -6,6 +6,7 @@
 #include "engine/platform/data_node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/dropdown.h"
+#include "frontend/languages.h"
 #include "frontend/name_lines.h"
 #include "player/control/player_control.h"
 
@@ -18,6 +19,8 @@ constexpr float kRowHeight = 30;
 constexpr float kRowGap = 3;
 /// Room for the longest caption in any language.
 constexpr float kCaptionWidth = 168;
+/// A total this large never runs out in a round, so the window says so.
+constexpr std::string_view kEndless = "9999";
 
 Options Count(int first, int last, int step = 1, std::string_view unit = "") {
     Options options;
@@ -65,6 +68,9 @@ public:
         }
         if (start < 0) list.Fail(fmt::format("the default, {}, is missing", *initial));
         Choice(control, caption, options, start);
+        menu.controls[control]->shown = [](const std::string& text) {
+            return text == kEndless ? TextOf(Line::RuleNoLimit) : text;
+        };
     }
 
 private:

@@ -45,8 +45,12 @@ void BuildCreatePanel(const TitleScreen& screen) {
         const Node dropdown = choices.Dropdown(options).Named(name);
         dropdown.OnChange(start, change, dropdown);
         choices.Spacer(4);
+        return dropdown;
     };
-    picker("Map", Line::Map, {kMapLines.begin(), kMapLines.end()}, &StartMenu::ChangeMap);
+    // The list of maps ends above the buttons, which it would hide.
+    picker("Map", Line::Map, {kMapLines.begin(), kMapLines.end()}, &StartMenu::ChangeMap)
+        .Get<Dropdown>()
+        .listStyle.mostRowsInView = 7.5f;
     picker("Mode", Line::Mode, {kModeLines.begin(), kModeLines.end()}, &StartMenu::ChangeMode);
     picker("Difficulty", Line::Difficulty, {kDifficultyLines.begin(), kDifficultyLines.end()},
            &StartMenu::ChangeDifficulty);

@@ -120,6 +120,8 @@ Node BuildCreateGameWindow(Node layer) {
         return fields.Field(caption).Dropdown(options).Named(name).Grow(1.3f);
     };
     create.Map = picker("Map", Line::Map, {}).OnChange(create, &CreateGameUi::OnMapChange);
+    // Its list ends above the button, which it would hide.
+    create.Map->listStyle.mostRowsInView = 4.5f;
     const Node mode = picker("Mode", Line::Mode, {kModeLines.begin(), kModeLines.end() - 1});
     mode.OnChange(create, &CreateGameUi::OnModeChange, mode);
     const Node difficulty = picker("Difficulty", Line::Difficulty, {kDifficultyLines.begin(), kDifficultyLines.end()});

@@ -9,8 +9,6 @@
 
 namespace {
 
-/// Half a row more, so that a cut row shows that there are more.
-constexpr float kMostRowsInView = 9.5f;
 constexpr float kTextInset = 12;
 constexpr float kGap = 2;
 constexpr float kBarWidth = 4;
@@ -31,8 +29,13 @@ void Dropdown::SetValueSilently(int index) {
 
 std::string Dropdown::SelectedText() const { return value < std::ssize(options) ? options[value] : ""; }
 
+std::string Dropdown::Shown(int index) const {
+    if (index < 0 || index >= std::ssize(options)) return "";
+    return shown ? shown(options[index]) : options[index];
+}
+
 void Dropdown::Refresh() {
-    if (caption) caption->text = SelectedText();
+    if (caption) caption->text = Shown(value);
 }
 
 Ref<Dropdown> Dropdown::Open() { return openDropdown; }
@@ -43,7 +46,7 @@ void Dropdown::OnClick(Vector2) {
     if (options.empty()) return;
     openDropdown = this;
     firstRow = 0;
-    ScrollList(static_cast<float>(value) - std::floor(kMostRowsInView / 2));
+    ScrollList(static_cast<float>(value) - std::floor(listStyle.mostRowsInView / 2));
 }
 
 void Dropdown::OnDisable() {
@@ -54,9 +57,10 @@ Rect Dropdown::ListRect() const {
     const float scale = Canvas::Scale();
     const Vector2 low = Object().PointToWorld({LocalRect().min - Vector2(0, kGap), 0});
     const Vector2 high = Object().PointToWorld({LocalRect().max + Vector2(0, kGap), 0});
-    Vector2 size(high.x - low.x, std::min(float(options.size()), kMostRowsInView) * listStyle.rowHeight * scale);
-    for (const std::string& option : options) {
-        size.x = std::max(size.x, (TextBlock(option, {}).Width() * listStyle.fontSize + 2 * kTextInset) * scale);
+    Vector2 size(high.x - low.x,
+                 std::min(float(options.size()), listStyle.mostRowsInView) * listStyle.rowHeight * scale);
+    for (int i = 0; i < std::ssize(options); ++i) {
+        size.x = std::max(size.x, (TextBlock(Shown(i), {}).Width() * listStyle.fontSize + 2 * kTextInset) * scale);
     }
     const Vector2 wanted(low.x, low.y >= size.y ? low.y - size.y : high.y);
     const Vector2 corner = glm::max(glm::min(wanted, Screen::Size() - size), 0.0f);
@@ -72,7 +76,7 @@ Rect Dropdown::RowIn(Rect list, int index) const {
 }
 
 void Dropdown::ScrollList(float rows) {
-    firstRow = std::clamp(firstRow + rows, 0.0f, std::max(0.0f, float(options.size()) - kMostRowsInView));
+    firstRow = std::clamp(firstRow + rows, 0.0f, std::max(0.0f, float(options.size()) - listStyle.mostRowsInView));
 }
 
 void Dropdown::ClickList(Vector2 pixels) {
@@ -93,12 +97,13 @@ void Dropdown::DrawList(Painter painter) const {
         if (painter.IsOutOfView(row)) continue;
         if (row.Intersection(list).Contains(Input::MousePosition())) painter.Box(row, 0, listStyle.hovered);
         row.min.x += kTextInset * scale;
-        painter.Text(row, TextBlock(options[i], {}),
+        painter.Text(row, TextBlock(Shown(i), {}),
                      {listStyle.fontSize * scale, i == value ? listStyle.chosen : listStyle.text});
     }
     const auto count = static_cast<float>(options.size());
-    if (count <= kMostRowsInView) return;
+    if (count <= listStyle.mostRowsInView) return;
     const float top = list.max.y - list.Height() * firstRow / count;
-    painter.Box({{list.max.x - kBarWidth * scale, top - list.Height() * kMostRowsInView / count}, {list.max.x, top}}, 0,
-                listStyle.chosen);
+    painter.Box(
+        {{list.max.x - kBarWidth * scale, top - list.Height() * listStyle.mostRowsInView / count}, {list.max.x, top}},
+        0, listStyle.chosen);
 }

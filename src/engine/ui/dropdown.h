@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,13 @@ public:
     struct ListStyle {
         Color background = kBlack, border = kGrey, text = kWhite, chosen = kYellow, hovered = kGrey;
         float rowHeight = 32, fontSize = 17, cornerRadius = 4;
+        /// A longer list scrolls. Half a row shows that there is more.
+        float mostRowsInView = 9.5f;
     };
 
     std::vector<std::string> options;
+    /// What the player reads for an option, where that is not its text; the value stays the option's text.
+    std::function<std::string(const std::string&)> shown;
     /// Shows the chosen option.
     Ref<Label> caption;
     ListStyle listStyle;
@@ -51,6 +56,7 @@ private:
     /// Chooses the option there, if any, and closes the list.
     void ClickList(Vector2 pixels);
     void DrawList(Painter painter) const;
+    std::string Shown(int index) const;
 
     int value = 0;
     float firstRow = 0;
