@@ -11,6 +11,7 @@
 #include "framework/services/game/master_server_settings.h"
 #include "frontend/languages.h"
 #include "frontend/line.h"
+#include "frontend/online/create_game_ui.h"
 #include "frontend/online/games_list_ui.h"
 #include "frontend/online_test.h"
 #include "match/map_names.h"
@@ -173,6 +174,29 @@ TEST_F(OnlineWindows, MapsAreNamedInThePlayersLanguageAndSentByTheirScene) {
     EXPECT_EQ(shownMap(0), TextOf(Line::MapDeadBlock));
     EXPECT_EQ(shownMap(1), "Backyard");
     EXPECT_EQ(shownMap(2), TextOf(Line::Unknown));
+}
+
+TEST_F(OnlineWindows, TheCreateWindowOffersTheModeAndDifficultyChosenBeforeAMatch) {
+    ScriptedSpawner spawner(Connect());
+    const auto field = [](const char* name) {
+        return ui::Node(*WidgetAt(kGames + "/CreateRoom").Object().FindDescendant(name));
+    };
+    ClickOn(kActions + "Create");
+    Choose(field("Mode"), 2);
+    Choose(field("Difficulty"), 2);
+    TypeInto(field("RoomName"), "Night shift");
+    ClickOn(kGames + "/CreateRoom/Panel/Buttons/Create");
+    const StringDictionary sent = spawner.NextRequest().Properties;
+    EXPECT_EQ(sent.GetOr(NexaDictKeys::GameMode) + " " + sent.GetOr(NexaDictKeys::GameDifficulty), "2 2");
+
+    // Back from a match, the title scene is a new one, whose window was never touched.
+    LoadScene(kTitleScene);
+    Advance(0.3s);
+    EXPECT_EQ(field("Mode").Get<Dropdown>().Value(), 2);
+    EXPECT_EQ(field("Difficulty").Get<Dropdown>().Value(), 2);
+    // As when the mode is chosen: the number of players that suits it.
+    EXPECT_EQ(field("Players").Get<Dropdown>().SelectedText(), "5");
+    CreateGameUi::chosenMode = CreateGameUi::chosenDifficulty = 0;
 }
 
 TEST_F(OnlineWindows, AConnectionLostAtTheLogInLeadsBackToTheMainButtons) {

@@ -127,6 +127,9 @@ Node BuildCreateGameWindow(Node layer) {
     const Node difficulty = picker("Difficulty", Line::Difficulty, {kDifficultyLines.begin(), kDifficultyLines.end()});
     difficulty.OnChange(create, &CreateGameUi::OnDifficultyChange, difficulty);
     create.MaxPlayers = picker("Players", Line::Players, {"4", "5", "6", "7", "8", "9", "10"});
+    // What the player chose before this title scene, which the handlers take up as if it were chosen again.
+    mode.Get<Dropdown>().SetValue(CreateGameUi::chosenMode);
+    difficulty.Get<Dropdown>().SetValue(CreateGameUi::chosenDifficulty);
 
     window.body.Divider();
     window.body.AddRow("Buttons")

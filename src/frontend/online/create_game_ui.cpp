@@ -54,11 +54,11 @@ void CreateGameUi::OnMapChange() {
 }
 
 void CreateGameUi::OnModeChange(Ref<Dropdown> dropdown) {
-    gameMode = dropdown->Value();
+    chosenMode = gameMode = dropdown->Value();
     if (gameMode < std::ssize(kPlayersOptionByMode)) MaxPlayers->SetValue(kPlayersOptionByMode[gameMode]);
 }
 
-void CreateGameUi::OnDifficultyChange(Ref<Dropdown> dropdown) { gameDifficulty = dropdown->Value(); }
+void CreateGameUi::OnDifficultyChange(Ref<Dropdown> dropdown) { chosenDifficulty = gameDifficulty = dropdown->Value(); }
 
 std::string CreateGameUi::Objection(const std::string& name, int players) const {
     if (RequireAuthentication && !Nexa::Client().Auth.IsLoggedIn()) return "You have disconnected from the server";

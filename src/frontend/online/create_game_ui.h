@@ -54,6 +54,10 @@ public:
     /// The map of the chosen option; null without one.
     const MapSelection* GetSelectedMap() const;
 
+    /// The mode and difficulty last chosen here. They outlast the title scene, so that the window offers them again
+    /// after a match.
+    static inline int chosenMode = 0, chosenDifficulty = 0;
+
 private:
     void OnWake() override;
     void OnEnable() override;
