@@ -47,6 +47,8 @@ const Action kSpit{"ZombieSpit", Icon::Spit, Line::Spit, "Aim", kAim.place, kAim
 /// Room for a caption's longest word in any language, and for two lines of it.
 constexpr float kChipSide = 40, kPhoneChipSide = 58, kChipPitch = 113, kCaptionWidth = kChipPitch - 4;
 constexpr float kCaptionHeight = 44;
+/// On the desktop a caption's top clears the key cap, which sits on the chip's lower edge.
+constexpr float kDesktopCaptionDrop = 12;
 constexpr Seconds kObstacleCooling = 120s;
 
 ui::Node ThumbButton(ui::Node parent, const Action& action) {
@@ -60,8 +62,7 @@ ui::Node ThumbButton(ui::Node parent, const Action& action) {
 ui::Node Chip(ui::Node row, const char* name, Icon icon, Line caption, Key key) {
     const bool phone = Application::IsPhone();
     const auto chip = row.RoundButton(icon, phone ? kPhoneChipSide : kChipSide).Named(name).Hint(key).Hidden();
-    // Its top clears the key cap, which sits on the chip's lower edge on the desktop.
-    const float top = phone ? -2 : -12;
+    const float top = phone ? -2 : -kDesktopCaptionDrop;
     const auto text = chip.HudText(caption, ui::kSmallestSize)
                           .Size(kCaptionWidth, kCaptionHeight)
                           .At(ui::kBottom, {0, top - kCaptionHeight});
@@ -73,7 +74,11 @@ ui::Node Chip(ui::Node row, const char* name, Icon icon, Line caption, Key key) 
 class Buttons {
 public:
     explicit Buttons(ui::Node layer)
-        : layer(layer), row(layer.AddRow("Keys", kChipPitch - kChipSide).At(ui::kBottom, {0, 60})) {}
+        : layer(layer),
+          row(layer
+                  .AddRow("Keys", kChipPitch - kChipSide)
+                  // A caption's second line keeps the margin of the panels beside the row.
+                  .At(ui::kBottom, {0, ui::kMargin + kCaptionHeight + kDesktopCaptionDrop})) {}
 
     ui::Node Add(const Action& action) const {
         if (Application::IsPhone()) return ThumbButton(layer, action).Hidden();
