@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "combat/weapon_allocate_menu.h"
 #include "director/checkpoint/check_point_manager.h"
 #include "director/count_down.h"
 #include "director/evacuation/evacuation_manager.h"
@@ -57,7 +56,9 @@ void WaveManager::WaveStart(int wave) {
     waveStarting.Raise();
 
     Cancel<&WaveManager::TurnOnWeaponAllocateMenu>();
-    if (!WeaponAllocateMenu::singleton->IsMenuOpened()) After<&WaveManager::TurnOnWeaponAllocateMenu>(kLoadoutDelay);
+    bool loadoutOpen = false;
+    loadoutOpenAsked.Raise(loadoutOpen);
+    if (!loadoutOpen) After<&WaveManager::TurnOnWeaponAllocateMenu>(kLoadoutDelay);
     // A host that restarts at once must not have the last round's board open over the new one.
     Cancel<&WaveManager::ShowRecordBoard>();
     if (wave != 0) waveStartBanner.Raise(wave);
@@ -76,16 +77,9 @@ void WaveManager::RaiseVictoryLevel() {
 }
 
 void WaveManager::TurnOnWeaponAllocateMenu() {
-    WeaponAllocateMenu& loadout = *WeaponAllocateMenu::singleton;
-    loadout.AddWeight();
-    loadout.InitialStartWeight(std::int64_t{wavesCurrent} * RulesMenu::singleton->weightGrow + 1);
-    loadout.WeightCheck();
-    loadout.ShowWeightRemaining();
-    if (NetworkPlayerCtrl::networkCtrl && NetworkPlayerCtrl::networkCtrl->isHero) {
-        heroLoadoutDue.Raise();
-    } else {
-        loadout.TurnOnMenu();
-    }
+    const bool hero = NetworkPlayerCtrl::networkCtrl && NetworkPlayerCtrl::networkCtrl->isHero;
+    loadoutDue.Raise(std::int64_t{wavesCurrent} * RulesMenu::singleton->weightGrow + 1, hero);
+    if (hero) heroLoadoutDue.Raise();
     After<&WaveManager::GetSoldierPositionDelay>(kPositionRequestDelay);
 }
 
@@ -142,7 +136,7 @@ void WaveManager::ExtraWeight() {
 
 void WaveManager::AddExtraWeight() {
     for (const PlayerStats& stats : DataTemp::dataTemp->playerStatsArray) {
-        if (stats.isAlive && NetworkPlayerCtrl::IsOwnId(stats.networkID)) WeaponAllocateMenu::singleton->AddOneWeight();
+        if (stats.isAlive && NetworkPlayerCtrl::IsOwnId(stats.networkID)) extraWeightGained.Raise();
     }
 }
 

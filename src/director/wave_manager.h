@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include "engine/scene/component.h"
+
 #include "engine/scene/event.h"
 
 class RecordBoard;
@@ -23,6 +25,13 @@ public:
     static inline Event<int> waveStartBanner;
     /// A wave ends, with its `Result`.
     static inline Event<int> waveCompleteBanner;
+    /// Asked as a wave starts: set to true while this peer's loadout menu is open, which then stays as it is.
+    static inline Event<bool&> loadoutOpenAsked;
+    /// The loadout is due, with the budget that a first loadout starts from; when this player is a hero (true), the
+    /// menu only takes its weight, and `heroLoadoutDue` follows.
+    static inline Event<std::int64_t, bool> loadoutDue;
+    /// This peer's soldier lived through a won wave: one more weight for its loadout.
+    static inline Event<> extraWeightGained;
     /// The loadout is due and this player is a hero, who picks from the hero menu instead.
     static inline Event<> heroLoadoutDue;
     /// Host: a wave ends while the host has frozen the zombies.

@@ -3,7 +3,6 @@
 #include "combat/guns.h"
 #include "combat/hero_library.h"
 #include "combat/object_destory.h"
-#include "combat/weapon_allocate_menu.h"
 #include "combat/weapons_manager.h"
 #include "director/rules/rules_menu.h"
 #include "engine/math/random.h"
@@ -18,7 +17,6 @@ namespace {
 
 constexpr int kHeroChoices = 3;
 constexpr std::size_t kMostMines = 10;
-constexpr int kDefaultPrimaryIndex = 10;
 constexpr auto kFirstCleanUp = 5s;
 constexpr auto kCleanUpPeriod = 2s;
 constexpr auto kRulesPoll = 0.1s;
@@ -259,5 +257,5 @@ void DataTemp::InitialWeaponStatsTempArray() {
 
 void DataTemp::ReciveWeaponStatsFromServer(std::vector<WeaponStats> stats) {
     weaponStatsTemp = std::move(stats);
-    if (WeaponAllocateMenu::singleton) WeaponAllocateMenu::singleton->ShowWeaponStats(kDefaultPrimaryIndex);
+    weaponStatsReceived.Raise();
 }

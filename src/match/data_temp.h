@@ -26,6 +26,8 @@ public:
     static inline Ref<DataTemp> dataTemp;
     /// Every enabled unit listens, and removes itself when it is raised.
     static inline Event<> existUnits;
+    /// Client: the host's numbers of the weapons have come, in `weaponStatsTemp`.
+    static inline Event<> weaponStatsReceived;
     /// `hasEnded`, and false outside a match.
     static bool MatchHasEnded() { return dataTemp && dataTemp->hasEnded; }
 

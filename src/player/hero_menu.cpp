@@ -1,6 +1,5 @@
 #include "player/hero_menu.h"
 
-#include "combat/weapon_allocate_menu.h"
 #include "director/rules/rules_menu.h"
 #include "director/wave_manager.h"
 #include "engine/ui/label.h"
@@ -10,6 +9,7 @@
 #include "match/hub/network_player_ctrl.h"
 #include "player/control/player_control.h"
 #include "player/menu_panel.h"
+#include "player/weapon_allocate_menu.h"
 
 void HeroMenu::TurnOnMenu() {
     if (NetworkPlayerCtrl::networkCtrl && !(net::IsServer() && RulesMenu::singleton->freeSpawnUnit))

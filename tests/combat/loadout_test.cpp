@@ -1,5 +1,4 @@
 #include "combat/hero_library.h"
-#include "combat/weapon_allocate_menu.h"
 #include "combat/weapons_manager.h"
 #include "director/rules/rules_menu.h"
 #include "director/wave_manager.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "player/control/player_control.h"
+#include "player/weapon_allocate_menu.h"
 #include "support/firing_range.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include <csignal>
 
-#include "combat/weapon_allocate_menu.h"
 #include "director/checkpoint/check_point.h"
 #include "director/evacuation/gate.h"
 #include "director/rules/rules_menu.h"
@@ -9,6 +8,7 @@
 #include "frontend/title_scene_name.h"
 #include "hosting/arena_room_connector.h"
 #include "player/control/player_control.h"
+#include "player/weapon_allocate_menu.h"
 #include "support/hosted_match.h"
 #include "support/online_service.h"
 

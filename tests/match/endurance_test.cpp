@@ -1,11 +1,11 @@
 #include <malloc.h>
 
-#include "combat/weapon_allocate_menu.h"
 #include "director/wave_manager.h"
 #include "engine/scene/timers.h"
 #include "net/identity.h"
 #include "net/manager.h"
 #include "player/control/player_control.h"
+#include "player/weapon_allocate_menu.h"
 #include "support/hosted_match.h"
 #include "support/relay.h"
 #include "support/scripted_player.h"

@@ -1,4 +1,3 @@
-#include "combat/weapon_allocate_menu.h"
 #include "director/rules/rules_menu.h"
 #include "director/wave_manager.h"
 #include "engine/physics/collider.h"
@@ -12,6 +11,7 @@
 #include "player/play_hint.h"
 #include "player/player_test.h"
 #include "player/radar.h"
+#include "player/weapon_allocate_menu.h"
 #include "units/enemy_state.h"
 #include "units/unit_sync.h"
 

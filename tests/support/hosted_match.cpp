@@ -1,6 +1,5 @@
 #include "support/hosted_match.h"
 
-#include "combat/weapon_allocate_menu.h"
 #include "combat/weapons_manager.h"
 #include "content/scenes/catalog.h"
 #include "content/scenes/store.h"
@@ -12,6 +11,7 @@
 #include "engine/platform/settings.h"
 #include "net/manager.h"
 #include "player/control/player_control.h"
+#include "player/weapon_allocate_menu.h"
 #include "support/ports.h"
 #include "units/enemy_state.h"
 #include "units/player_state.h"

@@ -1,7 +1,6 @@
 #include "support/scripted_player.h"
 
 #include "combat/guns.h"
-#include "combat/weapon_allocate_menu.h"
 #include "director/checkpoint/check_point.h"
 #include "director/evacuation/gate.h"
 #include "engine/navigation/nav_mesh.h"
@@ -14,6 +13,7 @@
 #include "match/layers.h"
 #include "player/control/player_control.h"
 #include "player/hero_menu.h"
+#include "player/weapon_allocate_menu.h"
 #include "units/enemy_state.h"
 #include "units/player_state.h"
 

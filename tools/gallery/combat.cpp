@@ -1,12 +1,12 @@
 #include "combat/guns.h"
 #include "combat/obstacle_sync.h"
-#include "combat/weapon_allocate_menu.h"
 #include "combat/weapons_manager.h"
 #include "content/combat/weapon_table.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "frontend/graphics_switches.h"
 #include "gallery.h"
+#include "player/weapon_allocate_menu.h"
 #include "support/firing_range.h"
 
 namespace {

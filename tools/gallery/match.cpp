@@ -1,6 +1,5 @@
 // A match as its player sees it: every mode's display and every window, on the desktop and on a phone.
 
-#include "combat/weapon_allocate_menu.h"
 #include "content/scenes/store.h"
 #include "director/rules/rules.h"
 #include "director/wave_manager.h"
@@ -24,6 +23,7 @@
 #include "player/hero_menu.h"
 #include "player/record_board.h"
 #include "player/unit_spawn_menu.h"
+#include "player/weapon_allocate_menu.h"
 #include "support/ports.h"
 #include "support/scripted_player.h"
 #include "units/player_state.h"

@@ -2,7 +2,6 @@
 #include <numeric>
 
 #include "combat/sound_effects.h"
-#include "combat/weapon_allocate_menu.h"
 #include "content/combat/combat.h"
 #include "content/combat/weapon_table.h"
 #include "content/ui/ui.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/picture.h"
 #include "frontend/inventory/loadout_selectors.h"
 #include "frontend/name_lines.h"
+#include "player/weapon_allocate_menu.h"
 
 namespace content {
 namespace {

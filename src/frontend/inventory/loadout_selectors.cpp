@@ -1,7 +1,7 @@
 #include "frontend/inventory/loadout_selectors.h"
 
-#include "combat/weapon_allocate_menu.h"
 #include "match/data_base.h"
+#include "player/weapon_allocate_menu.h"
 
 namespace {
 

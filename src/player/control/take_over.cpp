@@ -1,7 +1,6 @@
 // The changes between observer, soldier and zombie.
 
 #include "combat/guns.h"
-#include "combat/weapon_allocate_menu.h"
 #include "combat/weapons_manager.h"
 #include "director/ai_main.h"
 #include "director/ai_system.h"
@@ -19,6 +18,7 @@
 #include "player/control/player_control.h"
 #include "player/cooling.h"
 #include "player/gun_select.h"
+#include "player/weapon_allocate_menu.h"
 #include "units/enemy_state.h"
 #include "units/player_state.h"
 #include "units/unit_sync.h"

@@ -71,7 +71,8 @@ public:
     int IndexInOpenTab() const { return selectedType == SelectedType::Secondary ? secondaryIndex : primaryIndex; }
 
 private:
-    void OnWake() override { singleton = this; }
+    void OnWake() override;
+    void TakeLoadoutDue(std::int64_t startWeight, bool hero);
     void OnStart() override;
     void Select(SelectedType type, Ref<SceneObject> tab);
     void ChangeLevel(int& level, int step);

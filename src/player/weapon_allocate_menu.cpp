@@ -1,10 +1,11 @@
-#include "combat/weapon_allocate_menu.h"
+#include "player/weapon_allocate_menu.h"
 
 #include <algorithm>
 
 #include "combat/guns.h"
 #include "combat/weapons_manager.h"
 #include "director/rules/rules_menu.h"
+#include "director/wave_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "frontend/languages.h"
@@ -20,6 +21,8 @@ namespace {
 using SelectedType = WeaponAllocateMenu::SelectedType;
 
 constexpr int kResistancePercentPerLevel = 5;
+/// The weapon whose numbers show when the host's arrive.
+constexpr int kDefaultPrimaryIndex = 10;
 /// By skin; 0 for a perk that is shown as a level.
 constexpr int kPerkPercentPerLevel[] = {10, 5, 8, 0, 0, 10, 6};
 /// Weights and their growth come from the host, and are kept where sums of them cannot overflow.
@@ -37,6 +40,22 @@ const WeaponStats& StatsOf(int index) {
 }
 
 }  // namespace
+
+void WeaponAllocateMenu::OnWake() {
+    singleton = this;
+    DataTemp::weaponStatsReceived.Add(*this, [this] { ShowWeaponStats(kDefaultPrimaryIndex); });
+    WaveManager::loadoutOpenAsked.Add(*this, [this](bool& open) { open = IsMenuOpened(); });
+    WaveManager::loadoutDue.Add(*this, &WeaponAllocateMenu::TakeLoadoutDue);
+    WaveManager::extraWeightGained.Add(*this, &WeaponAllocateMenu::AddOneWeight);
+}
+
+void WeaponAllocateMenu::TakeLoadoutDue(std::int64_t startWeight, bool hero) {
+    AddWeight();
+    InitialStartWeight(startWeight);
+    WeightCheck();
+    ShowWeightRemaining();
+    if (!hero) TurnOnMenu();
+}
 
 void WeaponAllocateMenu::OnStart() {
     SelectPrimary(primaryTab);
