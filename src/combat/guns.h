@@ -49,7 +49,6 @@ public:
     Template railGunLine;
     /// Chain lightning, started by each hit on a zombie.
     Template chainwave;
-    Ref<SceneObject> magazine;
     Ref<SceneObject> bulletShellEffect;
     Ref<SceneObject> gatling;
     /// Its look on a stand.
@@ -109,6 +108,8 @@ public:
 
     // Required of every gun; nothing here calls them.
 
+    /// Set by the template; the stand's look reaches it as one of the gun's parts.
+    Ref<SceneObject> magazine;
     bool GetGunState() const { return isEnable; }
     /// Hides the muzzle object a moment from now.
     Routine Firefade();

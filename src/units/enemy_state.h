@@ -8,6 +8,8 @@
 #include "engine/scene/event.h"
 #include "engine/scene/template.h"
 #include "units/unit_body.h"
+#include "units/zombie/flanking.h"
+#include "units/zombie/reaction.h"
 
 class PlayerState;
 class RagdollPart;
@@ -77,7 +79,6 @@ public:
     /// Host: the bring-up, once the record has activated the body.
     void ReInvoke();
     void RemoveUnit() override;
-    bool GetInvincible() const { return isInvincible; }
 
     // Walking: movement.cpp
 
@@ -140,9 +141,13 @@ public:
     void ClientResetPlayerMoveTemp() { clientDestinationTmp = kZero; }
     void SetZombieNavSpeed(float speed);
     void SetNavStoppingDistance(float distance);
+    bool IsClientAllowMove() const;
+
+    // Required of every zombie; nothing here calls them.
+
+    bool GetInvincible() const { return isInvincible; }
     bool IsClientPlayerNavStopped() const;
     void SetClientPlayerNavStopped(bool stopped);
-    bool IsClientAllowMove() const;
 
 private:
     // What it is doing, in groups that each life starts afresh.
@@ -153,31 +158,6 @@ private:
         bool spitting = false;
         Vector3 spitTargetPos;
         int darkSphereClickCount = 0;
-    };
-    /// Seconds, where they are times.
-    struct Reaction {
-        /// It glides to `glideEnd`; it is stunned; it waits to be back on the ground.
-        bool backing = false;
-        bool laging = false;
-        bool reFindPath = false;
-        Vector3 glideEnd;
-        Vector3 knockBackOrigin;
-        float lastKnockbackRange = 0;
-        float glideTime = 0;
-        float stunTime = 0;
-        /// For how long melee cannot push it.
-        float strengthTemp = 0;
-        float totalStunTime = 0;
-        float droppingTime = 0;
-        bool isDownSpeed = false;
-        float downSpeedTime = 0;
-        /// The speed to go on with after an attack or a stun; 0 for `speedDefault`.
-        float returnedSpeed = 0;
-    };
-    struct Flank {
-        std::optional<Vector3> position;
-        float timeLeft = 0;
-        float coolDown = 0;
     };
 
     static constexpr float kJogSpeed = 4;
@@ -233,8 +213,6 @@ private:
 
     // damage.cpp
     void React(Vector3 source, float push, float stun, bool hard);
-    /// Returns how much of the distance a wall cuts off.
-    float PlanGlide(Vector3 source, float distance);
     Routine Lag();
     void SpeedReturn();
     void Burning();
@@ -250,7 +228,7 @@ private:
 
     Attacking attacking;
     Reaction reaction;
-    Flank flank;
+    Flanking flank;
     Ref<SceneObject> fireObj;
     std::uint32_t lightUpId = 0;
     std::vector<DamagerData> damagerData;

@@ -1,27 +1,16 @@
 // What hits do to a living zombie: damage, pushes, stuns, slowing and burning.
 
-#include "combat/melee.h"
 #include "combat/zombie_hit.h"
 #include "engine/math/random.h"
 #include "engine/navigation/nav_agent.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "match/hub/network_player_ctrl.h"
-#include "match/layers.h"
 #include "units/enemy_state.h"
 
 namespace {
 
 /// Seconds of stun for each point of strength, after which a hit stops the zombie whatever its kind.
 constexpr float kStunBudget = 18, kCorrodedStunBudget = 40;
-constexpr float kOverBudgetStun = 4;
-/// From these strengths on it feels no ordinary swing, and no push or stun at all.
-constexpr int kSwingProofStrength = 10, kFullStrength = 40;
-
-constexpr float kWallClearance = 0.5f;
-constexpr float kGlideTimePerMetre = 0.025f, kLeastGlideTime = 0.5f;
-/// A push of which a wall cuts off more than this stuns, by the metre.
-constexpr float kSlamDistance = 1, kSlamStunPerMetre = 0.2f;
 
 constexpr float kBurnDamage = 400, kBurnStun = 2;
 constexpr int kBurnStunPercent = 40;
@@ -37,53 +26,15 @@ void EnemyState::ZbUnderAttack(Vector3 source, float knockBack, float lagTime, f
 }
 
 void EnemyState::React(Vector3 source, float push, float stun, bool hard) {
-    const auto might = static_cast<float>(strength);
-    reaction.totalStunTime += stun;
-    if (reaction.totalStunTime > (enemyType == EnemyType::Corroded ? kCorrodedStunBudget : kStunBudget) * might) {
-        reaction.totalStunTime = 0;
-        stun = kOverBudgetStun;
-        hard = true;
-    }
-    const bool swing = push == Melee::kNormalKnockback;
-    if (swing && strength >= kSwingProofStrength) push = stun = 0;
-    const float felt = static_cast<float>(kFullStrength - std::clamp(strength, 0, kFullStrength)) / kFullStrength;
-    if (!swing) push *= felt;
-    if (stun > 0 && !hard) {
-        stun *= felt;
-        if (stun <= 0) reaction.strengthTemp = might;
-    }
-    if (strength >= kFullStrength) stun = 0;
-    const bool shrugsOff = enemyType == EnemyType::Crawler || (swing && reaction.strengthTemp > 0) ||
-                           (reaction.backing && push < reaction.lastKnockbackRange);
-    if (shrugsOff) push = 0;
-    const float cutOff = push > 0 ? PlanGlide(source, push) : 0;
-
-    if (stun > 0) {
-        if (!hard) DownSpeed(stun);
-        if (hard || (swing && push > 0)) {
-            reaction.strengthTemp = might;
-        } else {
-            stun = 0;
-        }
-    }
-    if (cutOff > kSlamDistance) stun = std::max(stun, kSlamStunPerMetre * cutOff);
-    reaction.stunTime = std::max(reaction.stunTime, stun);
-    if (push <= 0 && stun <= 0) return;
+    const Reaction::Outcome outcome =
+        reaction.Take(Position(), source, push, stun, hard,
+                      {.strength = strength,
+                       .stunBudget = enemyType == EnemyType::Corroded ? kCorrodedStunBudget : kStunBudget,
+                       .neverPushed = enemyType == EnemyType::Crawler});
+    if (outcome.slowFor > 0) DownSpeed(outcome.slowFor);
+    if (!outcome.reels) return;
     Stop<&EnemyState::Lag>();
     Run<&EnemyState::Lag>();
-}
-
-float EnemyState::PlanGlide(Vector3 source, float distance) {
-    const Vector3 position = Position();
-    reaction.lastKnockbackRange = distance;
-    reaction.knockBackOrigin = source;
-    reaction.glideEnd = position + Normalized(Flat(position - source)) * distance;
-    if (const auto wall =
-            Physics::Linecast(position + kUp, reaction.glideEnd + kUp, Layer::kWorld | MaskOf(Layer::kFence)))
-        reaction.glideEnd = wall->point + wall->normal * kWallClearance;
-    const float glided = Distance(position, reaction.glideEnd);
-    reaction.glideTime = std::max(kGlideTimePerMetre * glided, kLeastGlideTime);
-    return distance - glided;
 }
 
 Routine EnemyState::Lag() {

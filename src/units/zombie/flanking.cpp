@@ -1,5 +1,6 @@
 // Under the advanced rule, a zombie that comes under fire leaves the straight way to its target.
 
+#include "units/zombie/flanking.h"
 #include "director/rules/rules_menu.h"
 #include "engine/math/random.h"
 #include "engine/navigation/nav_mesh.h"
@@ -39,29 +40,33 @@ Vector3 FlankPoint(Vector3 from, Vector3 direction) {
 
 }  // namespace
 
+Vector3 Flanking::Toward(Vector3 target, Vector3 position, bool goesStraight, bool slowed, bool keepsAway) {
+    coolDown -= Clock::Delta();
+    timeLeft -= Clock::Delta();
+    if (goesStraight || Distance(target, position) < kFlankBeyond) {
+        point.reset();
+        return target;
+    }
+    if (point && timeLeft > 0 && Distance(*point, position) >= kFlankPointReached) return *point;
+    point.reset();
+    // Only fire that has slowed it down makes it leave the straight way.
+    if (coolDown > 0 || !slowed) return target;
+    const Vector3 eye = position + kFlankEyeLevel;
+    if (Physics::IsLineBlocked(eye, target + kFlankEyeLevel, Layer::kWorld)) {
+        coolDown = kFlankRetry;
+        return target;
+    }
+    const FlankHabit& habit = keepsAway ? kKeepingAway : kClosingIn;
+    coolDown = Between(habit.leastPause, habit.mostPause);
+    point =
+        FlankPoint(eye, AngleAxis(Between(habit.leastTurn, habit.mostTurn), kUp) * Normalized(Flat(target - position)));
+    timeLeft = Between(habit.leastTime, habit.mostTime);
+    return *point;
+}
+
 Vector3 EnemyState::GetTargetPosition() {
     const Vector3 target = targetState->Position();
     if (!RulesMenu::singleton->advancedZombieAI) return target;
-    flank.coolDown -= Clock::Delta();
-    flank.timeLeft -= Clock::Delta();
-    if (attacking.active || controlledByPlayer || Distance(target, Position()) < kFlankBeyond) {
-        flank.position.reset();
-        return target;
-    }
-    if (flank.position && flank.timeLeft > 0 && Distance(*flank.position, Position()) >= kFlankPointReached)
-        return *flank.position;
-    flank.position.reset();
-    // Only fire that has slowed it down makes it leave the straight way.
-    if (flank.coolDown > 0 || !reaction.isDownSpeed) return target;
-    const Vector3 eye = Position() + kFlankEyeLevel;
-    if (Physics::IsLineBlocked(eye, target + kFlankEyeLevel, Layer::kWorld)) {
-        flank.coolDown = kFlankRetry;
-        return target;
-    }
-    const FlankHabit& habit = enemyType == EnemyType::Mucus ? kKeepingAway : kClosingIn;
-    flank.coolDown = Between(habit.leastPause, habit.mostPause);
-    flank.position = FlankPoint(
-        eye, AngleAxis(Between(habit.leastTurn, habit.mostTurn), kUp) * Normalized(Flat(target - Position())));
-    flank.timeLeft = Between(habit.leastTime, habit.mostTime);
-    return *flank.position;
+    return flank.Toward(target, Position(), attacking.active || controlledByPlayer, reaction.isDownSpeed,
+                        enemyType == EnemyType::Mucus);
 }

@@ -35,8 +35,7 @@ void EnemyState::HostFrame() {
         if (nav->IsOnLink()) CrossLink();
         if (reaction.reFindPath) Land();
     }
-    for (float* time : {&reaction.glideTime, &reaction.stunTime, &reaction.strengthTemp, &reaction.downSpeedTime})
-        *time = std::max(*time - Clock::Delta(), 0.0f);
+    reaction.CountDown(Clock::Delta());
     AnimatorControl();
 }
 
