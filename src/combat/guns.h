@@ -20,7 +20,6 @@ class Animator;
 class EnemyState;
 class GunStandard;
 class GunsFireingSound;
-class Label;
 class PlayerState;
 
 /// A weapon, in a soldier's hand or on a stand. It runs on every peer; only the host's copy resolves shots.
@@ -34,6 +33,8 @@ public:
     /// The local player's gun has begun or ended a reload. With a listener, it takes the place of the holder's own
     /// reload animation.
     static inline Event<bool> localReloading;
+    /// The ammunition of the local player's gun, as the HUD shows it.
+    static inline Event<std::string> ammoShown;
 
     // Set by the template.
 
@@ -165,7 +166,6 @@ private:
 
     Ref<Animator> unitAnimator;
     Ref<PlayerState> playerState;
-    Ref<Label> ammoDisplay;
     ShotEffects effects;
     Ref<ObjectPool> railGunEffectPool;
     BarrelSpin barrelSpin;

@@ -2,8 +2,6 @@
 
 #include "director/rules/rules_menu.h"
 #include "director/wave_manager.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/label.h"
 #include "match/data_temp.h"
 
 namespace {
@@ -21,7 +19,6 @@ void CountDown::OnWake() { singleton = this; }
 void CountDown::OnStart() {
     time = zbStartTime = zbSpawnTime = kBeforeFirstRound;
     totalTime = 0;
-    timeUI = Scene::Find<Label>("/Player/Canvas/SoldierUI/Clock/Text");
 }
 
 void CountDown::Inital(bool isServerMes) {
@@ -46,7 +43,7 @@ void CountDown::Countdown() {
     const bool running = WaveManager::waveManagerScript->waveStarted;
     if (running) TimeCoundDown();
     const bool limited = running && !DataTemp::MatchHasEnded() && RulesMenu::singleton->timeover != 0;
-    timeUI->text = limited ? fmt::format("{:02}:{:02}", time / 60, time % 60) : "∞";
+    clockTicked.Raise(limited);
 }
 
 void CountDown::TimeCoundDown() {

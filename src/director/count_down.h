@@ -1,14 +1,15 @@
 #pragma once
 
 #include "engine/scene/component.h"
-
-class Label;
+#include "engine/scene/event.h"
 
 /// The round clock and the countdowns to each side's next spawns, all in whole seconds. Only the host counts down;
 /// clients are told `time` each second.
 class CountDown : public Component {
 public:
     static inline Ref<CountDown> singleton;
+    /// Each second of the clock, once `time` has moved on: whether this wave has a time limit that runs.
+    static inline Event<bool> clockTicked;
 
     /// Left of the round, and run of it.
     static inline int time = 0;
@@ -32,6 +33,5 @@ private:
     void ZombieSpawnTime();
     void HumanSpawnTime();
 
-    Ref<Label> timeUI;
     bool isServer = false;
 };

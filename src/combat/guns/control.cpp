@@ -76,10 +76,7 @@ void Guns::OnFrame() {
     barrelSpin.Turn(gatling);
 }
 
-void Guns::ShowAmmo(std::string text) {
-    if (!ammoDisplay) ammoDisplay = Scene::Find<Label>("/Player/Canvas/SoldierUI/Gun/Ammo");
-    if (ammoDisplay) ammoDisplay->text = std::move(text);
-}
+void Guns::ShowAmmo(std::string text) { ammoShown.Raise(std::move(text)); }
 
 void Guns::TakePlayerInput() {
     ShowAmmo(fmt::format("{}/{}", ammo, maxAmmo));

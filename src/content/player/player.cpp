@@ -24,6 +24,7 @@
 #include "player/control/player_control.h"
 #include "player/game_end.h"
 #include "player/hud_effects.h"
+#include "player/hud_readouts.h"
 #include "player/record_board.h"
 #include "player/shadow_g.h"
 
@@ -145,7 +146,10 @@ void BuildPlayer(const MapPlan& plan) {
     player.Add<ShadowG>();
     player.Add<GameEnd>();
     player.AddChild("Groups");
-    player.AddChild("CountDown").Add<CountDown>();
+    player.Add<AmmoReadout>();
+    auto& clock = player.AddChild("CountDown");
+    clock.Add<CountDown>();
+    clock.Add<RoundClock>();
 
     AddCanvas(control, AddCamera(control), plan);
     AddNamePool();

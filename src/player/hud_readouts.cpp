@@ -1,0 +1,22 @@
+#include "player/hud_readouts.h"
+
+#include "combat/guns.h"
+#include "director/count_down.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+
+void RoundClock::OnWake() { CountDown::clockTicked.Add(*this, &RoundClock::Show); }
+
+void RoundClock::OnStart() { timeUI = Scene::Find<Label>("/Player/Canvas/SoldierUI/Clock/Text"); }
+
+void RoundClock::Show(bool limited) {
+    const int time = CountDown::time;
+    timeUI->text = limited ? fmt::format("{:02}:{:02}", time / 60, time % 60) : "∞";
+}
+
+void AmmoReadout::OnWake() { Guns::ammoShown.Add(*this, &AmmoReadout::Show); }
+
+void AmmoReadout::Show(std::string text) {
+    if (!ammoDisplay) ammoDisplay = Scene::Find<Label>("/Player/Canvas/SoldierUI/Gun/Ammo");
+    if (ammoDisplay) ammoDisplay->text = std::move(text);
+}

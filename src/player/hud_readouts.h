@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+class Label;
+
+/// Beside the round's countdowns: the clock on the soldier's HUD, which shows what is left of a wave with a time limit,
+/// and "∞" otherwise.
+class RoundClock : public Component {
+private:
+    void OnWake() override;
+    void OnStart() override;
+    void Show(bool limited);
+
+    Ref<Label> timeUI;
+};
+
+/// The ammunition of the local player's gun on the soldier's HUD.
+class AmmoReadout : public Component {
+private:
+    void OnWake() override;
+    void Show(std::string text);
+
+    Ref<Label> ammoDisplay;
+};
