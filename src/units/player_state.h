@@ -1,14 +1,14 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "combat/hero_item.h"
 #include "engine/scene/event.h"
+#include "units/recovery.h"
 #include "units/unit_body.h"
+#include "units/weapon_slots.h"
 
 class CharacterController;
 class EnemyState;
@@ -117,15 +117,10 @@ public:
     /// Host. Every hit that is accepted costs at least one point.
     void Damaged(float damage);
     void RemoveUnit() override { Damaged(kForcedKill); }
-    void LifeLost();
     void SetSpecificityEffect();
     /// Host: changes the number of living AI soldiers, and tells everyone.
     static void CountAISoldiers(int change);
 
-    void SendSpawnData(float share) { resistance = share; }
-    void ReciveSpecificityInfo(std::uint8_t value) { specificity = value; }
-    void SetHeroItem(const HeroItem& hero) { heroItem = hero; }
-    void SetManualSpawn() { manualSpawn = true; }
     bool GetAIControlled() const { return aiControlled; }
 
     // Healing: healing.cpp
@@ -140,7 +135,6 @@ public:
 
     /// Host: the zombie holds it for as long as that attacks.
     void SetCatch(EnemyState& zombie);
-    bool CatchedRecently() const;
     /// Slime: a fifth of its speed until a second after the last call.
     void SpeedDown();
     /// Host: clears `roof` once the soldier is down again.
@@ -154,7 +148,7 @@ public:
     /// The key itself if it is a weapon's, else that of the standard weapon.
     static std::string KnownWeapon(const std::string& key);
     /// Empty before the soldier has that weapon.
-    Ref<Guns> WeaponIn(std::uint8_t slot) const;
+    Ref<Guns> WeaponIn(std::uint8_t slot) const { return slots.WeaponIn(slot); }
     /// Does nothing for the slot in hand, for one that does not exist, and before it has both weapons.
     void SwitchWeapon(std::uint8_t switchType);
     /// It stands at a stand that offers that weapon.
@@ -162,8 +156,8 @@ public:
     /// Exchanges the weapon in hand. Ignores a key that is no weapon's.
     void ReplaceWeapon(const std::string& replaceTarget);
     /// Adds that share of its default reserve to each weapon. False, with nothing changed, unless it has both.
-    bool CollectAmmo(float percent);
-    bool IsOutOfAmmo() const;
+    bool CollectAmmo(float percent) { return slots.CollectAmmo(percent); }
+    bool IsOutOfAmmo() const { return slots.IsOutOfAmmo(); }
     void SetReloadT() { mind.gunReloads = true; }
     void SetReloadF() { mind.gunReloads = false; }
     /// Whether the weapon with that key has a scope.
@@ -188,17 +182,18 @@ public:
     void TurnToPlayerControl();
     void TurnToAIControl();
 
+    // Required of a soldier's interface; nothing here calls them.
+
+    /// Host: a hit of 10 a moment later.
+    void LifeLost();
+    /// Whether a zombie has held it in the last two seconds.
+    bool CatchedRecently() const;
+    void SendSpawnData(float share) { resistance = share; }
+    void ReciveSpecificityInfo(std::uint8_t value) { specificity = value; }
+    void SetHeroItem(const HeroItem& hero) { heroItem = hero; }
+    void SetManualSpawn() { manualSpawn = true; }
+
 private:
-    struct Rounds {
-        int ammo;
-        int maxAmmo;
-    };
-    struct Slot {
-        Ref<Guns> weapon;
-        /// The key that it spawned with, and what was left in that weapon when it was exchanged for another.
-        std::string loadoutKey;
-        std::optional<Rounds> leftAtExchange;
-    };
     /// What the AI has in mind; forgotten with each life.
     struct Mind {
         bool enemyDetected = false;
@@ -295,10 +290,8 @@ private:
     void ResetBackInfo();
     void ResetBackingDelay();
 
-    std::array<Slot, 2> slots;
+    WeaponSlots slots;
     Mind mind;
     Ref<EnemyState> catchingEnemy;
-    /// Healing still to be paid out, and regeneration that has yet to make a whole point.
-    int healPoint = 0;
-    float hpContainer = 0;
+    Recovery recovery;
 };

@@ -9,24 +9,8 @@
 namespace {
 
 constexpr float kRangerAmmoPerLevel = 0.05f;
-/// In place of the rounds of a soldier who died before it had been issued any.
-constexpr int kNeverIssued = -1;
 
 }  // namespace
-
-bool PlayerState::CollectAmmo(float percent) {
-    if (!WeaponIn(kSecondary)) return false;
-    for (const Slot& slot : slots)
-        slot.weapon->maxAmmo += TruncateToInt(static_cast<float>(slot.weapon->GetMaxAmmoDefault()) * percent);
-    return true;
-}
-
-bool PlayerState::IsOutOfAmmo() const {
-    if (!WeaponIn(kSecondary)) return false;
-    int rounds = 0;
-    for (const Slot& slot : slots) rounds += slot.weapon->ammo + slot.weapon->maxAmmo;
-    return rounds <= 0;
-}
 
 void PlayerState::GiveSpawnAmmo() {
     const int rule = RulesMenu::singleton->ammo;
@@ -45,18 +29,13 @@ void PlayerState::RecordPlayerAmmo() const {
     const auto hub = aiControlled ? nullptr : registry.GetNetworkPlayerCtrl(unitNetID);
     if (!hub) return;
     auto& record = hub->GetPlayerAmmoData();
-    const bool issued = static_cast<bool>(WeaponIn(kSecondary));
     // What an earlier life of this round left behind has not been handed out yet.
-    if ((manualSpawn || !issued) && registry.CheckPlayerDead(unitNetID)) return;
+    if ((manualSpawn || !slots.BothIssued()) && registry.CheckPlayerDead(unitNetID)) return;
     if (manualSpawn) {
         record = {};
         return;
     }
-    const auto roundsOf = [&](const Slot& slot) {
-        return issued ? slot.leftAtExchange.value_or(Rounds{slot.weapon->ammo, slot.weapon->maxAmmo})
-                      : Rounds{kNeverIssued, kNeverIssued};
-    };
-    const Rounds primary = roundsOf(slots[kPrimary]), secondary = roundsOf(slots[kSecondary]);
+    const auto [primary, secondary] = slots.RoundsLeft();
     record = {slots[kPrimary].loadoutKey, slots[kSecondary].loadoutKey, primary.ammo, primary.maxAmmo, secondary.ammo,
               secondary.maxAmmo};
 }
@@ -72,17 +51,7 @@ bool PlayerState::RestorePlayerAmmo() {
         registry.AddToBlackList(unitNetID);
         return true;
     }
-    if (record.primaryAmmo == kNeverIssued) return false;
-    const Rounds left[] = {{record.primaryAmmo, record.primaryMaxAmmo},
-                           {record.secondaryAmmo, record.secondaryMaxAmmo}};
-    for (const std::uint8_t index : {kPrimary, kSecondary}) {
-        Slot& slot = slots[index];
-        if (slot.leftAtExchange) {
-            slot.leftAtExchange = left[index];
-        } else {
-            slot.weapon->ammo = left[index].ammo;
-            slot.weapon->maxAmmo = left[index].maxAmmo;
-        }
-    }
+    if (record.primaryAmmo == WeaponSlots::kNeverIssued) return false;
+    slots.Restore({{{record.primaryAmmo, record.primaryMaxAmmo}, {record.secondaryAmmo, record.secondaryMaxAmmo}}});
     return true;
 }

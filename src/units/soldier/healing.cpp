@@ -12,11 +12,6 @@
 
 namespace {
 
-constexpr int kHealingDose = 5, kMostStoredHealing = 50;
-/// Each second pays this share of the store, counting no more of it than the limit.
-constexpr float kPayoutShare = 0.25f;
-constexpr int kPayoutLimit = 20;
-
 // Health a second, for each level of the perk. A medic's level is the wave's number, with a head start.
 constexpr float kMedicRegeneration = 0.05f, kMercenaryRegeneration = 0.08f, kNorthRegeneration = 0.02f;
 constexpr int kMedicHeadStart = 3;
@@ -43,7 +38,7 @@ float RegenerationPerSecond(const PlayerState& soldier) {
 }  // namespace
 
 void PlayerState::Heal() {
-    healPoint = std::min(healPoint + kHealingDose, kMostStoredHealing);
+    recovery.Store();
     if (unitSyncScript) unitSyncScript->ToAll<&UnitSync::RpcHealEffect>();
 }
 
@@ -53,19 +48,10 @@ void PlayerState::HealImmediately(int value) {
     if (unitSyncScript) unitSyncScript->ToAll<&UnitSync::RpcHealEffect>();
 }
 
-void PlayerState::Healing() {
-    if (hp < hpDefault && healPoint > 0) {
-        const int payout = CeilToInt(static_cast<float>(std::min(healPoint, kPayoutLimit)) * kPayoutShare);
-        healPoint -= payout;
-        hp = std::min(hp + static_cast<float>(payout), hpDefault);
-    }
-    if (hp >= hpDefault) healPoint = 0;
-}
+void PlayerState::Healing() { recovery.PayOut(hp, hpDefault); }
 
 void PlayerState::AutoRecover() {
-    hpContainer += RegenerationPerSecond(*this);
-    if (hpContainer < 1) return;
-    hpContainer -= 1;
+    if (!recovery.Regenerate(RegenerationPerSecond(*this))) return;
     if (hp < hpDefault) hp += 1;
     if (characterType == CharacterType::Normal && Random::Range(0, 100) < kMedicPercent) HealThoseNearby();
 }
@@ -76,7 +62,7 @@ void PlayerState::HealThoseNearby() const {
         if (patient->hp >= patient->hpDefault) continue;
         patient->Heal();
         if (patient != this && NetworkPlayerCtrl::networkCtrl)
-            NetworkPlayerCtrl::networkCtrl->RecordHealData(unitNetID, kHealingDose);
+            NetworkPlayerCtrl::networkCtrl->RecordHealData(unitNetID, Recovery::kHealingDose);
     }
 }
 

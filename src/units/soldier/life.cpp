@@ -207,8 +207,9 @@ void PlayerState::OnDisable() {
     isDead = hasFallen = isServerCtrl = haveInvokeDead = manualSpawn = roof = isCatched = closelyContact = false;
     unitSyncScript = nullptr;
     unitNetID = 0;
-    perkFactor = healPoint = 0;
-    resistance = hpContainer = 0;
+    perkFactor = 0;
+    resistance = 0;
+    recovery = {};
     heroItem = HeroItem::Empty();
     destinationTemp = catchingEnemyPos1 = catchingEnemyPos2 = kZero;
     catchingEnemy = nullptr;

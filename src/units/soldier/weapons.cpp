@@ -46,8 +46,6 @@ void Holster(Guns& weapon) {
 
 std::string PlayerState::KnownWeapon(const std::string& key) { return IsWeaponKey(key) ? key : kFallbackWeapon; }
 
-Ref<Guns> PlayerState::WeaponIn(std::uint8_t slot) const { return slot < slots.size() ? slots[slot].weapon : nullptr; }
-
 bool PlayerState::IsSniper(std::string_view key) { return IsAmong(kSniperWeapons, key); }
 
 bool PlayerState::CheckSniper(std::uint8_t weaponIndex) const { return IsSniper(KeyIn(weaponIndex)); }
@@ -83,7 +81,7 @@ Guns& PlayerState::TakeWeapon(std::uint8_t slot) {
 }
 
 void PlayerState::Draw(Guns& weapon) {
-    for (const Slot& slot : slots) {
+    for (const WeaponSlots::Slot& slot : slots) {
         if (slot.weapon && slot.weapon != &weapon) Holster(*slot.weapon);
     }
     const bool isShield = weapon.Object().name == kShield;
@@ -156,7 +154,7 @@ void PlayerState::ReplaceWeapon(const std::string& replaceTarget) {
     // A second weapon that is yet to come will be the new one.
     const auto old = WeaponIn(slot);
     if (!old) return;
-    if (!slots[slot].leftAtExchange) slots[slot].leftAtExchange = Rounds{old->ammo, old->maxAmmo};
+    slots.NoteExchange(slot);
     gunScript->ForceStopReload();
     ReturnWeapon(slot);
     Draw(TakeWeapon(slot));
