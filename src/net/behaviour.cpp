@@ -56,9 +56,9 @@ void Behaviour::ReadFullState(Reader& reader) {
     for (SyncedField* field : fields) field->Read(reader);
 }
 
-void Behaviour::WriteChangeState(Writer& compact, Writer* plain) {
+void Behaviour::WriteChangeState(Writer& compact, Writer* plain, std::uint32_t index) {
     const std::uint64_t mask = std::exchange(changed, 0);
-    compact.WriteCompact(mask);
+    compact.WriteIndexAndMask(index, mask);
     if (plain) plain->Write(mask);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if ((mask >> i & 1) == 0) continue;
@@ -67,8 +67,7 @@ void Behaviour::WriteChangeState(Writer& compact, Writer* plain) {
     }
 }
 
-void Behaviour::ReadChangeState(Reader& reader, Framing framing, Writer* told) {
-    const std::uint64_t mask = framing == Framing::Plain ? reader.Read<std::uint64_t>() : reader.ReadWideCompact();
+void Behaviour::ReadChangeState(Reader& reader, std::uint64_t mask, Framing framing, Writer* told) {
     for (std::uint32_t i = 0; i < fields.size(); ++i) {
         if ((mask >> i & 1) == 0) continue;
         framing == Framing::Plain ? fields[i]->Read(reader) : fields[i]->ReadChange(reader);

@@ -1,5 +1,6 @@
 #include "net/codec.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -11,6 +12,12 @@ constexpr int kBitsPerByte = 8;
 constexpr int kCompactBits = 7;
 constexpr std::uint8_t kCompactMore = 0x80;
 constexpr std::uint8_t kCompactValue = 0x7F;
+// The first byte of an index and a mask: whether more of the mask follows, its lowest bits, then the index, where the
+// highest that fits stands for one that follows the mask.
+constexpr int kIndexBits = 3;
+constexpr int kMaskBitsInFirst = 4;
+constexpr std::uint32_t kLongIndex = (1U << kIndexBits) - 1;
+constexpr std::uint64_t kMaskInFirst = (1U << kMaskBitsInFirst) - 1;
 
 }  // namespace
 
@@ -47,6 +54,31 @@ void Writer::WriteCompact(std::uint64_t value) {
         bytes.push_back(static_cast<std::uint8_t>(value | kCompactMore));
     }
     bytes.push_back(static_cast<std::uint8_t>(value));
+}
+
+void Writer::WriteIndexAndMask(std::uint32_t index, std::uint64_t mask) {
+    const std::uint64_t more = mask >> kMaskBitsInFirst;
+    const auto first =
+        (mask & kMaskInFirst) << kIndexBits | std::min(index, kLongIndex) | (more != 0 ? kCompactMore : 0);
+    Write(static_cast<std::uint8_t>(first));
+    if (more != 0) WriteCompact(more);
+    if (index >= kLongIndex) WriteCompact(index - kLongIndex);
+}
+
+std::pair<std::uint32_t, std::uint64_t> Reader::ReadIndexAndMask() {
+    const auto first = Read<std::uint8_t>();
+    std::uint64_t index = first & kLongIndex;
+    std::uint64_t mask = first >> kIndexBits & kMaskInFirst;
+    if ((first & kCompactMore) != 0) {
+        const std::uint64_t more = ReadWideCompact();
+        if (more >> (std::numeric_limits<std::uint64_t>::digits - kMaskBitsInFirst) != 0) {
+            throw WireError("a mask is too wide");
+        }
+        mask |= more << kMaskBitsInFirst;
+    }
+    if (index == kLongIndex) index += ReadCompact();
+    if (index > std::numeric_limits<std::uint32_t>::max()) throw WireError("a number is too large");
+    return {static_cast<std::uint32_t>(index), mask};
 }
 
 void Writer::WriteRaw(ByteView raw) { bytes.insert(bytes.end(), raw.begin(), raw.end()); }

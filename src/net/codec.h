@@ -121,6 +121,8 @@ public:
         for (std::size_t i = 0; i < now.size(); ++i) WriteCompact(now[i] ^ before[i]);
     }
     void WriteRaw(ByteView raw);
+    /// A small index and a mask that is not 0, together in one byte where the index is below 7 and the mask below 16.
+    void WriteIndexAndMask(std::uint32_t index, std::uint64_t mask);
 
     ByteView View() const { return bytes; }
     /// Keeps the memory for the next bytes.
@@ -199,6 +201,7 @@ public:
         std::memcpy(static_cast<void*>(&value), words.data(), sizeof(T));
     }
     ByteView ReadRaw(std::size_t size);
+    std::pair<std::uint32_t, std::uint64_t> ReadIndexAndMask();
 
     bool AtEnd() const { return rest.empty(); }
     ByteView Rest() const { return rest; }

@@ -61,18 +61,24 @@ bool Identity::HasChanges() const {
 void Identity::WriteChanges(Writer& compact, Writer* plain) {
     for (std::uint32_t index = 0; index < behaviours.size(); ++index) {
         if (!behaviours[index]->HasChanges()) continue;
-        compact.WriteCompact(index);
         if (plain) plain->WriteCompact(index);
-        behaviours[index]->WriteChangeState(compact, plain);
+        behaviours[index]->WriteChangeState(compact, plain, index);
     }
 }
 
 void Identity::ReadChanges(Reader& reader, Framing framing, Writer* told) {
     while (!reader.AtEnd()) {
-        const std::uint32_t index = reader.ReadCompact();
+        std::uint32_t index = 0;
+        std::uint64_t mask = 0;
+        if (framing == Framing::Plain) {
+            index = reader.ReadCompact();
+            mask = reader.Read<std::uint64_t>();
+        } else {
+            std::tie(index, mask) = reader.ReadIndexAndMask();
+        }
         if (index >= behaviours.size()) throw WireError("the object has no such behaviour");
         if (told) told->WriteCompact(index);
-        behaviours[index]->ReadChangeState(reader, framing, told);
+        behaviours[index]->ReadChangeState(reader, mask, framing, told);
     }
 }
 

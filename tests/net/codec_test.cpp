@@ -69,6 +69,33 @@ TEST(Codec, AChangeIsTheBitsThatDifferFromTheValueBefore) {
     EXPECT_NE(read, after);
 }
 
+TEST(Codec, AnIndexAndAMaskShareAByteWhereBothAreSmall) {
+    struct Case {
+        std::uint32_t index;
+        std::uint64_t mask;
+        Bytes form;
+    };
+    const std::vector<Case> cases = {
+        {0, 1, {0x08}},
+        {6, 0xF, {0x7E}},
+        {1, 0x10, {0x81, 0x01}},
+        {7, 1, {0x0F, 0x00}},
+        {300, 0x3, {0x1F, 0xA5, 0x02}},
+        {2, ~0ULL, {0xFA, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}},
+    };
+    for (const auto& [index, mask, form] : cases) {
+        net::Writer writer;
+        writer.WriteIndexAndMask(index, mask);
+        EXPECT_EQ(writer.Take(), form) << index;
+        net::Reader reader(form);
+        EXPECT_EQ(reader.ReadIndexAndMask(), std::pair(index, mask));
+        EXPECT_TRUE(reader.AtEnd());
+    }
+    EXPECT_THROW(net::Reader(Bytes{0x80, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x1F}).ReadIndexAndMask(),
+                 net::WireError);
+    EXPECT_THROW(net::Reader(Bytes{0x07, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}).ReadIndexAndMask(), net::WireError);
+}
+
 TEST(Codec, BadDataIsRefused) {
     ExpectRefused<int>({1, 2, 3});
     ExpectRefused<std::string>({5, 0, 'a'});
