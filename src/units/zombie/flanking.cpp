@@ -1,11 +1,8 @@
-// Under the advanced rule, a zombie that comes under fire leaves the straight way to its target.
-
 #include "units/zombie/flanking.h"
-#include "director/rules/rules_menu.h"
+
 #include "engine/math/random.h"
 #include "engine/navigation/nav_mesh.h"
-#include "units/enemy_state.h"
-#include "units/player_state.h"
+#include "engine/scene/clock.h"
 #include "units/sight.h"
 
 namespace {
@@ -62,11 +59,4 @@ Vector3 Flanking::Toward(Vector3 target, Vector3 position, bool goesStraight, bo
         FlankPoint(eye, AngleAxis(Between(habit.leastTurn, habit.mostTurn), kUp) * Normalized(Flat(target - position)));
     timeLeft = Between(habit.leastTime, habit.mostTime);
     return *point;
-}
-
-Vector3 EnemyState::GetTargetPosition() {
-    const Vector3 target = targetState->Position();
-    if (!RulesMenu::singleton->advancedZombieAI) return target;
-    return flank.Toward(target, Position(), attacking.active || controlledByPlayer, reaction.isDownSpeed,
-                        enemyType == EnemyType::Mucus);
 }

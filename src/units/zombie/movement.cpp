@@ -66,6 +66,13 @@ void EnemyState::Chase() {
     if (Distance(destination, destinationTemp) > kLeastTargetMove) WalkTo(destination);
 }
 
+Vector3 EnemyState::GetTargetPosition() {
+    const Vector3 target = targetState->Position();
+    if (!RulesMenu::singleton->advancedZombieAI) return target;
+    return flank.Toward(target, Position(), attacking.active || controlledByPlayer, reaction.isDownSpeed,
+                        enemyType == EnemyType::Mucus);
+}
+
 void EnemyState::CrossLink() {
     Object().SetPosition(Lerp(Position(), nav->LinkEnd(), kLinkShare));
     Await<&EnemyState::OffmeshlinkComplete>(kLinkTime);
