@@ -85,8 +85,8 @@ Bytes CallBook::Encode(std::uint32_t receiver, const RemoteCall& call, ByteView 
         body.WriteCompact(entry.number);
     }
     if (entry.last.size() == arguments.size()) {
-        for (std::size_t i = 0; i < arguments.size(); ++i)
-            body.Write(static_cast<std::uint8_t>(arguments[i] ^ entry.last[i]));
+        for (std::size_t i = 0; i < arguments.size(); ++i) entry.last[i] ^= arguments[i];
+        body.WriteRaw(entry.last);
     } else {
         body.WriteRaw(arguments);
     }
