@@ -132,9 +132,12 @@ void ScriptedPlayer::PlaySoldier() {
         Look(Camera::Main()->Position() + Normalized(Flat(*step - soldier.Position())));
     const Vector3 way = step ? soldier.Object().DirectionToLocal(Normalized(Flat(*step - soldier.Position()))) : kZero;
     const float gap = engaged && !dry ? Distance(target->Position(), soldier.Position()) : kSightRange;
-    const auto refuge = Refuge();
-    const bool holds = refuge && Length(Flat(*refuge - soldier.Position())) < Gate::kSafeRadius;
-    const bool backs = gap < kTooClose && walks && !holds;
+    // The refuge is sought only when a zombie comes too close, for the search walks the whole scene.
+    const auto holds = [&] {
+        const auto refuge = Refuge();
+        return refuge && Length(Flat(*refuge - soldier.Position())) < Gate::kSafeRadius;
+    };
+    const bool backs = gap < kTooClose && walks && !holds();
     Steer(backs ? Vector2(0, -1) : gap < kStandAndFight ? Vector2(0) : Vector2(way.x, way.z));
 
     // It runs, and with an empty gun strikes, by not aiming.
