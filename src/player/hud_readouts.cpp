@@ -4,6 +4,7 @@
 #include "director/count_down.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "match/hub/hub_news.h"
 
 void RoundClock::OnWake() { CountDown::clockTicked.Add(*this, &RoundClock::Show); }
 
@@ -12,6 +13,14 @@ void RoundClock::OnStart() { timeUI = Scene::Find<Label>("/Player/Canvas/Soldier
 void RoundClock::Show(bool limited) {
     const int time = CountDown::time;
     timeUI->text = limited ? fmt::format("{:02}:{:02}", time / 60, time % 60) : "∞";
+}
+
+void ScoreReadout::OnWake() {
+    HubNews::localStarted.Add(*this,
+                              [this](bool) { scoreText = Scene::Find<Label>("/Player/Canvas/SoldierUI/Score/Text"); });
+    HubNews::moneyCounted.Add(*this, [this](int money) {
+        if (scoreText) scoreText->text = std::to_string(money);
+    });
 }
 
 void AmmoReadout::OnWake() { Guns::ammoShown.Add(*this, &AmmoReadout::Show); }

@@ -17,6 +17,14 @@ private:
     Ref<Label> timeUI;
 };
 
+/// The local player's money on the soldier's HUD, from the hub's start on.
+class ScoreReadout : public Component {
+private:
+    void OnWake() override;
+
+    Ref<Label> scoreText;
+};
+
 /// The ammunition of the local player's gun on the soldier's HUD.
 class AmmoReadout : public Component {
 private:

@@ -147,6 +147,7 @@ void BuildPlayer(const MapPlan& plan) {
     player.Add<GameEnd>();
     player.AddChild("Groups");
     player.Add<AmmoReadout>();
+    player.Add<ScoreReadout>();
     auto& clock = player.AddChild("CountDown");
     clock.Add<CountDown>();
     clock.Add<RoundClock>();

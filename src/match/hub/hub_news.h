@@ -27,6 +27,8 @@ struct HubNews {
     static inline Event<> nukeDropped;
     /// One of this player's units hit something.
     static inline Event<> hitConfirmed;
+    /// The local player's money, as the host counts it.
+    static inline Event<int> moneyCounted;
 
     /// Whether the host lets this player spawn a soldier.
     static inline Event<bool> soldierSpawnAnswered;

@@ -264,7 +264,6 @@ private:
     void ResetPlayerChatMsgAmount() { playerChatMsgAmount = 0; }
     void UseAdItem(const std::string& adItemType);
 
-    Ref<Label> scoreText;
     EndScreenRows endScreenRows;
 
     // The host's knowledge of this player

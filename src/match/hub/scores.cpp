@@ -1,5 +1,4 @@
 #include "director/wave_manager.h"
-#include "engine/ui/label.h"
 #include "match/bad_words_filter.h"
 #include "match/data_base.h"
 #include "match/data_temp.h"
@@ -51,7 +50,7 @@ void NetworkPlayerCtrl::RpcSyncPlayerStats(std::vector<PlayerStats> playerStatsA
     for (const PlayerStats& stats : playerStatsArray) {
         if (!IsOwnId(stats.networkID)) continue;
         DataBase::dataBaseScript->moneyTemp = stats.money;
-        if (networkCtrl->scoreText) networkCtrl->scoreText->text = std::to_string(stats.money);
+        HubNews::moneyCounted.Raise(stats.money);
     }
     DataTemp::dataTemp->playerStatsArray = std::move(playerStatsArray);
 }

@@ -44,7 +44,6 @@ void NetworkPlayerCtrl::OnStartLocalPlayer() {
     Every<&Hub::ServerReadyDetect>(kSoon, kReadyPoll);
     Every<&Hub::SendLoadedMsg>(kSoon, kReadyPoll);
     CountDown::singleton->Inital(IsServer());
-    scoreText = Scene::Find<Label>("/Player/Canvas/SoldierUI/Score/Text");
 }
 
 void NetworkPlayerCtrl::StartHostTimers() {
