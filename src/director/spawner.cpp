@@ -156,12 +156,12 @@ bool Spawner::IsBlocked(LayerMask enemies) const {
     if (!Physics::OverlapSphere(Position(), kBlockingRange, enemies).empty()) return true;
 
     const DataTemp& registry = *DataTemp::dataTemp;
-    for (std::size_t player = 0; player < registry.playerPos.size(); ++player) {
+    for (std::size_t player = 0; player < registry.cameras.playerPos.size(); ++player) {
         const bool knownDead = player < registry.playerStats.size() &&
-                               registry.playerStats[player].networkID == registry.playerID[player] &&
+                               registry.playerStats[player].networkID == registry.cameras.playerID[player] &&
                                !registry.playerStats[player].isAlive;
         if (knownDead) continue;
-        if (!Physics::IsLineBlocked(Position() + kUp * kSeenAtHeight, registry.playerPos[player],
+        if (!Physics::IsLineBlocked(Position() + kUp * kSeenAtHeight, registry.cameras.playerPos[player],
                                     MaskOf(Layer::kSightBlocker))) {
             return true;
         }

@@ -67,23 +67,6 @@ net::Connection DataTemp::GetPlayerConnection(std::uint32_t netId) const {
     return hub ? hub->Owner() : net::Connection();
 }
 
-void DataTemp::CreatPlayerID(std::uint32_t netID) {
-    AddOnce(playerID, netID);
-    playerPos.resize(playerID.size());
-    SetPlayerCameraPos(netID, kZero);
-}
-
-void DataTemp::SetPlayerCameraPos(std::uint32_t netID, Vector3 pos) {
-    const auto found = std::ranges::find(playerID, netID);
-    if (found != playerID.end()) playerPos[found - playerID.begin()] = pos;
-}
-
-Vector3 DataTemp::GetPlayerCameraPos(std::uint32_t netID) const {
-    if (playerID.empty()) return kZero;
-    const auto found = std::ranges::find(playerID, netID);
-    return playerPos[found == playerID.end() ? 0 : found - playerID.begin()];
-}
-
 void DataTemp::AddToBlackList(std::uint32_t netId) { AddOnce(blackList, netId); }
 
 bool DataTemp::BlackListCheck(std::uint32_t netId) const { return Contains(blackList, netId); }
@@ -98,10 +81,7 @@ void DataTemp::AddDeadPlayer(std::uint32_t netId) { AddOnce(deadPlayerList, netI
 bool DataTemp::CheckPlayerDead(std::uint32_t netId) const { return Contains(deadPlayerList, netId); }
 
 void DataTemp::RemoveDisconnectedPlayerID() {
-    const auto gone = std::ranges::find_if(playerID, [this](std::uint32_t id) { return !CheckConnection(id); });
-    if (gone == playerID.end()) return;
-    playerPos.erase(playerPos.begin() + (gone - playerID.begin()));
-    playerID.erase(gone);
+    cameras.DropFirst([this](std::uint32_t id) { return !CheckConnection(id); });
 }
 
 void DataTemp::RemoveDisconnectedPlayerStats() {

@@ -9,6 +9,7 @@
 #include "director/player_stats.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "match/player_cameras.h"
 #include "net/connection.h"
 
 class EnemyState;
@@ -58,9 +59,7 @@ public:
     /// In the order in which they started.
     std::vector<Ref<NetworkPlayerCtrl>> netCtl;
     std::vector<PlayerStats> playerStats;
-    /// The players that have a camera position, and those positions, index for index.
-    std::vector<std::uint32_t> playerID;
-    std::vector<Vector3> playerPos;
+    PlayerCameras cameras;
     /// Caught cheating in this round.
     std::vector<std::uint32_t> blackList;
     /// Whose soldier died in this round.
@@ -101,11 +100,11 @@ public:
     void AddPlayerConnection(net::Connection) {}
     void RemovePlayerConnection(net::Connection) {}
 
-    void CreatPlayerID(std::uint32_t netID);
+    void CreatPlayerID(std::uint32_t netID) { cameras.Add(netID); }
     /// Ignores an id that `CreatPlayerID` has not added.
-    void SetPlayerCameraPos(std::uint32_t netID, Vector3 pos);
+    void SetPlayerCameraPos(std::uint32_t netID, Vector3 pos) { cameras.Set(netID, pos); }
     /// For an unknown id, the first player's; the origin when there is none.
-    Vector3 GetPlayerCameraPos(std::uint32_t netID) const;
+    Vector3 GetPlayerCameraPos(std::uint32_t netID) const { return cameras.Get(netID); }
 
     void AddToBlackList(std::uint32_t netId);
     bool BlackListCheck(std::uint32_t netId) const;
@@ -145,6 +144,9 @@ public:
     void SetAdsResistance(Seconds time);
     void ResetAdsResistance() { AdsResistance = false; }
     void ReciveWeaponStatsFromServer(std::vector<WeaponStats> stats);
+
+    // Required of the registry's interface; nothing here calls it.
+
     /// Gives back `center` and false: a placed unit finds the mesh by itself.
     static bool GetSampledPosition(Vector3 center, float /*range*/, Vector3& result) {
         result = center;

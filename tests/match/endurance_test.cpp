@@ -64,7 +64,7 @@ struct Holdings {
     double megabytes = static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1e6;
     std::size_t objects = Scene::ObjectCount();
     std::size_t timers = Timers::Count();
-    std::size_t players = Match().netCtl.size() + Match().playerStats.size() + Match().playerID.size();
+    std::size_t players = Match().netCtl.size() + Match().playerStats.size() + Match().cameras.playerID.size();
 };
 
 using LongMatch = HostedMatch;

@@ -120,7 +120,7 @@ TEST_F(Joining, ASlowLateJoinerGetsTheWaveCountAndALeaverIsForgotten) {
     Advance(6s);
     EXPECT_EQ(Client(0).Run(&SceneName), kTitleScene);
     EXPECT_EQ(Match().playerStats.size(), 1U);
-    EXPECT_EQ(Match().playerPos.size(), 1U);
+    EXPECT_EQ(Match().cameras.playerPos.size(), 1U);
     EXPECT_TRUE(Match().blackList.empty());
 }
 

@@ -129,7 +129,7 @@ void AIGroup::HuDeployPosDetect() {
 }
 
 void AIGroup::FollowPlayer() {
-    const auto& cameras = DataTemp::dataTemp->playerPos;
+    const auto& cameras = DataTemp::dataTemp->cameras.playerPos;
     if (!isSoldier || group.size() != 1 || cameras.empty()) return;
     // A game server's own player is nobody.
     const std::size_t leader = DataBase::dataBaseScript->gameServer && cameras.size() > 1 ? 1 : 0;
