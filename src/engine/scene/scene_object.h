@@ -110,162 +110,168 @@ public:
     T& Add(Args&&... args) {
         auto made = std::make_unique<T>(std::forward<Args>(args)...);
         T& component = *made;
-        using Inherited = void (Component::*)();
-        Attach(std::move(made), {.step = !requires { requires std::is_same_v<decltype(&T::OnStep), Inherited>;
+        Attach(std::move(made), HooksOf<T>());
+        return component;
     }
-    , .frame = !requires { requires std::is_same_v<decltype(&T::OnFrame), Inherited>; }
-    , .late = !requires { requires std::is_same_v<decltype(&T::OnLateFrame), Inherited>; }
-    , .moved = !requires { requires std::is_same_v<decltype(&T::OnMoved), Inherited>; }});
-return component;
-}
 
-/// The first component that is a `T`, which may be any base class or interface; empty when there is none.
-template <class T>
-Ref<T> Get() const {
-    return First<T>(Reach::Self, Inactive::Include);
-}
-template <class T>
-std::vector<Ref<T>> GetAll() const {
-    return All<T>(Reach::Self, Inactive::Include);
-}
-/// On this object, whether active or not, and below it, depth first.
-template <class T>
-Ref<T> GetInChildren(Inactive inactive = Inactive::Skip) const {
-    return First<T>(Reach::Down, inactive);
-}
-template <class T>
-std::vector<Ref<T>> GetAllInChildren(Inactive inactive = Inactive::Skip) const {
-    return All<T>(Reach::Down, inactive);
-}
-/// On this object or its nearest ancestor that has one.
-template <class T>
-Ref<T> GetInParent() const {
-    return First<T>(Reach::Up, Inactive::Include);
-}
+    /// The first component that is a `T`, which may be any base class or interface; empty when there is none.
+    template <class T>
+    Ref<T> Get() const {
+        return First<T>(Reach::Self, Inactive::Include);
+    }
+    template <class T>
+    std::vector<Ref<T>> GetAll() const {
+        return All<T>(Reach::Self, Inactive::Include);
+    }
+    /// On this object, whether active or not, and below it, depth first.
+    template <class T>
+    Ref<T> GetInChildren(Inactive inactive = Inactive::Skip) const {
+        return First<T>(Reach::Down, inactive);
+    }
+    template <class T>
+    std::vector<Ref<T>> GetAllInChildren(Inactive inactive = Inactive::Skip) const {
+        return All<T>(Reach::Down, inactive);
+    }
+    /// On this object or its nearest ancestor that has one.
+    template <class T>
+    Ref<T> GetInParent() const {
+        return First<T>(Reach::Up, Inactive::Include);
+    }
 
-// Transform
+    // Transform
 
-Vector3 LocalPosition() const {
-    Settle();
-    return localPosition;
-}
-Quaternion LocalRotation() const {
-    Settle();
-    return localRotation;
-}
-Vector3 LocalScale() const {
-    Settle();
-    return localScale;
-}
-void SetLocalPosition(Vector3 value);
-void SetLocalRotation(Quaternion value);
-void SetLocalScale(Vector3 value);
-void SetLocalPose(Vector3 position, Quaternion rotation);
+    Vector3 LocalPosition() const {
+        Settle();
+        return localPosition;
+    }
+    Quaternion LocalRotation() const {
+        Settle();
+        return localRotation;
+    }
+    Vector3 LocalScale() const {
+        Settle();
+        return localScale;
+    }
+    void SetLocalPosition(Vector3 value);
+    void SetLocalRotation(Quaternion value);
+    void SetLocalScale(Vector3 value);
+    void SetLocalPose(Vector3 position, Quaternion rotation);
 
-Vector3 Position() const { return World().position; }
-Quaternion Rotation() const { return World().rotation; }
-/// The product of the scales up to the root; there is no shear.
-Vector3 Scale() const { return World().scale; }
-void SetPosition(Vector3 value);
-void SetRotation(Quaternion value);
-void SetPose(Vector3 position, Quaternion rotation);
-Matrix4 Matrix() const;
+    Vector3 Position() const { return World().position; }
+    Quaternion Rotation() const { return World().rotation; }
+    /// The product of the scales up to the root; there is no shear.
+    Vector3 Scale() const { return World().scale; }
+    void SetPosition(Vector3 value);
+    void SetRotation(Quaternion value);
+    void SetPose(Vector3 position, Quaternion rotation);
+    Matrix4 Matrix() const;
 
-/// Degrees, each read back as 0 to 360.
-Vector3 EulerAngles() const { return ToEuler(Rotation()); }
-Vector3 LocalEulerAngles() const { return ToEuler(LocalRotation()); }
-void SetEulerAngles(Vector3 degrees) { SetRotation(Euler(degrees)); }
-void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Euler(degrees)); }
+    /// Degrees, each read back as 0 to 360.
+    Vector3 EulerAngles() const { return ToEuler(Rotation()); }
+    Vector3 LocalEulerAngles() const { return ToEuler(LocalRotation()); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(Euler(degrees)); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Euler(degrees)); }
 
-Vector3 Forward() const { return Rotation() * kForward; }
-Vector3 Right() const { return Rotation() * kRight; }
-Vector3 Up() const { return Rotation() * kUp; }
-/// Turns to face a world point; does nothing for its own position.
-void LookAt(Vector3 point);
-/// Turns about its own axes.
-void Rotate(Vector3 degrees) { SetLocalRotation(Normalized(LocalRotation() * Euler(degrees))); }
+    Vector3 Forward() const { return Rotation() * kForward; }
+    Vector3 Right() const { return Rotation() * kRight; }
+    Vector3 Up() const { return Rotation() * kUp; }
+    /// Turns to face a world point; does nothing for its own position.
+    void LookAt(Vector3 point);
+    /// Turns about its own axes.
+    void Rotate(Vector3 degrees) { SetLocalRotation(Normalized(LocalRotation() * Euler(degrees))); }
 
-Vector3 PointToWorld(Vector3 local) const;
-Vector3 PointToLocal(Vector3 point) const;
-Vector3 DirectionToWorld(Vector3 local) const { return Rotation() * local; }
-Vector3 DirectionToLocal(Vector3 direction) const { return Inverse(Rotation()) * direction; }
+    Vector3 PointToWorld(Vector3 local) const;
+    Vector3 PointToLocal(Vector3 point) const;
+    Vector3 DirectionToWorld(Vector3 local) const { return Rotation() * local; }
+    Vector3 DirectionToLocal(Vector3 direction) const { return Inverse(Rotation()) * direction; }
 
-/// Whatever moves this object's local pose and may put that off. Reading or moving the object, or reading where
-/// anything below it is, settles that pose first.
-void SetPoseSource(DeferredPose* source) { poseSource = source; }
-/// Tells that the pose from the source is due: what is below no longer knows where it is.
-void NotePoseDue() { MarkMoved(); }
-/// Whether the local pose waits on its source, which reading it would settle.
-bool PoseIsDue() const { return poseSource != nullptr && poseSource->IsDue(); }
+    /// Whatever moves this object's local pose and may put that off. Reading or moving the object, or reading where
+    /// anything below it is, settles that pose first.
+    void SetPoseSource(DeferredPose* source) { poseSource = source; }
+    /// Tells that the pose from the source is due: what is below no longer knows where it is.
+    void NotePoseDue() { MarkMoved(); }
+    /// Whether the local pose waits on its source, which reading it would settle.
+    bool PoseIsDue() const { return poseSource != nullptr && poseSource->IsDue(); }
 
 private:
-friend class Component;
-friend class Lifecycle;
-friend class Scene;
+    friend class Component;
+    friend class Lifecycle;
+    friend class Scene;
 
-struct Hooks {
-    bool step, frame, late, moved;
+    struct Hooks {
+        bool step, frame, late, moved;
+    };
+    /// The hooks that `T` overrides, which are the only ones it hears. An override that is private to `T` cannot be
+    /// named here, which counts as overriding too; the base's own empty hooks can.
+    template <class T>
+    static constexpr Hooks HooksOf() {
+        using Inherited = void (Component::*)();
+        Hooks hooks{};
+        hooks.step = !requires { requires std::is_same_v<decltype(&T::OnStep), Inherited>; };
+        hooks.frame = !requires { requires std::is_same_v<decltype(&T::OnFrame), Inherited>; };
+        hooks.late = !requires { requires std::is_same_v<decltype(&T::OnLateFrame), Inherited>; };
+        hooks.moved = !requires { requires std::is_same_v<decltype(&T::OnMoved), Inherited>; };
+        return hooks;
+    }
+    struct Match {
+        void* found;
+        const Trackable* owner;
+    };
+    enum class Reach { Self, Down, Up };
+    using Cast = void* (*)(Component*);
+
+    template <class T>
+    static void* CastTo(Component* component) {
+        return dynamic_cast<T*>(component);
+    }
+    template <class T>
+    Ref<T> First(Reach reach, Inactive inactive) const {
+        const Match match = FindFirst(&CastTo<T>, reach, inactive);
+        return match.found ? Ref<T>(static_cast<T*>(match.found), *match.owner) : Ref<T>();
+    }
+    template <class T>
+    std::vector<Ref<T>> All(Reach reach, Inactive inactive) const {
+        std::vector<Match> matches;
+        FindAll(&CastTo<T>, reach, inactive, matches);
+        std::vector<Ref<T>> all;
+        for (const Match& match : matches) all.emplace_back(static_cast<T*>(match.found), *match.owner);
+        return all;
+    }
+    Match FindFirst(Cast cast, Reach reach, Inactive inactive) const;
+    /// The first of this object's own components that `cast` takes, remembered until they change.
+    Match FindOwn(Cast cast) const;
+    void ForgetLookups() const { lookups = {}; }
+    void FindAll(Cast cast, Reach reach, Inactive inactive, std::vector<Match>& matches) const;
+
+    void Attach(std::unique_ptr<Component> component, Hooks hooks);
+    std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
+    std::unique_ptr<SceneObject> Detach();
+
+    const Placement& World() const {
+        if (worldIsStale) RefreshWorld();
+        return world;
+    }
+    void RefreshWorld() const;
+    void MarkMoved();
+    void Settle() const {
+        if (poseSource != nullptr) poseSource->Settle();
+    }
+
+    std::vector<std::unique_ptr<Component>> components;
+    /// The last few searches of this object's own components, with what they found. Drawing and laying out widgets look
+    /// for the same few kinds on each object in every frame.
+    struct Lookup {
+        Cast cast = nullptr;
+        Match match{};
+    };
+    mutable std::array<Lookup, 4> lookups{};
+    mutable std::uint8_t nextLookup = 0;
+    /// The components that hear of each move, in the order they came; a move then need not look through the others.
+    std::vector<Component*> moveWatchers;
+    int layer = 0;
+    bool activeSelf = true;
+    bool active = false;
+    bool held = false;  // A root of a scene that is still being built.
+    bool kept = false;
+    bool doomed = false;
 };
-struct Match {
-    void* found;
-    const Trackable* owner;
-};
-enum class Reach { Self, Down, Up };
-using Cast = void* (*)(Component*);
-
-template <class T>
-static void* CastTo(Component* component) {
-    return dynamic_cast<T*>(component);
-}
-template <class T>
-Ref<T> First(Reach reach, Inactive inactive) const {
-    const Match match = FindFirst(&CastTo<T>, reach, inactive);
-    return match.found ? Ref<T>(static_cast<T*>(match.found), *match.owner) : Ref<T>();
-}
-template <class T>
-std::vector<Ref<T>> All(Reach reach, Inactive inactive) const {
-    std::vector<Match> matches;
-    FindAll(&CastTo<T>, reach, inactive, matches);
-    std::vector<Ref<T>> all;
-    for (const Match& match : matches) all.emplace_back(static_cast<T*>(match.found), *match.owner);
-    return all;
-}
-Match FindFirst(Cast cast, Reach reach, Inactive inactive) const;
-/// The first of this object's own components that `cast` takes, remembered until they change.
-Match FindOwn(Cast cast) const;
-void ForgetLookups() const { lookups = {}; }
-void FindAll(Cast cast, Reach reach, Inactive inactive, std::vector<Match>& matches) const;
-
-void Attach(std::unique_ptr<Component> component, Hooks hooks);
-std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
-std::unique_ptr<SceneObject> Detach();
-
-const Placement& World() const {
-    if (worldIsStale) RefreshWorld();
-    return world;
-}
-void RefreshWorld() const;
-void MarkMoved();
-void Settle() const {
-    if (poseSource != nullptr) poseSource->Settle();
-}
-
-std::vector<std::unique_ptr<Component>> components;
-/// The last few searches of this object's own components, with what they found. Drawing and laying out widgets look
-/// for the same few kinds on each object in every frame.
-struct Lookup {
-    Cast cast = nullptr;
-    Match match{};
-};
-mutable std::array<Lookup, 4> lookups{};
-mutable std::uint8_t nextLookup = 0;
-/// The components that hear of each move, in the order they came; a move then need not look through the others.
-std::vector<Component*> moveWatchers;
-int layer = 0;
-bool activeSelf = true;
-bool active = false;
-bool held = false;  // A root of a scene that is still being built.
-bool kept = false;
-bool doomed = false;
-}
-;
