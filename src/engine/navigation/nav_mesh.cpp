@@ -33,8 +33,6 @@ float NavPath::Length() const {
 
 namespace NavMesh {
 
-bool Exists() { return TheCrowd().Mesh() != nullptr; }
-
 namespace {
 
 std::optional<NavPath> PathOver(dtQueryFilter navigation::TiledMesh::*ground, Vector3 from, Vector3 to) {

@@ -24,7 +24,6 @@ constexpr float kWalkerHeight = 2;
 constexpr float kWalkerStep = 0.5f;
 constexpr float kWalkerSlope = 48;
 
-bool Exists();
 /// Nothing when either end has no mesh within a few metres. The path follows the lie of the land: it takes links, and
 /// passes through run-time obstacles, which stop only agents.
 std::optional<NavPath> FindPath(Vector3 from, Vector3 to);

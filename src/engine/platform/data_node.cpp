@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 DataNode DataNode::Load(const Files::Path& path) {
@@ -60,19 +59,6 @@ Vector2 DataNode::Vec2() const {
 Vector3 DataNode::Vec3() const {
     if (kind != Kind::List || items.size() != 3) Fail("expected a list of three numbers");
     return {items[0].Number(), items[1].Number(), items[2].Number()};
-}
-
-Color DataNode::Colour() const {
-    if (kind == Kind::List && (items.size() == 3 || items.size() == 4)) {
-        return {items[0].Number(), items[1].Number(), items[2].Number(), items.size() == 4 ? items[3].Number() : 1};
-    }
-    std::uint32_t bits = 0;
-    const char* end = text.data() + text.size();
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9) ||
-        std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
-        Fail("expected a colour such as \"#ff6917\"");
-    }
-    return text.size() == 7 ? Color::Hex(bits) : Color::Hex(bits >> 8, static_cast<float>(bits & 0xFF) / 255);
 }
 
 const std::vector<DataNode>& DataNode::Items() const {

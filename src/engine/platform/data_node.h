@@ -41,8 +41,6 @@ public:
     int Choice(std::initializer_list<std::string_view> choices) const;
     Vector2 Vec2() const;
     Vector3 Vec3() const;
-    /// "#RRGGBB", "#RRGGBBAA", or a list of three or four numbers.
-    Color Colour() const;
 
     /// The items of a list, or the entries of a table in the file's order.
     const std::vector<DataNode>& Items() const;

@@ -38,18 +38,12 @@ int GetInt(std::string_view key, int fallback) {
     return value.is_number_integer() ? value.get<int>() : fallback;
 }
 
-float GetFloat(std::string_view key, float fallback) {
-    const Json value = Read(key);
-    return value.is_number() ? value.get<float>() : fallback;
-}
-
 std::string GetText(std::string_view key, std::string_view fallback) {
     const Json value = Read(key);
     return value.is_string() ? value.get<std::string>() : std::string(fallback);
 }
 
 void SetInt(std::string_view key, int value) { Write(key, value); }
-void SetFloat(std::string_view key, float value) { Write(key, value); }
 void SetText(std::string_view key, std::string_view value) { Write(key, value); }
 void Remove(std::string_view key) { Write(key, nullptr); }
 

@@ -37,8 +37,6 @@ void ParticleEmitter::Play() {
     owed = 0;
 }
 
-void ParticleEmitter::Stop() { playing = false; }
-
 void ParticleEmitter::Clear() {
     particles.clear();
     spread = {};

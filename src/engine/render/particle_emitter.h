@@ -91,8 +91,6 @@ public:
     bool playOnEnable = true;
 
     void Play();
-    /// Emits no more; those in the air live on.
-    void Stop();
     void Clear();
     std::size_t ParticleCount() const { return particles.size(); }
 

@@ -3,7 +3,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl/overlay_pass.h"
 #include "engine/render/gl/scene_painter.h"
-#include "engine/render/mesh_renderer.h"
 
 namespace {
 
@@ -50,15 +49,6 @@ Bounds Outline(const DrawList& list, Quaternion rotation) {
         }
     }
     return outline;
-}
-
-void SubmitBelow(const SceneObject& object, DrawList& list) {
-    for (const auto& renderer : object.GetAll<MeshRenderer>())
-        if (renderer->Enabled()) renderer->Submit(list);
-    for (const auto& renderer : object.GetAll<SkinnedMeshRenderer>())
-        if (renderer->Enabled()) renderer->Submit(list);
-    for (const auto& child : object.Children())
-        if (child->ActiveSelf()) SubmitBelow(*child, list);
 }
 
 }  // namespace
@@ -176,12 +166,6 @@ Image Renderer::Capture(const Camera* camera, int width, int height, const Overl
     const RenderTarget target({width, height}, 1);
     state->Draw(camera, overlay, target.Framebuffer(), target.size);
     return target.Read();
-}
-
-Image Renderer::Photograph(const SceneObject& subject, const StudioShot& shot) {
-    DrawList list = StudioList();
-    SubmitBelow(subject, list);
-    return state->Photograph(list, shot);
 }
 
 Image Renderer::Photograph(const MeshPtr& mesh, const MaterialPtr& material, const StudioShot& shot) {

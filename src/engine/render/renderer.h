@@ -10,7 +10,6 @@
 
 class Camera;
 class Overlay;
-class SceneObject;
 
 struct FrameStatistics {
     int drawCalls = 0;
@@ -51,10 +50,8 @@ public:
 
     /// The same picture as an image, from any camera; either may be null.
     Image Capture(const Camera* camera, int width, int height, const Overlay* overlay = nullptr);
-    /// The meshes on and below `subject` alone, in even light, with smooth edges on a transparent
-    /// ground: icons and portraits. `subject` itself may be inactive. May be called by the builder
-    /// of a texture for the overlay.
-    Image Photograph(const SceneObject& subject, const StudioShot& shot = {});
+    /// The mesh alone, in even light, with smooth edges on a transparent ground: icons and portraits. May be called
+    /// by the builder of a texture for the overlay.
     Image Photograph(const MeshPtr& mesh, const MaterialPtr& material, const StudioShot& shot = {});
 
     /// Of the last `DrawFrame` or `Capture`.

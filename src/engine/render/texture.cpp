@@ -26,9 +26,3 @@ void Texture::Write(const Image& patch, int x, int y) {
     image.Paste(patch, x, y);
     ++revision;
 }
-
-void Texture::Replace(Image newImage) {
-    builder = {};
-    image = std::move(newImage);
-    ++revision;
-}

@@ -36,8 +36,6 @@ public:
     /// Changes a region, as a glyph atlas does. The overlay shows the change in the same frame;
     /// static meshes and particles keep the copy they took.
     void Write(const Image& patch, int x, int y);
-    /// Changes all of it, and its size.
-    void Replace(Image newImage);
     /// Counts the changes, so that the renderer knows when its copy is stale.
     unsigned Revision() const { return revision; }
 

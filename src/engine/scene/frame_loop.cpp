@@ -58,7 +58,6 @@ void FrameLoop::Step(Seconds elapsed) {
     for (unsimulated += Exact(played); unsimulated >= Exact(kPhysicsStep); unsimulated -= Exact(kPhysicsStep)) {
         Lifecycle::RunSteps();
         RunPhase(Phase::Physics);
-        Routines::ResumeWaitingFor(Pause::Kind::PhysicsStep);
     }
     Clock::delta = played.count();
 

@@ -8,7 +8,7 @@
 
 /// What a routine waits for. Made by the functions below and given to `co_await`.
 struct Pause {
-    enum class Kind { GameTime, RealTime, PhysicsStep, EndOfFrame };
+    enum class Kind { GameTime, RealTime, EndOfFrame };
     Kind kind = Kind::GameTime;
     Seconds length{};
 };
@@ -17,7 +17,6 @@ struct Pause {
 inline Pause Wait(Seconds length) { return {Pause::Kind::GameTime, length}; }
 inline Pause WaitRealTime(Seconds length) { return {Pause::Kind::RealTime, length}; }
 inline Pause NextFrame() { return Wait(0s); }
-inline Pause NextPhysicsStep() { return {Pause::Kind::PhysicsStep}; }
 /// Waits until the late frames have run.
 inline Pause EndOfFrame() { return {Pause::Kind::EndOfFrame}; }
 

@@ -73,15 +73,6 @@ SceneObject& Scene::FindOrCreate(std::string_view path) {
     return FindOrCreate(path.substr(0, slash)).AddChild(std::string(path.substr(slash + 1)));
 }
 
-std::vector<Ref<SceneObject>> Scene::FindTagged(std::string_view tag) {
-    std::vector<Ref<SceneObject>> tagged;
-    WalkAll([&](SceneObject& object) {
-        if (object.ActiveSelf() && object.tag == tag) tagged.emplace_back(object);
-        return object.ActiveSelf();
-    });
-    return tagged;
-}
-
 std::vector<Ref<SceneObject>> Scene::Roots() {
     std::vector<Ref<SceneObject>> roots;
     for (const auto& root : Lifecycle::Roots()) roots.emplace_back(*root);

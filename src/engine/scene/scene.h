@@ -23,8 +23,6 @@ public:
         const auto object = Find(path);
         return object ? object->Get<T>() : Ref<T>();
     }
-    /// The active objects with that tag, in the scene's order.
-    static std::vector<Ref<SceneObject>> FindTagged(std::string_view tag);
     static std::vector<Ref<SceneObject>> Roots();
 
     /// Walks the whole tree: not for every frame.
