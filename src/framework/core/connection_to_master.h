@@ -21,8 +21,6 @@ public:
     void SwitchServer(std::string ip);
     /// Stops retrying; the connection stays as it is.
     void StopConnecting();
-    /// Logs whether it is connected.
-    void CheckConn() const;
 
     Logging::LogLevel LogLevel = Logging::LogLevel::Info;
     /// Lets "-nexaMasterIp" and "-nexaMasterPort" override the two fields below.
@@ -43,6 +41,10 @@ public:
     Seconds TimeToConnect = 0.5s;
     /// Seconds without a connection and failed checks, added up since the last good check.
     int CheckConnectionTimeOut = 0;
+
+    // Part of the framework's interface for its callers; nothing in this program calls these.
+    /// Logs whether it is connected.
+    void CheckConn() const;
 
 private:
     void OnWake() override;

@@ -14,7 +14,6 @@ struct DialogBoxData {
         dialog.Message = std::move(message);
         return dialog;
     }
-    static DialogBoxData CreateError(std::string message) { return CreateInfo(std::move(message)); }
     static DialogBoxData CreateTextInput(std::string message, std::function<void(const std::string&)> onComplete,
                                          std::string rightButtonText = "OK") {
         auto dialog = CreateInfo(std::move(message));
@@ -38,6 +37,9 @@ struct DialogBoxData {
     /// The input hides what is typed.
     bool InputIsSecret = false;
     std::string Message;
+
+    // Part of the framework's interface for its callers; nothing in this program calls these.
+    static DialogBoxData CreateError(std::string message) { return CreateInfo(std::move(message)); }
 };
 
 }  // namespace Lattice::MasterServer

@@ -44,11 +44,13 @@ public:
     ListenerId Subscribe(const std::string& eventName, EventHandler handler);
     /// Until it is unsubscribed.
     ListenerId SubscribeManual(const std::string& eventName, EventHandler handler);
+
+    const std::string Name;
+
+    // Part of the framework's interface for its callers; nothing in this program calls these.
     void Unsubscribe(const std::string& eventName, ListenerId id);
     /// Removes all handlers.
     void Destroy();
-
-    const std::string Name;
 
 private:
     struct Subscription {

@@ -66,6 +66,7 @@ public:
     };
 
     struct Concurrency {
+        // Part of the framework's interface for its callers; nothing in this program calls these.
         /// Runs it at once: the framework keeps no pool.
         static void RunOnThreadPool(const std::function<void()>& action) { action(); }
         static void RunOnMainThread(std::function<void()> action);
@@ -74,6 +75,8 @@ public:
     /// The log manager's levels.
     struct NexaLogController {
         static LogLevel GlobalLogLevel() { return LogManager::GlobalLogLevel; }
+
+        // Part of the framework's interface for its callers; nothing in this program calls these.
         static void SetGlobalLogLevel(LogLevel level);
         /// Messages of this level and above pass every logger.
         static void ForceLogging(LogLevel level) { LogManager::ForceLogLevel = level; }

@@ -40,6 +40,8 @@ public:
     IClientSocket& Connection() const { return *ownConnection; }
     /// Sets the handler on the connection, for as long as this object lives.
     void SetHandler(OpCodeValue opCode, IncommingMessageHandler handler);
+
+    // Part of the framework's interface for its callers; nothing in this program calls these.
     /// Moves to another connection and sets the same handlers there. The old one keeps its handlers.
     void ChangeConnection(IClientSocket& socket);
 

@@ -47,8 +47,6 @@ public:
     void Leave(std::function<void()> callback = {});
     void SetLobbyProperty(const std::string& key, const std::string& value, SuccessCallback callback = {});
     void SetLobbyProperties(const StringDictionary& properties, SuccessCallback callback = {});
-    void SetMyProperty(const std::string& key, const std::string& value, SuccessCallback callback = {});
-    void SetMyProperties(const StringDictionary& properties, SuccessCallback callback = {});
     void SetReadyStatus(bool isReady, SuccessCallback callback = {});
     void SendChatMessage(const std::string& text);
     void JoinTeam(const std::string& teamName, SuccessCallback callback = {});
@@ -56,6 +54,10 @@ public:
     void GetLobbyRoomAccess(RoomAccessCallback callback, const StringDictionary& properties = {});
 
     LobbyDataPacket Data;
+
+    // Part of the framework's interface for its callers; nothing in this program calls these.
+    void SetMyProperty(const std::string& key, const std::string& value, SuccessCallback callback = {});
+    void SetMyProperties(const StringDictionary& properties, SuccessCallback callback = {});
 
 private:
     friend class NexaLobbiesClient;

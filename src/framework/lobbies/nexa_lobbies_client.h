@@ -26,8 +26,6 @@ public:
     void SetReadyStatus(bool isReady, SuccessCallback callback, IClientSocket* connection = nullptr);
     void SetLobbyProperties(std::int32_t lobbyId, const StringDictionary& properties, SuccessCallback callback,
                             IClientSocket* connection = nullptr);
-    void SetMyProperties(const StringDictionary& properties, SuccessCallback callback,
-                         IClientSocket* connection = nullptr);
     void JoinTeam(std::int32_t lobbyId, const std::string& teamName, SuccessCallback callback,
                   IClientSocket* connection = nullptr);
     void SendChatMessage(const std::string& text, IClientSocket* connection = nullptr);
@@ -38,6 +36,10 @@ public:
 
     std::shared_ptr<JoinedLobby> LastJoinedLobby;
     Event<JoinedLobby&> LobbyJoined;
+
+    // Part of the framework's interface for its callers; nothing in this program calls these.
+    void SetMyProperties(const StringDictionary& properties, SuccessCallback callback,
+                         IClientSocket* connection = nullptr);
 
 private:
     NexaRoomsClient& rooms;

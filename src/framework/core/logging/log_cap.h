@@ -22,8 +22,6 @@ public:
     /// Tells what was left out since the last count; for a peer that goes.
     void Flush();
 
-    int LeftOut() const { return leftOut; }
-
 private:
     void Count(double now);
 

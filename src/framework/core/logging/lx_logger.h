@@ -71,10 +71,12 @@ private:
 
 /// Appenders that write to the process's log.
 struct LogAppenders {
-    /// "[Warn] message"
-    static void ConsoleAppender(const LxLogger& logger, LogLevel level, std::string_view message);
     /// "[Warn | Name] message"
     static void ConsoleAppenderWithNames(const LxLogger& logger, LogLevel level, std::string_view message);
+
+    // Part of the framework's interface for its callers; nothing in this program calls these.
+    /// "[Warn] message"
+    static void ConsoleAppender(const LxLogger& logger, LogLevel level, std::string_view message);
 };
 
 }  // namespace Lattice::Logging

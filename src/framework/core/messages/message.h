@@ -59,7 +59,6 @@ struct Message {
     explicit Message(OpCodeValue opCode, Payload payload = {}) : OpCode(opCode.value), Data(std::move(payload.bytes)) {}
 
     bool HasData() const { return !Data.empty(); }
-    void SetBinary(Bytes data) { Data = std::move(data); }
     Bytes ToBytes() const;
 
     std::int16_t OpCode;
@@ -68,6 +67,9 @@ struct Message {
     std::optional<std::int32_t> AckResponseId;
     std::uint8_t Flags = 0;
     ResponseStatus Status = ResponseStatus::Default;
+
+    // Part of the framework's interface for its callers; nothing in this program calls these.
+    void SetBinary(Bytes data) { Data = std::move(data); }
 };
 
 }  // namespace Lattice::Networking

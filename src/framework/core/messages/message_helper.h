@@ -19,6 +19,8 @@ class MessageHelper {
 public:
     static Message Create(OpCodeValue opCode, Payload payload = {});
     static std::optional<IncommingMessage> FromBytes(ByteView frame, std::shared_ptr<IPeer> peer);
+
+    // Part of the framework's interface for its callers; nothing in this program calls these.
     static void SetFactory(std::unique_ptr<MessageFactory> factory);
 };
 

@@ -31,6 +31,7 @@ public:
         free.push_back(resource);
     }
 
+    // Part of the framework's interface for its callers; nothing in this program calls these.
     /// Forgets the free copies without destroying them.
     void Cleanup() { free.clear(); }
 

@@ -47,6 +47,7 @@ public:
         }
     }
 
+    // Part of the framework's interface for its callers; nothing in this program calls these.
     template <Scalar T>
     Bytes GetBytes(T value) const {
         Bytes bytes(sizeof(T));

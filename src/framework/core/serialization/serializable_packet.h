@@ -38,6 +38,7 @@ concept SerializablePacket = FieldPacket<T> || CustomPacket<T>;
 void WriteDictionary(EndianBinaryWriter& writer, const StringDictionary* dictionary);
 StringDictionary ReadDictionary(EndianBinaryReader& reader);
 
+// Part of the framework's interface for its callers; nothing in this program calls these two.
 /// A count byte and at most 255 floats. An empty array reads back as nothing.
 void WriteSmallArray(std::span<const float> values, EndianBinaryWriter& writer);
 std::optional<std::vector<float>> ReadSmallArray(EndianBinaryReader& reader);

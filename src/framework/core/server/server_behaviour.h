@@ -28,7 +28,6 @@ public:
 
     /// Throws when it has a module of the same type.
     void AddModule(ServerModuleBehaviour& module);
-    void AddModuleAndInitialize(ServerModuleBehaviour& module);
     bool ContainsModule(const ServerModuleBehaviour& module) const;
     /// Whether every module could be initialised.
     bool InitializeModules();
@@ -55,7 +54,6 @@ public:
     }
 
     Ref<IPeer> GetPeer(std::int32_t peerId) const;
-    Ref<IPeer> GetPeer(const Guid& guid) const;
 
     static int PermissionLevelOf(const IPeer& peer);
     /// Whether the peer may act as a spawner or game server, and has at least `level`. With a server key that takes
@@ -74,6 +72,10 @@ public:
     Event<> Started;
     Event<IPeer&> PeerConnected;
     Event<IPeer&> PeerDisconnected;
+
+    // Part of the framework's interface for its callers; nothing in this program calls these.
+    void AddModuleAndInitialize(ServerModuleBehaviour& module);
+    Ref<IPeer> GetPeer(const Guid& guid) const;
 
 protected:
     void OnWake() override;

@@ -30,10 +30,6 @@ void LTimer::AfterSeconds(Seconds time, std::function<void()> callback) {
     Instance().Run(CallAfter(Wait(time), std::move(callback)));
 }
 
-void LTimer::AfterRealSeconds(Seconds time, std::function<void()> callback) {
-    Instance().Run(CallAfter(WaitRealTime(time), std::move(callback)));
-}
-
 void LTimer::WaitUntil(std::function<bool()> condition, DoneHandler done, Seconds timeout) {
     Instance().Run(Watch(std::move(condition), std::move(done), timeout));
 }

@@ -18,16 +18,17 @@ public:
 
     /// Never calls back before the next frame.
     static void AfterSeconds(Seconds time, std::function<void()> callback);
-    static void AfterRealSeconds(Seconds time, std::function<void()> callback);
     /// Tests the condition now and then every frame; `done` learns whether it held in time.
     static void WaitUntil(std::function<bool()> condition, DoneHandler done, Seconds timeout);
-    static void WaitWhile(std::function<bool()> condition, DoneHandler done, Seconds timeout);
     /// For any thread, once the timer exists. An action queued by another action waits for the next frame.
     static void ExecuteOnMainThread(std::function<void()> action);
 
     static inline std::int64_t CurrentTick = 0;
     Event<std::int64_t> OnTick;
     Event<> ApplicationQuit;
+
+    // Part of the framework's interface for its callers; nothing in this program calls these.
+    static void WaitWhile(std::function<bool()> condition, DoneHandler done, Seconds timeout);
 
 private:
     void OnWake() override;

@@ -26,25 +26,27 @@ public:
     virtual IClientSocket& Connect(std::string address, int serverPort) = 0;
     /// The callbacks of requests that still wait are never called.
     virtual void Disconnect() = 0;
-    void Reconnect();
 
     /// Calls back once: when connected, or after the time-out.
     void WaitConnection(std::function<void(IClientSocket&)> callback, Seconds timeout = 10s);
     /// Calls back at every connection for as long as `owner` lives.
     ListenerId AddConnectionListener(const Trackable& owner, std::function<void()> callback,
                                      bool invokeInstantlyIfConnected = true);
-    void RemoveConnectionListener(ListenerId id) { Connected.Remove(id); }
 
     /// Replaces the op-code's earlier handler. When a handler throws, a sender that waits is answered `Error`.
     std::shared_ptr<PacketHandler> SetHandler(OpCodeValue opCode, IncommingMessageHandler handler);
-    void SetHandler(std::shared_ptr<PacketHandler> handler);
-    /// Only if it is still the op-code's handler.
-    void RemoveHandler(const std::shared_ptr<PacketHandler>& handler);
 
     Event<> Connected;
     Event<> Disconnected;
     /// Before either of the two above.
     Event<ConnectionStatus> StatusChanged;
+
+    // Part of the framework's interface for its callers; nothing in this program calls these.
+    void Reconnect();
+    void RemoveConnectionListener(ListenerId id) { Connected.Remove(id); }
+    void SetHandler(std::shared_ptr<PacketHandler> handler);
+    /// Only if it is still the op-code's handler.
+    void RemoveHandler(const std::shared_ptr<PacketHandler>& handler);
 
 protected:
     /// Takes up a new attempt's peer.

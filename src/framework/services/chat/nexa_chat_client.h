@@ -14,14 +14,11 @@ public:
 
     explicit NexaChatClient(IClientSocket& connection);
 
-    /// For a peer that is not logged in; an account's name is its chat name.
-    void PickUsername(const std::string& username, SuccessCallback callback, IClientSocket* connection = nullptr);
     void JoinChannel(const std::string& channel, SuccessCallback callback, IClientSocket* connection = nullptr);
     void LeaveChannel(const std::string& channel, SuccessCallback callback, IClientSocket* connection = nullptr);
     /// Joins it too.
     void SetDefaultChannel(const std::string& channel, SuccessCallback callback, IClientSocket* connection = nullptr);
     void GetMyChannels(ChatChannelsCallback callback, IClientSocket* connection = nullptr);
-    void GetUsersInChannel(const std::string& channel, ChatUsersCallback callback, IClientSocket* connection = nullptr);
 
     void SendMessage(const ChatMessagePacket& packet, SuccessCallback callback, IClientSocket* connection = nullptr);
     void SendToDefaultChannel(const std::string& message, SuccessCallback callback,
@@ -36,6 +33,11 @@ public:
     Event<const std::string&, const std::string&> UserJoinedChannel;
     Event<const std::string&, const std::string&> UserLeftChannel;
     Event<const ChatMessagePacket&> MessageReceived;
+
+    // Part of the framework's interface for its callers; nothing in this program calls these.
+    /// For a peer that is not logged in; an account's name is its chat name.
+    void PickUsername(const std::string& username, SuccessCallback callback, IClientSocket* connection = nullptr);
+    void GetUsersInChannel(const std::string& channel, ChatUsersCallback callback, IClientSocket* connection = nullptr);
 
 private:
     void AskForNames(IClientSocket* connection, NexaOpCodes opCode, Payload payload,

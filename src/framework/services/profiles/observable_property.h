@@ -97,11 +97,7 @@ public:
     explicit ObservableMap(std::int16_t key, Map initial = {})
         : IObservableProperty(key), entries(std::move(initial)) {}
 
-    /// Empty or 0 when absent.
-    Value GetValue(const MapKey& key) const { return entries.GetOr(key); }
-    std::vector<Value> Values() const { return entries.Values(); }
     std::vector<typename Map::Entry> Pairs() const { return {entries.begin(), entries.end()}; }
-    const Map& UnderlyingDictionary() const { return entries; }
     /// No value removes the key.
     void SetValue(const MapKey& key, std::optional<Value> value);
     void Remove(const MapKey& key) { SetValue(key, std::nullopt); }
@@ -115,6 +111,12 @@ public:
     void ApplyUpdates(ByteView data) override;
     void RelayUpdates(ByteView data) override;
     void ClearUpdates() override { changes.clear(); }
+
+    // Part of the framework's interface for its callers; nothing in this program calls these.
+    /// Empty or 0 when absent.
+    Value GetValue(const MapKey& key) const { return entries.GetOr(key); }
+    std::vector<Value> Values() const { return entries.Values(); }
+    const Map& UnderlyingDictionary() const { return entries; }
 
 private:
     struct Change {

@@ -15,9 +15,6 @@ public:
 
     void RegisterRoom(RoomCreationCallback callback) { RegisterRoom({}, std::move(callback)); }
     void RegisterRoom(const RoomOptions& options, RoomCreationCallback callback, IClientSocket* connection = nullptr);
-    void DestroyRoom(std::int32_t roomId, SuccessCallback callback, IClientSocket* connection = nullptr);
-    void SaveOptions(std::int32_t roomId, const RoomOptions& options, SuccessCallback callback,
-                     IClientSocket* connection = nullptr);
     void ValidateAccess(std::int32_t roomId, const std::string& token, RoomAccessValidateCallback callback,
                         IClientSocket* connection = nullptr);
     /// A failure comes without a text.
@@ -31,6 +28,11 @@ public:
     Seconds AccessProviderTimeout = 3s;
     Event<RoomController&> RoomRegistered;
     Event<RoomController&> RoomDestroyed;
+
+    // Part of the framework's interface for its callers; nothing in this program calls these.
+    void DestroyRoom(std::int32_t roomId, SuccessCallback callback, IClientSocket* connection = nullptr);
+    void SaveOptions(std::int32_t roomId, const RoomOptions& options, SuccessCallback callback,
+                     IClientSocket* connection = nullptr);
 
 private:
     void HandleProvideRoomAccessCheck(const IncommingMessage& message) const;

@@ -18,13 +18,6 @@ class RoomController : public Trackable {
 public:
     RoomController(NexaRoomsServer& rooms, std::int32_t roomId, IClientSocket& connection, RoomOptions options);
 
-    void Destroy(SuccessCallback callback = {});
-    void SaveOptions() { SaveOptions(Options); }
-    /// They become `Options` once the master has taken them.
-    void SaveOptions(const RoomOptions& options, SuccessCallback callback = {});
-    /// Calls back whatever the result.
-    void MakePublic(std::function<void()> callback = {});
-
     /// Has the master confirm a token that an arriving player showed. A token is good once.
     void ValidateAccess(const std::string& token, RoomAccessValidateCallback callback);
     /// Frees the player's seat on the master.
@@ -40,6 +33,14 @@ public:
 
     const std::int32_t RoomId;
     RoomOptions Options;
+
+    // Part of the framework's interface for its callers; nothing in this program calls these.
+    void Destroy(SuccessCallback callback = {});
+    void SaveOptions() { SaveOptions(Options); }
+    /// They become `Options` once the master has taken them.
+    void SaveOptions(const RoomOptions& options, SuccessCallback callback = {});
+    /// Calls back whatever the result.
+    void MakePublic(std::function<void()> callback = {});
 
 private:
     friend class NexaRoomsServer;

@@ -52,14 +52,15 @@ public:
         spawners->GetFinalizationData(SpawnId, std::move(callback), connection.Get());
     }
 
-    void GetCompletionData(NexaSpawnersClient::FinalizationDataHandler callback) {
-        GetFinalizationData(std::move(callback));
-    }
-
     const std::int32_t SpawnId;
     const StringDictionary SpawnOptions;
     SpawnStatus Status = SpawnStatus::None;
     Event<SpawnStatus> StatusChanged;
+
+    // Part of the framework's interface for its callers; nothing in this program calls these.
+    void GetCompletionData(NexaSpawnersClient::FinalizationDataHandler callback) {
+        GetFinalizationData(std::move(callback));
+    }
 
 private:
     Ref<NexaSpawnersClient> spawners;

@@ -17,7 +17,6 @@ public:
     bool IsAborted() const { return status < SpawnStatus::None; }
     bool IsProcessStarted() const { return status > SpawnStatus::StartingProcess; }
     bool IsDoneStartingProcess() const { return IsAborted() || IsProcessStarted(); }
-    bool HasRunningProcess() const { return status > SpawnStatus::InQueue; }
     /// It has ended, and its spawner has nothing more to report of it.
     bool IsOver() const;
     std::string ToString() const { return "[SpawnTask: id - " + std::to_string(SpawnId) + "]"; }
@@ -48,6 +47,9 @@ public:
     /// The client that asked, if one did.
     Ref<IPeer> Requester;
     Event<SpawnStatus> StatusChanged;
+
+    // Part of the framework's interface for its callers; nothing in this program calls these.
+    bool HasRunningProcess() const { return status > SpawnStatus::InQueue; }
 
 private:
     void AdvanceTo(SpawnStatus later);

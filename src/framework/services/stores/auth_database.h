@@ -22,8 +22,10 @@ struct AccountData {
     bool IsEmailConfirmed = false;
     StringDictionary Properties;
 
-    void MarkAsDirty() const { OnChange.Raise(*this); }
     Event<const AccountData&> OnChange;
+
+    // Part of the framework's interface for its callers; nothing in this program calls these.
+    void MarkAsDirty() const { OnChange.Raise(*this); }
 };
 
 /// The account store. Names and addresses are compared without case, accents or surrounding white space. Tokens and
