@@ -10,8 +10,10 @@ public:
     Ref<SceneObject> lineMain, lineOthers, lineParticles;
     Ref<LineRenderer> lineRenderer;
 
-    void StartBuild() { SetBuilding(true); }
     void CancelBuild() { SetBuilding(false); }
+
+    // Required of this class, though nothing in this program calls these.
+    void StartBuild() { SetBuilding(true); }
 
 private:
     static constexpr float kIdleWidth = 0.1f;

@@ -18,6 +18,8 @@ public:
     std::vector<Ref<MeshRenderer>> meshArray;
 
     void FindMeshRenderer();
+
+    // Required of this class, though nothing in this program calls these.
     void SetAllColliderFalse();
     void SetAllMeshRendererFalse();
     void ResetAll();

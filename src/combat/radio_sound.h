@@ -13,10 +13,12 @@ public:
     Clip telePort;
     std::vector<Clip> radioReport, radioMove, cmdTeleport, cmdStandby, cmdCD, cmdNotEnough;
 
-    void Report();
-    void Move();
     void PlayTeleport();
     void PlayStandby();
+
+    // Required of this class, though nothing in this program calls these.
+    void Report();
+    void Move();
     void PlayCD();
     void PlayNotEnough();
 

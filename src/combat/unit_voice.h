@@ -16,6 +16,8 @@ public:
     std::vector<Clip> muVoice;
 
     void HuReloadSpeak();
+
+    // Required of this class, though nothing in this program calls these.
     void HuDeadSound();
 
 private:

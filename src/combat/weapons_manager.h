@@ -25,10 +25,12 @@ public:
 
     /// On the host, puts up a stand with that weapon, or with a random one for an empty name.
     void CreatGunStandard(const std::string& weaponName, Vector3 spawnPos);
-    /// As many stands along the way points as the rule `weaponSpawn` says.
-    void SystemSpawnWeapon();
     /// As many cases, each at a way point of its own.
     void SystemSpawnAmmoCase();
+
+    // Required of this class, though nothing in this program calls these.
+    /// As many stands along the way points as the rule `weaponSpawn` says.
+    void SystemSpawnWeapon();
 
 private:
     void OnWake() override { weaponsManagerScript = this; }

@@ -33,8 +33,6 @@ struct PlayerStats {
     int extraWeight = 0;  ///< Loadout weight earned by surviving won waves.
     bool isHero = false;
 
-    /// Forgets everything but the id.
-    void Initialize();
     /// Clears this round's counters, and `isAlive`.
     void ResetStats();
     /// The score of this round's counters: a kill and a point of healing are worth 1, a head shot 0.1, a special
@@ -50,6 +48,10 @@ struct PlayerStats {
                         killStack, assistStack, damageStack, stunStack, headShotStack, specialZombieStack, healStack,
                         isAlive, extraWeight, isHero);
     }
+
+    // Required of this class, though nothing in this program calls these.
+    /// Forgets everything but the id.
+    void Initialize();
 };
 
 /// `a` plus `b`, held within the range of `int`: a host may send any counts.

@@ -37,8 +37,10 @@ public:
     /// A fallen human rises: under the control of its player, unless it was an AI soldier.
     void SpawnInfectedHuman(Vector3 pos, Quaternion rot, std::uint32_t playerNetId, bool aiControlled);
 
-    void ShowBoss();
     void RpcActiveBossModel();
+
+    // Required of this class, though nothing in this program calls these.
+    void ShowBoss();
 
 private:
     void OnStart() override;

@@ -20,9 +20,11 @@ public:
     void Help(Ref<SceneObject> button) { Toggle(button, help); }
     void CloseTabs();
 
+    void ClickSound();
+
+    // Required of this class, though nothing in this program calls these.
     void ExitBack();
     void Exit();
-    void ClickSound();
 
 private:
     void OnStart() override;

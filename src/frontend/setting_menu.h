@@ -19,7 +19,6 @@ public:
     Ref<Dropdown> dropDownAutoFire, dropDownSound, dropDownShowFps, dropDownBlood;
     Ref<Slider> sensitivityUI;
 
-    void TurnOnTheSettingMenu() { Show(settingMenu, true); }
     void TurnOffTheSettingMenu() { Show(settingMenu, false); }
     void TurnOnTheAboutMenu() { Show(aboutMenu, true); }
     void TurnOffTheAboutMenu() { Show(aboutMenu, false); }
@@ -36,6 +35,9 @@ public:
     void ChangeSensitivity();
     void SaveSensitivity();
     void ChangeMaterial() { materialEvent.Raise(); }
+
+    // Required of this class, though nothing in this program calls these.
+    void TurnOnTheSettingMenu() { Show(settingMenu, true); }
 
 private:
     /// Shows the saved values, without applying or saving any.

@@ -147,8 +147,6 @@ public:
     void AddAvailableSkin(std::uint8_t id);
     void AddAvailableItem(std::uint8_t id);
     bool CheckAvailableSkin(std::uint8_t id) const;
-    std::vector<std::uint8_t>& GetAvailableSkinList() { return availableSkin; }
-    std::vector<std::uint8_t>& GetAvailableItemList() { return availableItem; }
     void ClearAvailableSkin() { availableSkin.clear(); }
     void ClearAvailableItem() { availableItem.clear(); }
     /// Adds the skins that the level allows.
@@ -159,6 +157,10 @@ public:
     void ClearAdsItem() { adsItemList.clear(); }
     /// Ends every trial: back to the saved equipment and to what the level allows.
     void ResetEquipData();
+
+    // Required of this class, though nothing in this program calls these.
+    std::vector<std::uint8_t>& GetAvailableSkinList() { return availableSkin; }
+    std::vector<std::uint8_t>& GetAvailableItemList() { return availableItem; }
 
 private:
     void OnWake() override;

@@ -6,5 +6,7 @@
 class NetworkPort : public Component {
 public:
     int Port() const { return Object().Get<net::Manager>()->port; }
+
+    // Required of this class, though nothing in this program calls these.
     void SetPort(int port) { Object().Get<net::Manager>()->port = port; }
 };

@@ -21,6 +21,8 @@ public:
     void ResetCD() { currentTime = cdTime; }
     /// Ends it, and sets the length of the next.
     void ChangeCdTime(Seconds time) { cdTime = currentTime = time; }
+
+    // Required of this class, though nothing in this program calls these.
     /// Starts one of that length, at least a second, and shows the button's pictures only for as long.
     void SetCdWithOverrideTime(Seconds time);
     /// Ends it and hides those pictures.

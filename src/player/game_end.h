@@ -21,8 +21,6 @@ public:
     /// The local player's deaths in this match.
     int deadTimes = 0;
 
-    static bool HasEnded() { return endScript && endScript->isEnded; }
-
     /// Ends the match, once, and reports this player's row to the host. A defeat halves the earnings.
     void SendPlayerInfo(bool isVictory);
     /// Shows the rows that the host has so far. Any player can make the host send rows, so before the end they are

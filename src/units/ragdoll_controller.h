@@ -19,10 +19,12 @@ public:
     /// Puts the bones back as they were when the body first woke.
     void InitializeJoint();
 
-    /// The root's own included.
-    const std::vector<Ref<RigidBody>>& GetAllRigid() const { return rigidBodys; }
     /// Of all a zombie's bones, and of a soldier's that are on the layer for them.
     const std::vector<Ref<RagdollPart>>& GetAllRagdollPart() const { return ragdollPart; }
+
+    // Required of this class, though nothing in this program calls these.
+    /// The root's own included.
+    const std::vector<Ref<RigidBody>>& GetAllRigid() const { return rigidBodys; }
 
 private:
     struct Bone {

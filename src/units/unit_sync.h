@@ -95,14 +95,12 @@ public:
     bool manualSpawn = false;
 
     bool IsUnitDead() const { return hpSync <= 0; }
-    float GetHp() const { return hpSync; }
 
     /// A resistance outside 0 to 0.5 counts as none, unless the host allows rule changes.
     void SendSpawnData(float spawnResistance);
     void SendSpecificityInfo(std::uint8_t value) { specificity = value; }
     void SendZbSpawnData(int killReward, int zombieStrength, Quaternion rotation);
     void SetManualSpawn() { manualSpawn = true; }
-    void SendHeroItemInfo(const HeroItem& hero) { heroItem = hero; }
     /// Host: removes the record from all peers at once.
     void FirstDestory() { Object().Destroy(); }
 
@@ -130,6 +128,10 @@ public:
     void RpcLightUpZombie(std::uint32_t lightUpId);
     /// Hands the zombie to that player as soon as its peer has the body.
     void RpcStartPlayerControl(std::uint32_t controllerId);
+
+    // Required of this class, though nothing in this program calls these.
+    float GetHp() const { return hpSync; }
+    void SendHeroItemInfo(const HeroItem& hero) { heroItem = hero; }
 
 private:
     // record/bring_up.cpp

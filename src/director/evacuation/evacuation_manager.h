@@ -41,6 +41,7 @@ public:
     Ref<Gate> ActiveGate() const { return gatesList.empty() ? Ref<Gate>() : gatesList.front(); }
     Ref<Spawner> WalkingSpawner() const { return spawnerObj; }
 
+    // Required of this class, though nothing in this program calls these.
     /// For a repeating timer: shows the walking spawn point's boss model, and ends when that point is gone.
     void SpawnerBossSync();
 

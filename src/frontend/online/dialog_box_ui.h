@@ -19,8 +19,6 @@ public:
     Ref<InputField> Input;
     Ref<Label> Text;
 
-    static void ShowError(std::string text);
-
     /// Only the first call counts.
     void SubscribeToEvents();
     /// Waits its turn while another is shown. One without a message is passed over.
@@ -32,6 +30,9 @@ public:
     void OnRightClick();
     /// Hides the buttons and the input.
     void ResetAll();
+
+    // Required of this class, though nothing in this program calls these.
+    static void ShowError(std::string text);
 
 private:
     void Display(DialogBoxData dialog);

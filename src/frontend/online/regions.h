@@ -26,6 +26,8 @@ public:
     void ChangeRegion(int index);
     /// Also connects to that region's master.
     void SwitchServer(int index);
+
+    // Required of this class, though nothing in this program calls these.
     bool Connected() const;
 
 private:
@@ -39,6 +41,7 @@ class PingServer : public Component {
 public:
     static inline Ref<PingServer> singleton;
 
+    // Required of this class, though nothing in this program calls these.
     bool IsFinished() const { return pingFinished; }
     int FastestIpIndex() const { return fastestIpIndex; }
 

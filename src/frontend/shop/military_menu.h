@@ -39,9 +39,11 @@ public:
     void SelectWeapon(Ref<SceneObject> row);
     void CancelDefaultWeaponSelect();
     void SetDefaultWeapon();
+    void RefreshAndSave();
+
+    // Required of this class, though nothing in this program calls these.
     void ShowAdsRemind();
     void AdsUiDisable();
-    void RefreshAndSave();
 
 private:
     void OnStart() override;

@@ -83,7 +83,6 @@ public:
     static bool IsWinOrMac();
     void SetWeaponAllocated(bool isAllocated) { weaponAllocated = isAllocated; }
     Ref<SceneObject> GetPlayerTransform() const { return playerTransform; }
-    Ref<SceneObject> GetControlledZombieTrans() const { return zombieTrans; }
     /// The record of the host's own soldier.
     Ref<UnitSync> GetUnitSync() const { return unitSyncScript; }
     /// The controlled soldier; empty while there is none.
@@ -136,7 +135,6 @@ public:
     void ReloadAnim();
     void ReloadAnimStop();
     void SetAimState(bool state);
-    void ShootAction();
     /// Between the two calls the soldier keeps the speed that the slime left it.
     void MucusUIEnable();
     void MucusUIDisable();
@@ -155,8 +153,6 @@ public:
     void ZombieControl(Ref<SceneObject> zombie);
     void DeadExitControl();
     void ZombieDeadExitControl();
-    /// Hands the living soldier back to the AI.
-    void ExitControl();
     /// Puts an observer above `pos`.
     void ResetObserverPosition(Vector3 pos);
 
@@ -175,6 +171,12 @@ public:
     void NoMoreUnitMsg(bool isHuman);
     void UnitsReachedMaxMsg();
     void ChangeUnitsAmountUI(int huAmount, int zbAmount);
+
+    // Required of this class, though nothing in this program calls these.
+    Ref<SceneObject> GetControlledZombieTrans() const { return zombieTrans; }
+    void ShootAction();
+    /// Hands the living soldier back to the AI.
+    void ExitControl();
 
 private:
     // player_control.cpp

@@ -15,11 +15,13 @@ public:
     MiniPlayerController& SpawnPlayer(net::Connection connection, const std::string& playerName,
                                       const std::string& weaponSprite = "carrot",
                                       std::optional<Vector3> position = std::nullopt);
-    void DisconnectAllPlayers();
 
     /// Spawnable; makes a `MiniPlayerController`.
     Template MiniPlayer;
     bool HostOnStart = false;
+
+    // Required of this class, though nothing in this program calls these.
+    void DisconnectAllPlayers();
 
 private:
     void OnStart() override;

@@ -22,7 +22,6 @@ public:
     // For the host; every peer follows.
     void Setup(const std::string& username) { Name = username; }
     void SetWeapon(const std::string& name) { WeaponSpriteName = name; }
-    void SetFlagColor(const std::string& color) { FlagColor = color; }
 
     void MoveToRandomSpawnPoint();
 
@@ -40,6 +39,9 @@ public:
     Ref<MeshRenderer> Shape, Direction, Flag;
     Ref<SceneObject> Weapon;
     Ref<FloatingLabel> NameLabel;
+
+    // Required of this class, though nothing in this program calls these.
+    void SetFlagColor(const std::string& color) { FlagColor = color; }
 
 private:
     void OnWake() override;

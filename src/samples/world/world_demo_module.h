@@ -13,10 +13,12 @@ public:
     };
 
     void Initialize(Lattice::ServerBehaviour& server) override;
-    /// An example of another layout of profiles than the mini game's.
-    static void SetupProfileFactory(Lattice::ProfilesModule& profiles);
 
     std::vector<std::string> ZonesToSpawn{"WorldDemo-ZoneMain", "WorldDemo-ZoneSecondary"};
+
+    // Required of this class, though nothing in this program calls these.
+    /// An example of another layout of profiles than the mini game's.
+    static void SetupProfileFactory(Lattice::ProfilesModule& profiles);
 
 private:
     void OnWake() override;

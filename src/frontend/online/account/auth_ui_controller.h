@@ -46,10 +46,12 @@ public:
     Ref<Label> RememberedAccountNotice;
     std::string RememberedAccountText = "{0}";
 
+    void ShowEmailConfirmationWindow() { EmailConfirmationWindow->Object().SetActive(true); }
+
+    // Required of this class, though nothing in this program calls these.
     void ShowLoginWindow() { LoginWindow->Object().SetActive(true); }
     void ShowRegisterWindow() { RegisterWindow->Object().SetActive(true); }
     void ShowPasswordResetWindow() { PasswordResetWindow->Object().SetActive(true); }
-    void ShowEmailConfirmationWindow() { EmailConfirmationWindow->Object().SetActive(true); }
     void LogOut();
 
 private:
