@@ -60,8 +60,6 @@ public:
     Terrain(const Terrain&) = delete;
     Terrain& operator=(const Terrain&) = delete;
 
-    int Columns() const { return columns; }
-    int Rows() const { return rows; }
     const std::vector<Cell>& Cells() const { return cells; }
     const std::vector<House>& Houses() const { return houses; }
     const std::deque<Tile>& Tiles() const { return tiles; }
