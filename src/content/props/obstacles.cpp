@@ -1,7 +1,4 @@
-#include <fmt/format.h>
-
-#include <stdexcept>
-
+#include "content/props/design_table.h"
 #include "content/props/prop_parts.h"
 #include "content/props/props.h"
 #include "engine/math/random.h"
@@ -179,16 +176,11 @@ constexpr ObstacleDesign kDesigns[] = {
 
 }  // namespace
 
-std::vector<std::string_view> ObstacleNames() {
-    std::vector<std::string_view> names;
-    for (const ObstacleDesign& design : kDesigns) names.push_back(design.pool);
-    return names;
-}
+std::vector<std::string_view> ObstacleNames() { return PoolNames<ObstacleDesign>(kDesigns); }
 
 ObstacleModel BuildObstacle(SceneObject& obstacle, std::string_view poolName) {
-    const auto design = std::ranges::find(kDesigns, poolName, &ObstacleDesign::pool);
-    if (design == std::end(kDesigns)) throw std::out_of_range(fmt::format("There is no obstacle \"{}\"", poolName));
-    return {design->size, design->build(obstacle)};
+    const ObstacleDesign& design = DesignOf<ObstacleDesign>(kDesigns, poolName, "obstacle");
+    return {design.size, design.build(obstacle)};
 }
 
 }  // namespace art

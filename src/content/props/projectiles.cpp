@@ -1,8 +1,5 @@
-#include <fmt/format.h>
-
-#include <stdexcept>
-
 #include "content/effects/particles.h"
+#include "content/props/design_table.h"
 #include "content/props/prop_parts.h"
 #include "content/props/props.h"
 #include "engine/render/line_renderer.h"
@@ -215,17 +212,12 @@ constexpr ProjectileDesign kDesigns[] = {
 
 }  // namespace
 
-std::vector<std::string_view> ProjectileNames() {
-    std::vector<std::string_view> names;
-    for (const ProjectileDesign& design : kDesigns) names.push_back(design.pool);
-    return names;
-}
+std::vector<std::string_view> ProjectileNames() { return PoolNames<ProjectileDesign>(kDesigns); }
 
 float BuildProjectile(SceneObject& projectile, std::string_view poolName) {
-    const auto design = std::ranges::find(kDesigns, poolName, &ProjectileDesign::pool);
-    if (design == std::end(kDesigns)) throw std::out_of_range(fmt::format("There is no projectile \"{}\"", poolName));
-    design->build(projectile);
-    return design->radius;
+    const ProjectileDesign& design = DesignOf<ProjectileDesign>(kDesigns, poolName, "projectile");
+    design.build(projectile);
+    return design.radius;
 }
 
 }  // namespace art
