@@ -1,8 +1,8 @@
 #pragma once
 
 #include "director/objective_news.h"
-#include "director/world_marker.h"
 #include "engine/scene/component.h"
+#include "player/world_marker.h"
 
 class CheckPoint;
 class Gate;

@@ -4,7 +4,6 @@
 #include "combat/object_pool.h"
 #include "content/combat/weapon_table.h"
 #include "content/scenes/catalog.h"
-#include "director/world_marker.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/settings.h"
 #include "engine/render/overlay.h"
@@ -21,6 +20,7 @@
 #include "player/chat_manager.h"
 #include "player/record_board.h"
 #include "player/soldier_status.h"
+#include "player/world_marker.h"
 #include "support/engine_test.h"
 #include "support/ports.h"
 

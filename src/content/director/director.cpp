@@ -27,6 +27,7 @@
 #include "match/layers.h"
 #include "player/objective_marks.h"
 #include "player/record_board.h"
+#include "player/squad_health_bars.h"
 #include "player/wave_banners.h"
 
 namespace content {
@@ -141,12 +142,15 @@ Template AiSquad() {
                                auto& squad = object.Add<AIGroup>();
                                squad.unitSync = soldier;
                                squad.zombieSync = zombie;
+                               object.Add<ZombieSquadBar>();
                            }});
 }
 
 Template PlacedSquad() {
-    return net::Spawnable(
-        {"Group", [soldier = SoldierRecord()](SceneObject& squad) { squad.Add<GroupData>().unitSync = soldier; }});
+    return net::Spawnable({"Group", [soldier = SoldierRecord()](SceneObject& squad) {
+                               squad.Add<GroupData>().unitSync = soldier;
+                               squad.Add<SoldierSquadBar>();
+                           }});
 }
 
 void BuildDirector(const MapPlan& plan) {

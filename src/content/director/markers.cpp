@@ -5,11 +5,11 @@
 #include "content/combat/pools.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/ui.h"
-#include "director/squads/ai_group.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "frontend/effects/result_ui_effect.h"
+#include "player/squad_health_bars.h"
 
 namespace content {
 namespace {

@@ -3,18 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "director/squads/captain_bar.h"
 #include "director/squads/escort.h"
 #include "director/squads/soldier_orders.h"
 #include "match/hub/orders.h"
 #include "net/behaviour.h"
 
 class EnemyState;
-class Label;
 class UnitBody;
 
 /// A squad of AI soldiers or of zombies. On the host it creates its units when it starts, steers them, and goes with
-/// the last of them. On every peer it shows the health of its first zombie, where the rules ask for that.
+/// the last of them. On every peer it keeps the place and health of its first zombie, which the view shows where the
+/// rules ask for that.
 class AIGroup : public net::Behaviour {
 public:
     /// Values of `aiBehaviour`; any other holds the spawn position.
@@ -44,6 +43,12 @@ public:
     void RpcSendZombieType(bool soldier);
     void RpcSendControllerInfo(std::string name);
 
+    /// Whether this peer shows the first zombie's health this frame: the rules ask for it, the squad is of zombies
+    /// and, on the host, it still has units.
+    bool ShowsCaptain() const;
+    /// The player who drives the first zombie; empty while no one does.
+    const std::string& ControllerName() const { return controllerName; }
+
 private:
     void OnStart() override;
     void OnFrame() override;
@@ -70,18 +75,7 @@ private:
     Escort escort;
 
     bool hasRecivedZbTp = false;
-    CaptainBar healthBar;
     Ref<EnemyState> captain;
     bool controlledByPlayerZbTmp = false;
     std::string controllerName;
-};
-
-/// On each widget of the pool "ZombieNorHP": returns it there once its squad is gone.
-class ZbHpUIDisplay : public Component {
-public:
-    Ref<AIGroup> aiGroupScript;
-    Ref<Label> nameText;
-
-private:
-    void OnFrame() override;
 };

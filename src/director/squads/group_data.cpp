@@ -9,7 +9,6 @@ namespace {
 
 constexpr auto kFirstCaptainCheck = 0.1s, kCaptainCheckPeriod = 0.5s;
 constexpr auto kLingerTime = 0.5s;
-constexpr float kFullBar = 100;
 /// How far a place must have moved to be sent again.
 constexpr float kFineStep = 0.1f, kCoarseStep = 0.5f;
 constexpr auto kFirstSteering = 1s;
@@ -101,8 +100,4 @@ void GroupData::OnLateFrame() {
         captainUIPos = firstSoldier->shootRayOrigin->Position();
         captainHp = firstSoldier->hp;
     }
-    if (healthBar.Hold("CaptainUI"))
-        healthBar.ShowHealth(captainUIPos, captainHp / kFullBar, !DataTemp::MatchHasEnded());
 }
-
-void GroupData::OnDestroy() { healthBar.Release(); }

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "director/squads/captain_bar.h"
 #include "director/squads/escort.h"
 #include "director/squads/soldier_orders.h"
 #include "net/behaviour.h"
@@ -52,7 +51,6 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnLateFrame() override;
-    void OnDestroy() override;
     void TurnOnGroupAI();
     void GroupAI();
     void CaptainCheck();
@@ -64,5 +62,4 @@ private:
     bool willDestroy = false;
 
     Ref<PlayerState> firstSoldier;
-    CaptainBar healthBar;
 };

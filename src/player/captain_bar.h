@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "director/world_marker.h"
+#include "player/world_marker.h"
 
 /// The health bar over a squad's first unit. On a client it glides after the place that the host sends.
 class CaptainBar : public WorldMarker {

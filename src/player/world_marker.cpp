@@ -1,4 +1,4 @@
-#include "director/world_marker.h"
+#include "player/world_marker.h"
 
 #include "combat/object_pool.h"
 #include "engine/platform/screen.h"

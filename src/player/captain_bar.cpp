@@ -1,4 +1,4 @@
-#include "director/squads/captain_bar.h"
+#include "player/captain_bar.h"
 
 #include "engine/ui/picture.h"
 #include "net/behaviour.h"
