@@ -13,6 +13,8 @@
 struct HubNews {
     /// The local player's hub has started; whether this peer is the host.
     static inline Event<bool> localStarted;
+    /// The host has answered that it is ready, and the local player stops waiting for it.
+    static inline Event<> hostReady;
 
     /// A player's line, with the name that the host recorded, and a line of the host's own in its colour.
     static inline Event<const std::string&, const std::string&> chatLine;

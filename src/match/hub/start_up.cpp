@@ -3,8 +3,6 @@
 #include "director/count_down.h"
 #include "director/rules/rules_menu.h"
 #include "director/wave_manager.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/label.h"
 #include "match/data_base.h"
 #include "match/data_temp.h"
 #include "match/hub/hub_news.h"
@@ -75,7 +73,7 @@ void NetworkPlayerCtrl::ServerReadyDetect() {
     if (!isServerReady) return;
     Cancel<&Hub::SendLoadedMsg>();
     Cancel<&Hub::ServerReadyDetect>();
-    if (const auto waiting = Scene::Find("/Player/Canvas/WaitServer")) waiting->SetActive(false);
+    HubNews::hostReady.Raise();
     DataTemp::dataTemp->allReady = true;
 
     ToHost<&Hub::CmdCreatPlayerID>();

@@ -56,8 +56,13 @@ void PlayerControl::OnWake() {
     ListenToHub();
 }
 
+void PlayerControl::HideWaitServer() {
+    if (const auto waiting = Object().Find("Canvas/WaitServer")) waiting->SetActive(false);
+}
+
 void PlayerControl::ListenToHub() {
     HubNews::localStarted.Add(*this, [this](bool isServer) { isServerCtrl = isServer; });
+    HubNews::hostReady.Add(*this, [this] { HideWaitServer(); });
     HubNews::unitsCounted.Add(*this, &PlayerControl::ChangeUnitsAmountUI);
     HubNews::observerPlaced.Add(*this, &PlayerControl::ResetObserverPosition);
     HubNews::nukeDropped.Add(*this, &PlayerControl::EnableNukeEffectUI);
@@ -76,8 +81,7 @@ void PlayerControl::OnStart() {
     stick.Attach(*moveUI, *moveLimitUI);
     DataBase::selfCamp = "Human";
     // Only the players who join wait for the host; the host would see the panel until its own readiness comes back.
-    if (const auto waiting = Object().Find("Canvas/WaitServer"); waiting && store.networkInfo.isServer)
-        waiting->SetActive(false);
+    if (store.networkInfo.isServer) HideWaitServer();
 
     if (!store.gameServer) {
         Every<&PlayerControl::ReplaceAIRequest>(3s, 2s);

@@ -183,6 +183,7 @@ private:
     void OnWake() override;
     /// The host's calls to this player's hub that the controls show.
     void ListenToHub();
+    void HideWaitServer();
     void OnStart() override;
     void OnFrame() override;
     void OnLateFrame() override;
