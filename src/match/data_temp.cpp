@@ -6,8 +6,6 @@
 #include "combat/weapons_manager.h"
 #include "director/rules/rules_menu.h"
 #include "engine/math/random.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/label.h"
 #include "match/bad_words_filter.h"
 #include "match/data_base.h"
 #include "match/hub/network_player_ctrl.h"
@@ -25,10 +23,7 @@ bool IsHosting() { return NetworkPlayerCtrl::networkCtrl && net::IsServer(); }
 
 }  // namespace
 
-void DataTemp::OnWake() {
-    dataTemp = this;
-    currentMerUI = Scene::Find<Label>("/Player/Canvas/CommanderUI/Base/Current/Value");
-}
+void DataTemp::OnWake() { dataTemp = this; }
 
 void DataTemp::OnStart() {
     DrawHeroItems();
@@ -37,12 +32,6 @@ void DataTemp::OnStart() {
     Every<&DataTemp::RemoveDisconnectedBlackListID>(kFirstCleanUp, kCleanUpPeriod);
     Every<&DataTemp::CheckMVP>(1s, 1s);
     InitialWeaponStatsTempArray();
-}
-
-void DataTemp::OnFrame() {
-    if (currentMerUI && currentMerUI->IsLive()) {
-        currentMerUI->text = fmt::format("{}/{}", currentAISoldierAmount, maxSoldierAmount);
-    }
 }
 
 // Players

@@ -14,7 +14,6 @@
 
 class EnemyState;
 class GunStandard;
-class Label;
 class NetworkPlayerCtrl;
 class ObjectDestory;
 class PlayerState;
@@ -156,7 +155,6 @@ public:
 private:
     void OnWake() override;
     void OnStart() override;
-    void OnFrame() override;
     void InitialWeaponStatsTempArray();
     void RemoveDisconnectedPlayerID();
     void RemoveDisconnectedPlayerStats();
@@ -165,6 +163,4 @@ private:
     Routine SendHeroItemsDelay(Ref<NetworkPlayerCtrl> hub);
     void DrawHeroItems();
     void MakeHero(NetworkPlayerCtrl& hub);
-
-    Ref<Label> currentMerUI;
 };

@@ -4,6 +4,7 @@
 #include "director/count_down.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "match/data_temp.h"
 #include "match/hub/hub_news.h"
 
 void RoundClock::OnWake() { CountDown::clockTicked.Add(*this, &RoundClock::Show); }
@@ -28,4 +29,14 @@ void AmmoReadout::OnWake() { Guns::ammoShown.Add(*this, &AmmoReadout::Show); }
 void AmmoReadout::Show(std::string text) {
     if (!ammoDisplay) ammoDisplay = Scene::Find<Label>("/Player/Canvas/SoldierUI/Gun/Ammo");
     if (ammoDisplay) ammoDisplay->text = std::move(text);
+}
+
+void SoldierCountReadout::OnWake() {
+    records = Object().Get<DataTemp>();
+    currentMerUI = Scene::Find<Label>("/Player/Canvas/CommanderUI/Base/Current/Value");
+}
+
+void SoldierCountReadout::OnFrame() {
+    if (records && currentMerUI && currentMerUI->IsLive())
+        currentMerUI->text = fmt::format("{}/{}", records->currentAISoldierAmount, records->maxSoldierAmount);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 
+class DataTemp;
 class Label;
 
 /// Beside the round's countdowns: the clock on the soldier's HUD, which shows what is left of a wave with a time limit,
@@ -32,4 +33,14 @@ private:
     void Show(std::string text);
 
     Ref<Label> ammoDisplay;
+};
+
+/// Beside the match's records: the commander's count of AI soldiers on the map against their most.
+class SoldierCountReadout : public Component {
+private:
+    void OnWake() override;
+    void OnFrame() override;
+
+    Ref<DataTemp> records;
+    Ref<Label> currentMerUI;
 };

@@ -6,7 +6,6 @@
 #include "combat/object_pool.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/label.h"
 #include "match/hub/network_player_ctrl.h"
 #include "units/local_player.h"
 #include "units/player_state.h"

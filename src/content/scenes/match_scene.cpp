@@ -17,6 +17,7 @@
 #include "match/hub/network_player_ctrl.h"
 #include "match/network_port.h"
 #include "match/network_type_ctr.h"
+#include "player/hud_readouts.h"
 
 namespace content {
 namespace {
@@ -37,7 +38,9 @@ Template PlayerHub() {
 
 /// The registry, and the three ways into a match: on the local network, as an online room, and as its guest.
 void BuildMatchCore(const DataBase& store) {
-    Scene::Create("DataTemp").Add<DataTemp>();
+    SceneObject& records = Scene::Create("DataTemp");
+    records.Add<DataTemp>();
+    records.Add<SoldierCountReadout>();
 
     SceneObject& network = Scene::Create("NetworkManager");
     auto& manager = network.Add<NetManager>();
