@@ -144,7 +144,7 @@ public:
     void ResetAdsResistance() { AdsResistance = false; }
     void ReciveWeaponStatsFromServer(std::vector<WeaponStats> stats);
 
-    // Required of the registry's interface; nothing here calls it.
+    // Required of this class, though nothing in this program calls these.
 
     /// Gives back `center` and false: a placed unit finds the mesh by itself.
     static bool GetSampledPosition(Vector3 center, float /*range*/, Vector3& result) {

@@ -182,7 +182,7 @@ public:
     void TurnToPlayerControl();
     void TurnToAIControl();
 
-    // Required of a soldier's interface; nothing here calls them.
+    // Required of this class, though nothing in this program calls these.
 
     /// Host: a hit of 10 a moment later.
     void LifeLost();
