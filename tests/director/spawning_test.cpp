@@ -108,6 +108,33 @@ TEST_F(SpawningTest, ClientsSeeACaptainsHealthInEveryLifeOfItsBody) {
     }
 }
 
+TEST_F(SpawningTest, ClientsShowAZombieSquadsBarWhileTheRulesAskForItAndTheSquadLasts) {
+    Host({.clients = 1, .quiet = true});
+    Join(0);
+    const auto barShown = [] {
+        const auto bar = Scene::Find("/Player/Canvas/CaptainUI/ZombieNorHP");
+        return bar && bar->IsActive();
+    };
+    const auto placeSquad = [] {
+        Director().zbTotalAmount = 1;
+        OwnHub().AICreatZbGroup({.targetPos = WayPoint(0), .zombieHP = 100, .zombieDamage = 1, .reward = 50});
+        Advance(2s);
+        EXPECT_EQ(Match().zombiePool.size(), 1u);
+    };
+    placeSquad();
+    EXPECT_FALSE(Client(0).Run(+barShown));
+    Match().RemoveAllUnits();
+    Advance(8s);
+
+    LiveRules().showHp = true;
+    Client(0).Run(+[] { RulesMenu::singleton->showHp = true; });
+    placeSquad();
+    EXPECT_TRUE(Client(0).Run(+barShown));
+    Match().RemoveAllUnits();
+    Advance(8s);
+    EXPECT_FALSE(Client(0).Run(+barShown));
+}
+
 TEST_F(SpawningTest, ZombieSpawnPointOfACheckPointRoundKeepsAheadOfTheSoldiers) {
     Host({.mode = Rules::Preset::CheckPoint, .solo = true});
     GiveHostSoldier().Object().SetPosition(CheckPointManager::singleton->Object().Children().back()->Position());
