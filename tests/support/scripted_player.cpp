@@ -55,13 +55,6 @@ Vector2 LookInput(Vector2 bearing) {
     return Vector2(bearing.x / kTurnFactor, bearing.y) * 0.6f / PlayerControl::sightSpeed;
 }
 
-/// The evacuation point once it is the objective: there the soldier holds its ground, for only the point is safe.
-std::optional<Vector3> Refuge() {
-    for (const auto& gate : Scene::FindComponents<Gate>())
-        if (*gate->hasActived && *gate->evacuationPoint) return *gate->gatePos;
-    return std::nullopt;
-}
-
 std::optional<Vector3> Objective() {
     for (const auto& point : Scene::FindComponents<CheckPoint>())
         if (*point->hasActived && *point->percent < 100) return *point->checkPointPos;
@@ -132,7 +125,7 @@ void ScriptedPlayer::PlaySoldier() {
         Look(Camera::Main()->Position() + Normalized(Flat(*step - soldier.Position())));
     const Vector3 way = step ? soldier.Object().DirectionToLocal(Normalized(Flat(*step - soldier.Position()))) : kZero;
     const float gap = engaged && !dry ? Distance(target->Position(), soldier.Position()) : kSightRange;
-    // The refuge is sought only when a zombie comes too close, for the search walks the whole scene.
+    // The refuge is sought only when a zombie comes too close.
     const auto holds = [&] {
         const auto refuge = Refuge();
         return refuge && Length(Flat(*refuge - soldier.Position())) < Gate::kSafeRadius;
@@ -160,6 +153,17 @@ void ScriptedPlayer::PlayZombie() {
     Steer({0, step ? 1 : 0});
     if (prey && Distance(prey->Position(), position) <= kBiteRange + kCornerReached)
         Use("Fire1", "Controls/ZombieAttack");
+}
+
+// The gates are looked for as seldom as the way, for the search walks the whole scene; their state is read each time.
+std::optional<Vector3> ScriptedPlayer::Refuge() {
+    if (Clock::Now() >= nextGateSearch) {
+        nextGateSearch = Clock::Now() + kPlanInterval;
+        gates = Scene::FindComponents<Gate>();
+    }
+    for (const auto& gate : gates)
+        if (gate && gate->Object().IsActive() && *gate->hasActived && *gate->evacuationPoint) return *gate->gatePos;
+    return std::nullopt;
 }
 
 Ref<SceneObject> ScriptedPlayer::NearestZombieInSight() const {

@@ -7,6 +7,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
 
+class Gate;
+
 /// Plays the local player through the input layer, as a person would: with keys and mouse or, when the platform is a
 /// phone, with three fingers. It confirms the loadout, walks to the mode's objective and shoots the zombies it sees.
 ///
@@ -38,6 +40,8 @@ private:
     void PlaySoldier();
     void PlayZombie();
     Ref<SceneObject> NearestZombieInSight() const;
+    /// The evacuation point once it is the objective: there the soldier holds its ground, for only the point is safe.
+    std::optional<Vector3> Refuge();
     std::optional<Vector3> NextStep(std::optional<Vector3> destination);
 
     // The hands
@@ -49,7 +53,8 @@ private:
 
     Ref<SceneObject> target;
     std::vector<Vector3> path;
-    float nextPlan = 0, nextSearch = 0, nextUse = 0, aimUntil = 0;
+    std::vector<Ref<Gate>> gates;
+    float nextPlan = 0, nextSearch = 0, nextGateSearch = 0, nextUse = 0, aimUntil = 0;
     /// Where the looking finger is, while the fingers are down.
     std::optional<Vector2> lookFinger;
     bool firing = false;
