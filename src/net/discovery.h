@@ -30,7 +30,6 @@ public:
     /// Ends both advertising and searching.
     void StopDiscovery();
 
-    bool IsAdvertising() const { return advertising != nullptr; }
     bool IsSearching() const { return searching != nullptr; }
 
 protected:
