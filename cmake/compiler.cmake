@@ -17,7 +17,6 @@ if(MOLD)
 endif()
 
 add_library(cordon_options INTERFACE)
-target_include_directories(cordon_options INTERFACE src)
 target_compile_definitions(cordon_options INTERFACE GLM_FORCE_CTOR_INIT)
 target_compile_options(cordon_options INTERFACE
     -Wall -Wextra -Werror -Wno-missing-field-initializers

@@ -19,6 +19,6 @@ pkg_check_modules(FRAMEWORK REQUIRED IMPORTED_TARGET libcrypto sqlite3 libcurl l
 add_library(framework_libraries INTERFACE)
 target_link_libraries(framework_libraries INTERFACE PkgConfig::FRAMEWORK)
 
-pkg_check_modules(GAME REQUIRED IMPORTED_TARGET libcrypto libutf8proc)
-add_library(game_libraries INTERFACE)
-target_link_libraries(game_libraries INTERFACE PkgConfig::GAME)
+pkg_check_modules(MODEL REQUIRED IMPORTED_TARGET libcrypto libutf8proc)
+add_library(model_libraries INTERFACE)
+target_link_libraries(model_libraries INTERFACE PkgConfig::MODEL)
