@@ -301,6 +301,7 @@ TEST(CallBook, ACallComesBackAsSentThoughItTravelsAsANumberAndWhatChanged) {
     EXPECT_EQ(host.Encode(42, tell, net::Bytes{1, 2, 3, 5}), (net::Bytes{42, 1, 0, 0, 0, 0}));
 
     net::Bytes arguments;
-    net::Reader unknownNumber(net::Bytes{9});
+    const net::Bytes unknown{9};
+    net::Reader unknownNumber(unknown);
     EXPECT_THROW(client.Decode(unknownNumber, arguments), net::WireError);
 }
