@@ -101,13 +101,20 @@ void AddGeneralRules(const RuleColumn& rules, const Rules& defaults) {
     rules.Switch(showHpDD, Line::RuleHealthBars);
 }
 
-void AddZombieRules(const RuleColumn& rules, const Rules& defaults) {
-    rules.Number(zbStartTimeDD, Line::RuleFirstDelay, defaults.zbStartTime);
-    rules.Number(zbTotalAmountDD, Line::Total, defaults.zbTotalAmount);
-    rules.Number(zbAmountPerWaveDD, Line::RuleBurst, defaults.zbAmountPerWave);
-    rules.Number(zbSpawnRateDD, Line::RuleBurstPause, defaults.zbSpawnRate);
+/// The rows that open the zombies' column and the soldiers' alike: when the first come, how many come in all and in
+/// each burst, the pause between bursts, and then which of the side's types the rows below it set.
+void AddArrivals(const RuleColumn& rules, const std::array<RuleControl, 5>& controls,
+                 const std::array<int, 4>& defaults, int types) {
+    constexpr std::array<Line, 4> kCaptions{Line::RuleFirstDelay, Line::Total, Line::RuleBurst, Line::RuleBurstPause};
+    for (std::size_t row = 0; row < kCaptions.size(); ++row) rules.Number(controls[row], kCaptions[row], defaults[row]);
     rules.Heading(Line::RuleTypes);
-    rules.Choice(zbTypeDD, Line::RuleType, Count(1, Rules::zbTypeAmount));
+    rules.Choice(controls[4], Line::RuleType, Count(1, types));
+}
+
+void AddZombieRules(const RuleColumn& rules, const Rules& defaults) {
+    AddArrivals(rules, {zbStartTimeDD, zbTotalAmountDD, zbAmountPerWaveDD, zbSpawnRateDD, zbTypeDD},
+                {defaults.zbStartTime, defaults.zbTotalAmount, defaults.zbAmountPerWave, defaults.zbSpawnRate},
+                Rules::zbTypeAmount);
     rules.Choice(zbSpecificityDD, Line::RuleKind,
                  {Line::RuleCommon, Line::RuleStealth, Line::RuleSpitter, Line::RuleNightmare, Line::RuleCorroded,
                   Line::RuleCrawler});
@@ -122,12 +129,9 @@ void AddZombieRules(const RuleColumn& rules, const Rules& defaults) {
 }
 
 void AddSoldierRules(const RuleColumn& rules, const Rules& defaults) {
-    rules.Number(huStartTimeDD, Line::RuleFirstDelay, defaults.huStartTime);
-    rules.Number(huTotalAmountDD, Line::Total, defaults.huTotalAmount);
-    rules.Number(huAmountPerWaveDD, Line::RuleBurst, defaults.huAmountPerWave);
-    rules.Number(huSpawnRateDD, Line::RuleBurstPause, defaults.huSpawnRate);
-    rules.Heading(Line::RuleTypes);
-    rules.Choice(huTypeDD, Line::RuleType, Count(1, Rules::huTypeAmount));
+    AddArrivals(rules, {huStartTimeDD, huTotalAmountDD, huAmountPerWaveDD, huSpawnRateDD, huTypeDD},
+                {defaults.huStartTime, defaults.huTotalAmount, defaults.huAmountPerWave, defaults.huSpawnRate},
+                Rules::huTypeAmount);
     rules.Choice(huSpecificityDD, Line::RuleKind, {kClassLines.begin(), kClassLines.end()});
     rules.Choice(huWeaponDD, Line::Primary, WeaponNames());
     rules.Choice(huWeaponSecDD, Line::Secondary, WeaponNames());

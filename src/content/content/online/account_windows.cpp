@@ -28,7 +28,14 @@ public:
         Input(name, prompt)->secret = true;
         return last;
     }
-    Node ErrorLabel() const { return window.body.Paragraph("").Named("Error").FontSize(16).Tint(ui::kDanger); }
+    /// Gives the window's controller its error line and its frame. The error line comes last, so that nothing moves as
+    /// it grows.
+    template <class Controller>
+    Controller& Finish(Controller& controller) const {
+        controller.ErrorText = window.body.Paragraph("").Named("Error").FontSize(16).Tint(ui::kDanger);
+        controller.Frame = window.body;
+        return controller;
+    }
 
     /// Enter in the last input presses it.
     template <class Owner>
@@ -61,10 +68,7 @@ LoginUi& BuildLogin(Node layer) {
     login.Remember = form.window.body.Toggle("Remember my name").Named("Remember");
     form.Submit("Log in", login, &LoginUi::OnLoginClick);
     form.window.body.Button("I forgot my password", login, &LoginUi::OnPasswordForgotClick).Named("Forgot");
-    // Last, so that nothing moves as it grows.
-    login.ErrorText = form.ErrorLabel();
-    login.Frame = form.window.body;
-    return login;
+    return form.Finish(login);
 }
 
 RegisterUi& BuildRegistration(Node layer) {
@@ -79,9 +83,7 @@ RegisterUi& BuildRegistration(Node layer) {
     registration.Password = form.Secret("Password", "Password");
     registration.RepeatPassword = form.Secret("RepeatPassword", "Repeat the password");
     form.Submit("Register", registration, &RegisterUi::OnRegisterClick);
-    registration.ErrorText = form.ErrorLabel();
-    registration.Frame = form.window.body;
-    return registration;
+    return form.Finish(registration);
 }
 
 PasswordResetUi& BuildPasswordReset(Node layer) {
