@@ -15,7 +15,9 @@ struct Told {
     std::vector<net::Bytes> entries;
     int changes = 0;
     int calls = 0;
-    auto Fields() { return std::tie(entries, changes, calls); }
+    /// Runs of messages that came squeezed.
+    int squeezed = 0;
+    auto Fields() { return std::tie(entries, changes, calls, squeezed); }
 };
 
 struct Record {
@@ -28,6 +30,10 @@ void Watch(net::MessageKind kind, std::uint32_t id, net::ByteView what) {
     if (record.ended) return;
     if (record.marker == 0) {
         if (kind == net::MessageKind::Spawn && net::FindSpawned(id)->Get<Marker>()) record.marker = id;
+        return;
+    }
+    if (kind == net::MessageKind::Squeezed) {
+        ++record.told.squeezed;
         return;
     }
     if (kind == net::MessageKind::Destroy && id == record.marker) {
@@ -47,7 +53,8 @@ void Watch(net::MessageKind kind, std::uint32_t id, net::ByteView what) {
     record.told.entries.push_back(entry.Take());
 }
 
-/// Two clients in one fight, one of them told its changes in the compact framing and the other in the plain one.
+/// Two clients in one fight, one of them told its changes in the compact framing, squeezed, and the other in the plain
+/// one as they are.
 class Framing : public HostedMatch {};
 
 TEST_F(Framing, AClientIsToldTheSameFightFieldForFieldInEitherFraming) {
@@ -84,6 +91,9 @@ TEST_F(Framing, AClientIsToldTheSameFightFieldForFieldInEitherFraming) {
     const Told compact = Client(1).Run(told);
     EXPECT_GT(plain.changes, 1000) << "too quiet a fight to tell";
     EXPECT_GT(plain.calls, 100) << "too quiet a fight to tell";
+    EXPECT_EQ(plain.squeezed, 0);
+    // The fight's changes went squeezed in most of its frames.
+    EXPECT_GT(compact.squeezed, 100);
     EXPECT_EQ(compact.changes, plain.changes);
     EXPECT_EQ(compact.calls, plain.calls);
     const auto differ = std::ranges::mismatch(plain.entries, compact.entries);

@@ -36,9 +36,11 @@ constexpr std::size_t kMaxStringBytes = 32767;
 
 /// How the host frames the objects' changes for a client, which asks for one as it connects.
 enum class Framing : std::uint32_t {
-    /// Each change its own message, with a 64-bit mask and whole values: kept to check the other against.
+    /// Each change its own message, with a 64-bit mask and whole values, nothing squeezed: kept to check the other
+    /// against.
     Plain = 0,
-    /// A frame's changes in one message, with compact masks and values as differences from those that went out last.
+    /// A frame's changes in one message, with compact masks and values as differences from those that went out last,
+    /// squeezed once for every client; the rest of what a client is sent is squeezed where that makes it smaller.
     Compact = 1,
 };
 

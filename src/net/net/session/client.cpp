@@ -2,6 +2,7 @@
 
 #include "engine/platform/log.h"
 #include "net/manager.h"
+#include "net/squeeze.h"
 
 namespace net {
 namespace {
@@ -61,7 +62,23 @@ bool Client::Receive() {
 
 void Client::Handle(ByteView packet) {
     ForEachMessage(packet, complaints, [this](MessageKind kind, Reader& body) {
-        if (!closed) HandleMessage(kind, body);
+        if (closed) return false;
+        if (kind == MessageKind::Squeezed) {
+            HandleSqueezed(body);
+        } else {
+            HandleMessage(kind, body);
+        }
+        return !closed;
+    });
+}
+
+void Client::HandleSqueezed(Reader& body) {
+    const Bytes messages = Unsqueeze(body.Rest());
+    if (watch) watch(MessageKind::Squeezed, 0, messages);
+    ForEachMessage(messages, complaints, [this](MessageKind kind, Reader& inner) {
+        if (closed) return false;
+        if (kind == MessageKind::Squeezed) throw WireError("a squeezed message holds another");
+        HandleMessage(kind, inner);
         return !closed;
     });
 }

@@ -31,10 +31,12 @@ public:
 
     /// For tests that compare what two clients were told: sees each spawn, change, call and destroy that this client
     /// applies, with the object's id and a plain byte form of what it brought. That is the full state of a spawn, the
-    /// behaviour and field indices and the values of a change, and a call's id and arguments.
+    /// behaviour and field indices and the values of a change, and a call's id and arguments. Also sees each squeezed
+    /// run of messages as it is opened, with id 0 and the messages.
     static inline std::function<void(MessageKind, std::uint32_t id, ByteView)> watch;
 
 private:
+    void HandleSqueezed(Reader& body);
     void HandleMessage(MessageKind kind, Reader& body);
     void HandleSpawn(Reader& body) const;
     void HandleChanges(Reader& body);

@@ -2,6 +2,7 @@
 
 #include "engine/platform/log.h"
 #include "net/identity.h"
+#include "net/squeeze.h"
 
 namespace net {
 namespace {
@@ -23,15 +24,41 @@ void Remember(Bytes& last, ByteView arguments) {
 }  // namespace
 
 void Outbox::Add(MessageKind kind, ByteView body) {
-    open.Write(static_cast<std::uint8_t>(kind));
-    open.WriteCompact(static_cast<std::uint32_t>(body.size()));
-    open.WriteRaw(body);
-    if (open.View().size() >= kFullPacketBytes) full.push_back(open.Take());
+    run.Write(static_cast<std::uint8_t>(kind));
+    run.WriteCompact(static_cast<std::uint32_t>(body.size()));
+    run.WriteRaw(body);
+    if (open.View().size() + run.View().size() >= kFullPacketBytes) Close();
+}
+
+void Outbox::AddFramed(ByteView message) {
+    Seal();
+    open.WriteRaw(message);
+    if (open.View().size() >= kFullPacketBytes) Close();
 }
 
 std::vector<Bytes> Outbox::Take() {
-    if (!open.View().empty()) full.push_back(open.Take());
+    if (!open.View().empty() || !run.View().empty()) Close();
     return std::exchange(full, {});
+}
+
+void Outbox::Seal() {
+    if (run.View().empty()) return;
+    const std::optional<Bytes> squeezed = squeezes ? Squeeze(run.View()) : std::nullopt;
+    open.WriteRaw(squeezed ? ByteView(*squeezed) : run.View());
+    run.Clear();
+}
+
+void Outbox::Close() {
+    Seal();
+    full.push_back(open.Take());
+}
+
+Bytes Framed(MessageKind kind, ByteView body) {
+    Writer message;
+    message.Write(static_cast<std::uint8_t>(kind));
+    message.WriteCompact(static_cast<std::uint32_t>(body.size()));
+    message.WriteRaw(body);
+    return message.Take();
 }
 
 bool Complaints::MayLog() {

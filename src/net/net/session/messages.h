@@ -18,20 +18,37 @@ enum class MessageKind : std::uint8_t {
     Call,       ///< id, call id, arguments; in the compact framing as a `CallBook` writes it
     Command,    ///< id, call id, arguments
     Custom,     ///< message id, fields
-    Changes,  ///< for each object in the order of ids: the compact step from the id before, the length of its changes,
-              ///< its changes
+    Changes,   ///< for each object in the order of ids: the compact step from the id before, the length of its changes,
+               ///< its changes
+    Squeezed,  ///< from a host only: a run of messages, squeezed
 };
 
 /// The messages for one peer, gathered into as few packets as will do.
 class Outbox {
 public:
+    Outbox() = default;
+    /// One that squeezes each run of messages that it is given one by one, where that is smaller.
+    explicit Outbox(bool squeezes) : squeezes(squeezes) {}
+
     void Add(MessageKind kind, ByteView body);
+    /// A message framed already, squeezed or not, which goes as it is: for one that many peers are sent alike.
+    void AddFramed(ByteView message);
     std::vector<Bytes> Take();
 
 private:
+    /// Puts the run of messages given one by one into the open packet, squeezed where that is smaller.
+    void Seal();
+    /// Ends the open packet.
+    void Close();
+
+    bool squeezes = false;
     std::vector<Bytes> full;
     Writer open;
+    Writer run;
 };
+
+/// A message as a packet carries it.
+Bytes Framed(MessageKind kind, ByteView body);
 
 /// Logs what one peer has sent wrong, but not so often that the peer could fill the log.
 class Complaints {

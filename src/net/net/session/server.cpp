@@ -2,6 +2,7 @@
 
 #include "engine/platform/log.h"
 #include "net/manager.h"
+#include "net/squeeze.h"
 
 namespace net {
 namespace {
@@ -38,10 +39,11 @@ bool Server::IsOpen(Connection connection) const {
 }
 
 void Server::Accept(Connection connection, Framing framing) {
-    peers[connection.Id()] = {.connection = connection,
-                              .connectedAt = Clock::RealTime(),
-                              .allowance = kFullAllowance,
-                              .framing = framing == Framing::Plain ? Framing::Plain : Framing::Compact};
+    Peer& peer = peers[connection.Id()] = {.connection = connection,
+                                           .connectedAt = Clock::RealTime(),
+                                           .allowance = kFullAllowance,
+                                           .framing = framing == Framing::Plain ? Framing::Plain : Framing::Compact};
+    peer.outbox = Outbox(peer.ReadsCompact());
     manager.OnServerConnect(connection);
     if (connection.IsLocal() || !manager.requireAdmission) Admit(connection);
 }
@@ -175,7 +177,7 @@ void Server::SendCall(Identity& identity, const RemoteCall& call, Connection rec
     for (auto& [id, peer] : peers) {
         const bool addressed = call.direction == Direction::ToAll || peer.connection == receiver;
         if (!peer.admitted || !addressed) continue;
-        if (peer.KeepsCallBook()) {
+        if (peer.ReadsCompact()) {
             peer.outbox.Add(MessageKind::Call, peer.calls.Encode(identity.id, call, arguments));
         } else {
             if (!plainBody) plainBody = EncodeCall(identity, call, arguments);
@@ -201,6 +203,16 @@ void Server::SendToRemotes(MessageKind kind, ByteView body, std::optional<Framin
         if (peer.admitted && !peer.connection.IsLocal() && framing.value_or(peer.framing) == peer.framing) {
             peer.outbox.Add(kind, body);
         }
+    }
+}
+
+void Server::SendToCompactRemotes(MessageKind kind, ByteView body) {
+    const auto receives = [](const Peer& peer) { return peer.admitted && peer.ReadsCompact(); };
+    if (std::ranges::none_of(peers, receives, [](const auto& entry) -> const Peer& { return entry.second; })) return;
+    const Bytes message = Framed(kind, body);
+    const std::optional<Bytes> squeezed = Squeeze(message);
+    for (auto& [id, peer] : peers) {
+        if (receives(peer)) peer.outbox.AddFramed(squeezed ? *squeezed : message);
     }
 }
 
@@ -239,7 +251,7 @@ void Server::SendChangesFrom(Identity::Table::const_iterator first) {
         previous = identity.id;
         if (toPlain) SendToRemotes(MessageKind::Change, plain.View(), Framing::Plain);
     }
-    if (!batch.View().empty()) SendToRemotes(MessageKind::Changes, batch.View(), Framing::Compact);
+    if (!batch.View().empty()) SendToCompactRemotes(MessageKind::Changes, batch.View());
 }
 
 void Server::Send() {

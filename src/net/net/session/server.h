@@ -50,7 +50,8 @@ private:
         Complaints complaints;
         CallBook calls;
 
-        bool KeepsCallBook() const { return framing == Framing::Compact && !connection.IsLocal(); }
+        /// A remote client in the compact framing, which is also sent its messages squeezed.
+        bool ReadsCompact() const { return framing == Framing::Compact && !connection.IsLocal(); }
     };
 
     Peer* FindOpen(Connection connection);
@@ -66,6 +67,8 @@ private:
     void SendDueChanges();
     /// To the admitted remote clients, or only to those of one framing.
     void SendToRemotes(MessageKind kind, ByteView body, std::optional<Framing> framing = {});
+    /// Squeezed once for all the admitted remote clients in the compact framing.
+    void SendToCompactRemotes(MessageKind kind, ByteView body);
     bool AnyoneReadsPlain() const;
 
     Manager& manager;
