@@ -45,7 +45,7 @@ TEST_F(Loadout, ClicksSpendAndRefundTheBudget) {
     Click("M870");
     EXPECT_EQ(Menu().weightText->text, "1");
     EXPECT_EQ(Menu().damageText->text, "78x8");
-    EXPECT_EQ(Menu().knockbackText->text, "2.5m(60%)");
+    EXPECT_EQ(Menu().knockbackText->text, "2m(8%)");
 
     Click("ResistanceTab");
     Click("More");

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "combat/hero_library.h"
+#include "director/player_stats.h"
 #include "engine/platform/data_node.h"
 #include "support/engine_test.h"
 
@@ -38,6 +39,20 @@ TEST(WeaponTable, AFaultyEntryIsNamedByFileAndLine) {
         text.replace(at, sound.size(), faulty);
         EXPECT_THAT([&] { content::ReadWeapons(DataNode::Parse(text, "weapons.toml")); },
                     testing::ThrowsMessage<DataError>(testing::HasSubstr(fmt::format("weapons.toml:{}:", line))));
+    }
+}
+
+// A gun's push and stun earn score on every pellet that rolls them, whether or not the zombie dies of it.
+TEST(WeaponTable, NoGunEarnsMoreByPushingAndStunningThanAFewTimesItsDamage) {
+    constexpr float kMostTimesTheDamage = 2.5f, kHits = 1000;
+    for (const content::WeaponRow& gun : WeaponTable()) {
+        if (gun.projectile || gun.shield) continue;
+        const WeaponStats& numbers = gun.stats;
+        const float stunPerHit = numbers.knockBack * static_cast<float>(numbers.knockBackProb) / 100 +
+                                 numbers.lagTime * static_cast<float>(numbers.lagProb) / 100;
+        const int fromDamage = PlayerStats{.damage = numbers.damage * kHits}.RoundScore();
+        const int fromStun = PlayerStats{.stun = stunPerHit * kHits}.RoundScore();
+        EXPECT_LE(fromStun, kMostTimesTheDamage * static_cast<float>(fromDamage)) << gun.key;
     }
 }
 
