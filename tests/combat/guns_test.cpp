@@ -199,6 +199,16 @@ TEST_F(Shooting, AnUnknownRoundTypeGetsThePlainTrail) {
     }
 }
 
+TEST_F(Shooting, AGameServerShowsNothingOfAShotThatStillHurts) {
+    EnemyState& zombie = Dummy(20);
+    Store().gameServer = true;
+    const float before = zombie.hp;
+    FireAt(Belly(zombie), 1);
+    EXPECT_LT(zombie.hp, before);
+    for (const char* pool : {"GunFire", "GunFireLow", "TracerYellow", "BloodSplash", "BloodSplashHX"})
+        EXPECT_EQ(InUse(pool), 0) << pool;
+}
+
 TEST_F(Shooting, AGunThatChangesHandsCeasesFire) {
     Gun().SetGunState(false);
     Gun().TurnToAIControl();

@@ -38,7 +38,7 @@ void Guns::ClientPlayerFireSim() {
 
 void Guns::ShowMuzzle() {
     if (specialEffect) {
-        ShowPooled(railGunEffectPool, specialEffect->Position(), specialEffect->Rotation());
+        if (ShotEffects::IsSeen()) ShowPooled(railGunEffectPool, specialEffect->Position(), specialEffect->Rotation());
     } else if (gunsFire) {
         effects.Flash(*gunsFire);
     }

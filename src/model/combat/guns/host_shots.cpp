@@ -129,11 +129,12 @@ void Guns::ResolvePellet(const Ray& line, int pellet) {
 
     if (railGunLine) RailGunLine::Draw(railGunLine, gunsFire->Position(), hit->point);
     if (DrawsTracers()) {
+        // Chosen even where nobody sees it, as the later hits of the shot carry it.
         roundType = ShotEffects::ChooseTracer(roundType);
-        effects.Tracer(roundType, gunsFire->Position(), hit->point);
+        if (ShotEffects::IsSeen()) effects.Tracer(roundType, gunsFire->Position(), hit->point);
     }
     if (!aiControlled && tag == Tag::kBoss) effects.Burst(hit->point, hit->normal);
-    if (!aiControlled || ShotEffects::InView(hit->point)) {
+    if (ShotEffects::IsSeen() && (!aiControlled || ShotEffects::InView(hit->point))) {
         effects.ShowHit(tag, hit->point, hit->normal);
         if (aiControlled && tag == Tag::kHeadCollider) effects.Blood(hit->point, -hit->normal);
     }

@@ -29,6 +29,10 @@ RandomSource looks(1);
 const DataBase& Profile() { return *DataBase::dataBaseScript; }
 Quaternion Facing(Vector3 normal) { return FromToRotation(kForward, normal); }
 
+Ref<SceneObject> Show(const Ref<ObjectPool>& pool, Vector3 position, Quaternion rotation) {
+    return ShotEffects::IsSeen() ? ShowPooled(pool, position, rotation) : nullptr;
+}
+
 }  // namespace
 
 void ShotEffects::FindPools() {
@@ -43,6 +47,8 @@ void ShotEffects::FindPools() {
     bloodProjector02 = ObjectPool::Named("BloodProjector02");
 }
 
+bool ShotEffects::IsSeen() { return !Profile().gameServer; }
+
 std::uint8_t ShotEffects::ChooseTracer(std::uint8_t roundType) {
     if (roundType == kRandomTracer) return static_cast<std::uint8_t>(looks.Range(1, int{kRandomTracer}));
     return roundType < kRandomTracer ? roundType : 0;
@@ -56,18 +62,21 @@ bool ShotEffects::InView(Vector3 point) {
 }
 
 void ShotEffects::Flash(SceneObject& muzzle) const {
+    // Drawn all the same, so that the random tracers that follow are those of a peer that shows the flash.
+    const int roll = looks.Range(0, kWidestMuzzleRoll);
+    if (!IsSeen()) return;
     ShowPooled(gunFirePool, muzzle.Position(), muzzle.Rotation());
-    muzzle.Rotate({0, 0, looks.Range(0, kWidestMuzzleRoll)});
+    muzzle.Rotate({0, 0, roll});
 }
 
 void ShotEffects::Shell(const SceneObject& port) const {
-    ShowPooled(bulletShellPool, port.Position(), port.Rotation());
+    if (IsSeen()) ShowPooled(bulletShellPool, port.Position(), port.Rotation());
 }
 
 void ShotEffects::Tracer(std::uint8_t roundType, Vector3 from, Vector3 to) const {
     const Seconds flight(Distance(from, to) / kTracerSpeed);
     const auto& pool = tracerList.at(roundType);
-    if (flight <= kShortestTracer || !pool) return;
+    if (flight <= kShortestTracer || !pool || !IsSeen()) return;
     const auto tracer = pool->GetObject();
     if (!tracer) return;
     tracer->SetPose(from, LookRotation(to - from));
@@ -75,13 +84,13 @@ void ShotEffects::Tracer(std::uint8_t roundType, Vector3 from, Vector3 to) const
     tracer->SetActive(true);
 }
 
-void ShotEffects::Blood(Vector3 point, Vector3 normal) const { ShowPooled(bloodSplash, point, Facing(normal)); }
+void ShotEffects::Blood(Vector3 point, Vector3 normal) const { Show(bloodSplash, point, Facing(normal)); }
 
-void ShotEffects::Burst(Vector3 point, Vector3 normal) const { ShowPooled(burstEffect, point, Facing(normal)); }
+void ShotEffects::Burst(Vector3 point, Vector3 normal) const { Show(burstEffect, point, Facing(normal)); }
 
 void ShotEffects::Impact(Vector3 point, Vector3 normal) const {
     Burst(point, normal);
-    ShowPooled(bulletHole, point + normal * kLiftOffSurface, Facing(normal));
+    Show(bulletHole, point + normal * kLiftOffSurface, Facing(normal));
 }
 
 void ShotEffects::ShowHit(std::string_view tag, Vector3 point, Vector3 normal) const {
@@ -92,7 +101,7 @@ void ShotEffects::ShowHit(std::string_view tag, Vector3 point, Vector3 normal) c
 }
 
 void ShotEffects::BuildDecal(Vector3 hitPos, Vector3 hitNor) const {
-    if (!Profile().bloody || Profile().graphicsLevel == 0 || Profile().gameServer) return;
+    if (!Profile().bloody || Profile().graphicsLevel == 0 || !IsSeen()) return;
     if (!StainAlong(hitPos, -hitNor)) StainAlong(hitPos, kDown);
 }
 

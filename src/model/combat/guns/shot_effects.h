@@ -10,7 +10,8 @@
 class ObjectPool;
 class SceneObject;
 
-/// What is seen of a bullet, for guns and turrets. An effect whose pool is missing or empty is left out.
+/// What is seen of a bullet, for guns and turrets. An effect whose pool is missing or empty is left out, and so is
+/// every effect on a game server.
 class ShotEffects {
 public:
     /// The round types: 0 is the plain trail, 1 to 4 are colours, and 5 is one of those at random.
@@ -23,6 +24,8 @@ public:
 
     /// One of the five tracers for any round type; one that is unknown gets the plain trail.
     static std::uint8_t ChooseTracer(std::uint8_t roundType);
+    /// Whether anyone looks at what this peer shows: a game server leaves every effect out.
+    static bool IsSeen();
     /// Whether no wall stands between the point and this peer's camera.
     static bool InView(Vector3 point);
 
