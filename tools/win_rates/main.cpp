@@ -95,7 +95,8 @@ Results Play(Round round, int rounds) {
     int& wins = results.wins;
     int running = 0;
     const int jobs = Jobs();
-    // Each round writes its columns in one piece, well below what a pipe keeps whole.
+    // Each round writes its columns in one piece, well below what a pipe keeps whole, and the pipe is drained after
+    // every round, so that it never fills.
     int scores[2];
     if (pipe2(scores, O_NONBLOCK) != 0) std::abort();
     const auto awaitOne = [&] {
@@ -103,6 +104,8 @@ Results Play(Round round, int rounds) {
         wait(&status);
         --running;
         wins += WIFEXITED(status) && WEXITSTATUS(status) == kWon ? 1 : 0;
+        for (Columns points; read(scores[0], points.data(), sizeof points) == sizeof points;)
+            results.scores.push_back(points);
     };
     for (round.number = 0; round.number < rounds; ++round.number) {
         if (running == jobs) awaitOne();
@@ -112,13 +115,12 @@ Results Play(Round round, int rounds) {
         dup2(STDERR_FILENO, STDOUT_FILENO);
         Columns points{};
         const Outcome outcome = Bout().Play(round, points);
-        if (write(scores[1], points.data(), sizeof points) != sizeof points) _exit(kLost);
+        // A round whose score goes missing is still counted, and the row's shares are of the rounds that reported.
+        [[maybe_unused]] const auto reported = write(scores[1], points.data(), sizeof points);
         _exit(outcome);
     }
     close(scores[1]);
     while (running > 0) awaitOne();
-    for (Columns points; read(scores[0], points.data(), sizeof points) == sizeof points;)
-        results.scores.push_back(points);
     close(scores[0]);
     return results;
 }
