@@ -129,6 +129,7 @@ public:
     ByteView View() const { return bytes; }
     /// Keeps the memory for the next bytes.
     void Clear() { bytes.clear(); }
+    void Reserve(std::size_t size) { bytes.reserve(size); }
     Bytes Take() { return std::exchange(bytes, {}); }
 
 private:

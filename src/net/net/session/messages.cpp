@@ -50,11 +50,16 @@ void Outbox::Seal() {
 
 void Outbox::Close() {
     Seal();
-    full.push_back(open.Take());
+    // The open packet keeps its memory for the next one.
+    full.emplace_back(open.View().begin(), open.View().end());
+    open.Clear();
 }
 
 Bytes Framed(MessageKind kind, ByteView body) {
+    // The kind, and the longest compact length of a message that a packet can hold.
+    constexpr std::size_t kMostFramingBytes = 1 + 5;
     Writer message;
+    message.Reserve(body.size() + kMostFramingBytes);
     message.Write(static_cast<std::uint8_t>(kind));
     message.WriteCompact(static_cast<std::uint32_t>(body.size()));
     message.WriteRaw(body);
@@ -100,7 +105,10 @@ void ForEachMessage(ByteView packet, Complaints& complaints, const std::function
 }
 
 Bytes CallBook::Encode(std::uint32_t receiver, const RemoteCall& call, ByteView arguments) {
+    // The receiver's compact id, and the call's number or a 0 and its id.
+    constexpr std::size_t kMostHeadBytes = 5 + 1 + 4;
     Writer body;
+    body.Reserve(kMostHeadBytes + arguments.size());
     body.WriteCompact(receiver);
     const auto number = static_cast<std::uint32_t>(sent.size() + 1);
     auto [found, fresh] = sent.try_emplace(call.id, Entry{.number = number});

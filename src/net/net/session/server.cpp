@@ -236,7 +236,7 @@ void Server::SendDueChanges() {
 
 void Server::SendChangesFrom(Identity::Table::const_iterator first) {
     const bool toPlain = AnyoneReadsPlain();
-    Writer batch;
+    batch.Clear();
     std::uint32_t previous = 0;
     for (auto entry = first; entry != Identity::All().end(); ++entry) {
         Identity& identity = *entry->second;

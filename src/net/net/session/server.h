@@ -80,6 +80,7 @@ private:
     Seconds sinceChanges{};
     Writer compact;
     Writer plain;
+    Writer batch;
     bool closed = false;
 };
 
