@@ -47,6 +47,8 @@ TEST_F(Rooms, ReadyOnEveryMap) {
         mostKb = std::max(mostKb, bench::ResidentKb(gameServer));
         for (const int gameServer : service.GameServers()) kill(gameServer, SIGTERM);
         ASSERT_TRUE(WaitFor([&] { return service.GameServers().empty(); })) << map;
+        // Until the master hears of it, the creator's request still stands, and a new one would be refused.
+        ASSERT_TRUE(creator.AwaitRoomGone()) << map;
     }
     bench::Report("room_ready_s", slowest);
     bench::Report("game_server_mb", mostKb / kMegabyte);

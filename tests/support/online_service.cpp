@@ -35,7 +35,12 @@ int OnlineGuest::CreateRoom(const Lattice::StringDictionary& properties) {
     if (!request.value || !WaitFor([&] { return request.value->Status == Lattice::SpawnStatus::Finalized; })) {
         throw std::runtime_error("No game server came up: " + request.error);
     }
+    lastRequest = request.value;
     const auto data = Await<std::optional<Lattice::StringDictionary>>(
         [&](auto callback) { request.value->GetFinalizationData(callback); });
     return std::stoi(data.value.value().GetOr(Lattice::NexaDictKeys::RoomId));
+}
+
+bool OnlineGuest::AwaitRoomGone() {
+    return lastRequest && WaitFor([&] { return lastRequest->Status == Lattice::SpawnStatus::Killed; });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ public:
 
     /// Waits for the new game server, and returns the id of its room.
     int CreateRoom(const Lattice::StringDictionary& properties);
+    /// Whether the master has heard, before the deadline, that the last room's game server is gone, after which this
+    /// guest may ask for another.
+    bool AwaitRoomGone();
 
     const std::string name;
+
+private:
+    std::shared_ptr<Lattice::SpawnRequestController> lastRequest;
 };
