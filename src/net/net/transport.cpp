@@ -25,29 +25,19 @@ constexpr std::size_t kMaxWaitingBytes = 4UL * 1024 * 1024;
 using Host = std::unique_ptr<ENetHost, decltype(&enet_host_destroy)>;
 using Packet = std::unique_ptr<ENetPacket, decltype(&enet_packet_destroy)>;
 
-/// Which datagrams a host squeezes as a whole.
-enum class Squeezing {
-    /// Those that it sends and those that it receives.
-    Both,
-    /// Only those that it receives: a host that squeezes what it sends itself, before the library sees it, where one
-    /// squeezing serves many peers.
-    Received,
-};
-
-Host OpenHost(const ENetAddress* address, int maxPeers, Squeezing squeezing) {
+/// No datagram is squeezed as a whole on its way out, only on its way in. A host squeezes what it sends itself, where
+/// one squeezing serves many peers (see `Outbox`). What a client sends is small, and squeezing it would save it little
+/// while the host decoded every datagram of every client; a datagram that comes squeezed is still read.
+Host OpenHost(const ENetAddress* address, int maxPeers) {
     [[maybe_unused]] static const int initialized = enet_initialize();
     Host host(enet_host_create(address, static_cast<std::size_t>(maxPeers), kChannels, 0, 0), &enet_host_destroy);
     if (host) {
-        if (squeezing == Squeezing::Both) {
-            enet_host_compress_with_range_coder(host.get());
-        } else {
-            // The library only squeezes when it has a coder for that, and only unsqueezes when it has one for that.
-            const ENetCompressor receiving{.context = enet_range_coder_create(),
-                                           .compress = nullptr,
-                                           .decompress = &enet_range_coder_decompress,
-                                           .destroy = &enet_range_coder_destroy};
-            if (receiving.context != nullptr) enet_host_compress(host.get(), &receiving);
-        }
+        // The library only squeezes when it has a coder for that, and only unsqueezes when it has one for that.
+        const ENetCompressor receiving{.context = enet_range_coder_create(),
+                                       .compress = nullptr,
+                                       .decompress = &enet_range_coder_decompress,
+                                       .destroy = &enet_range_coder_destroy};
+        if (receiving.context != nullptr) enet_host_compress(host.get(), &receiving);
         host->maximumPacketSize = kMaxPacketBytes;
         host->maximumWaitingData = kMaxWaitingBytes;
         fcntl(host->socket, F_SETFD, FD_CLOEXEC);
@@ -150,13 +140,12 @@ private:
 std::unique_ptr<Transport> Transport::Listen(int port, int maxPeers) {
     if (!IsPort(port)) return nullptr;
     const ENetAddress address{ENET_HOST_ANY, static_cast<enet_uint16>(port)};
-    // What the host sends its clients is squeezed as messages (see `Outbox`).
-    Host host = OpenHost(&address, maxPeers, Squeezing::Received);
+    Host host = OpenHost(&address, maxPeers);
     return host ? std::make_unique<EnetTransport>(std::move(host)) : nullptr;
 }
 
 std::unique_ptr<Transport> Transport::Connect(const std::string& address, int port, std::uint32_t hello) {
-    Host host = OpenHost(nullptr, 1, Squeezing::Both);
+    Host host = OpenHost(nullptr, 1);
     ENetAddress target{ENET_HOST_ANY, static_cast<enet_uint16>(port)};
     if (!host || !IsPort(port) || enet_address_set_host(&target, address.c_str()) != 0) {
         return nullptr;
