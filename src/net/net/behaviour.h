@@ -101,6 +101,7 @@ private:
         const RemoteCall& call = detail::Call<Method>::registered;
         try {
             Writer writer;
+            writer.Reserve(kUsualArgumentBytes);
             detail::Call<Method>::Encode(writer, arguments...);
             Send(call, receiver, writer.View());
         } catch (const WireError& refusal) {
@@ -108,6 +109,9 @@ private:
         }
     }
     static void ReportUnsent(const RemoteCall& call, const WireError& refusal);
+
+    /// Enough for the arguments of most calls, which are then written without growing their buffer.
+    static constexpr std::size_t kUsualArgumentBytes = 64;
 
     Ref<Identity> identity;
     std::vector<SyncedField*> fields;

@@ -22,8 +22,10 @@ constexpr std::uint64_t kMaskInFirst = (1U << kMaskBitsInFirst) - 1;
 }  // namespace
 
 void Writer::WriteInteger(std::uint64_t value, std::size_t size) {
+    const std::size_t at = bytes.size();
+    bytes.resize(at + size);
     for (std::size_t i = 0; i < size; ++i, value >>= kBitsPerByte) {
-        bytes.push_back(static_cast<std::uint8_t>(value));
+        bytes[at + i] = static_cast<std::uint8_t>(value);
     }
 }
 

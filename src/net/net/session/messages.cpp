@@ -109,6 +109,11 @@ Bytes CallBook::Encode(std::uint32_t receiver, const RemoteCall& call, ByteView 
     constexpr std::size_t kMostHeadBytes = 5 + 1 + 4;
     Writer body;
     body.Reserve(kMostHeadBytes + arguments.size());
+    Encode(receiver, call, arguments, body);
+    return body.Take();
+}
+
+void CallBook::Encode(std::uint32_t receiver, const RemoteCall& call, ByteView arguments, Writer& body) {
     body.WriteCompact(receiver);
     const auto number = static_cast<std::uint32_t>(sent.size() + 1);
     auto [found, fresh] = sent.try_emplace(call.id, Entry{.number = number});
@@ -126,7 +131,6 @@ Bytes CallBook::Encode(std::uint32_t receiver, const RemoteCall& call, ByteView 
         body.WriteRaw(arguments);
     }
     Remember(entry.last, arguments);
-    return body.Take();
 }
 
 const RemoteCall* CallBook::Decode(Reader& body, Bytes& arguments) {
@@ -152,10 +156,14 @@ const RemoteCall* CallBook::Decode(Reader& body, Bytes& arguments) {
 
 Bytes EncodeCall(const Identity& receiver, const RemoteCall& call, ByteView arguments) {
     Writer body;
+    EncodeCall(receiver, call, arguments, body);
+    return body.Take();
+}
+
+void EncodeCall(const Identity& receiver, const RemoteCall& call, ByteView arguments, Writer& body) {
     body.WriteCompact(receiver.id);
     body.Write(call.id);
     body.WriteRaw(arguments);
-    return body.Take();
 }
 
 const RemoteCall& ReadCall(Reader& body) {

@@ -77,6 +77,8 @@ class CallBook {
 public:
     /// The body of a `Call`: the receiver's id; the call's number, or 0 and its id; the arguments.
     Bytes Encode(std::uint32_t receiver, const RemoteCall& call, ByteView arguments);
+    /// The same, written after what `body` holds: for a host that writes one call for many clients.
+    void Encode(std::uint32_t receiver, const RemoteCall& call, ByteView arguments, Writer& body);
     /// Reads what follows the receiver's id into `arguments` as they were sent, whether the receiver is there or not,
     /// so that the book stays in step. Null for a call that this program does not know. Throws for a number never
     /// given.
@@ -95,6 +97,8 @@ private:
 
 /// The body of a `Call` or `Command`.
 Bytes EncodeCall(const Identity& receiver, const RemoteCall& call, ByteView arguments);
+/// The same, written after what `body` holds.
+void EncodeCall(const Identity& receiver, const RemoteCall& call, ByteView arguments, Writer& body);
 /// Reads a call's id; throws for one that this program does not know.
 const RemoteCall& ReadCall(Reader& body);
 

@@ -173,15 +173,20 @@ void Server::Despawn(Identity& identity) {
 
 void Server::SendCall(Identity& identity, const RemoteCall& call, Connection receiver, ByteView arguments) {
     SendChanges(identity);
-    std::optional<Bytes> plainBody;
+    bool plainWritten = false;
     for (auto& [id, peer] : peers) {
         const bool addressed = call.direction == Direction::ToAll || peer.connection == receiver;
         if (!peer.admitted || !addressed) continue;
         if (peer.ReadsCompact()) {
-            peer.outbox.Add(MessageKind::Call, peer.calls.Encode(identity.id, call, arguments));
+            compactCall.Clear();
+            peer.calls.Encode(identity.id, call, arguments, compactCall);
+            peer.outbox.Add(MessageKind::Call, compactCall.View());
         } else {
-            if (!plainBody) plainBody = EncodeCall(identity, call, arguments);
-            peer.outbox.Add(MessageKind::Call, *plainBody);
+            if (!std::exchange(plainWritten, true)) {
+                plainCall.Clear();
+                EncodeCall(identity, call, arguments, plainCall);
+            }
+            peer.outbox.Add(MessageKind::Call, plainCall.View());
         }
     }
 }

@@ -81,6 +81,10 @@ private:
     Writer compact;
     Writer plain;
     Writer batch;
+    /// A call's body for one client, and for all that read the plain framing; kept, like the others, with their
+    /// memory from call to call.
+    Writer compactCall;
+    Writer plainCall;
     bool closed = false;
 };
 
