@@ -60,6 +60,8 @@ void SetPatience(ENetPeer* peer) {
 
 bool IsPort(int port) { return port >= 0 && port <= kHighestPort; }
 
+void DestroyPacket(void* packet) { enet_packet_destroy(static_cast<ENetPacket*>(packet)); }
+
 class EnetTransport final : public Transport {
 public:
     explicit EnetTransport(Host opened) : host(std::move(opened)) {}
@@ -81,8 +83,9 @@ public:
         }
         const PeerId id = IdOf(event.peer);
         if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-            const Packet packet(event.packet, &enet_packet_destroy);
-            return Event{Event::Kind::Received, id, Bytes(packet->data, packet->data + packet->dataLength)};
+            // Handed on as it is, rather than copied: a host takes in a datagram or two from each client in a frame.
+            const ByteView bytes(event.packet->data, event.packet->dataLength);
+            return Event{Event::Kind::Received, id, bytes, 0, {event.packet, &DestroyPacket}};
         }
         peers.erase(id);
         return Event{Event::Kind::Disconnected, id, {}};
@@ -116,9 +119,10 @@ private:
         for (const auto& [id, peer] : peers) {
             const auto silence = static_cast<std::int32_t>(host->serviceTime - peer->lastReceiveTime);
             if (silence < kLongestSilence.count()) continue;
-            const Event lost{Event::Kind::Disconnected, id, {}};
-            Drop(lost.peer);
-            return lost;
+            // Dropping it erases the entry that `id` is part of.
+            const PeerId lost = id;
+            Drop(lost);
+            return Event{Event::Kind::Disconnected, lost, {}};
         }
         return std::nullopt;
     }

@@ -20,9 +20,11 @@ public:
         enum class Kind { Connected, Received, Disconnected };
         Kind kind;
         PeerId peer;
-        Bytes packet;
+        /// What arrived, in the library's memory, which the event holds.
+        ByteView packet;
         /// What the other end said as it connected.
         std::uint32_t hello = 0;
+        std::unique_ptr<void, void (*)(void*)> held{nullptr, nullptr};
     };
 
     /// Nothing when the port cannot be opened. Port 0 takes any free one.
