@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <bit>
+#include <limits>
 #include <stdexcept>
 #include <thread>
 
@@ -95,6 +96,21 @@ bool TiledMesh::Mend() {
     if (const dtTileRef old = mesh->getTileRefAt(x, z, 0)) mesh->removeTile(old, nullptr, nullptr);
     Install(BakeTile(terrain, obstacles, x, z));
     return staleTiles.empty();
+}
+
+bool TiledMesh::IsBeyond(dtPolyRef polygon, Vector3 point, float range) const {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* shape = nullptr;
+    if (dtStatusFailed(mesh->getTileAndPolyByRef(polygon, &tile, &shape)) || shape->getType() != DT_POLYTYPE_GROUND)
+        return false;
+    // Seen from above, x and z.
+    Vector2 low{std::numeric_limits<float>::infinity()}, high = -low;
+    for (int i = 0; i < shape->vertCount; ++i) {
+        const float* corner = &tile->verts[shape->verts[i] * 3];
+        low = glm::min(low, Vector2(corner[0], corner[2]));
+        high = glm::max(high, Vector2(corner[0], corner[2]));
+    }
+    return point.x < low.x - range || point.x > high.x + range || point.z < low.y - range || point.z > high.y + range;
 }
 
 std::optional<Spot> TiledMesh::Nearest(Vector3 point, Vector3 reach, const dtQueryFilter& filter) const {

@@ -42,6 +42,9 @@ public:
     Vector3 OnGround(Vector3 point) const;
 
     bool IsLink(dtPolyRef polygon) const { return mesh->getOffMeshConnectionByRef(polygon) != nullptr; }
+    /// Whether `point`, seen from above, lies more than `range` outside the bounds of a polygon of the ground; false
+    /// for a link or a polygon that is gone. Far cheaper than the distance to the polygon's edges, which it rules out.
+    bool IsBeyond(dtPolyRef polygon, Vector3 point, float range) const;
 
     /// For questions that are answered at once.
     dtNavMeshQuery& Query() const { return *query; }

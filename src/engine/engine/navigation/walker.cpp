@@ -37,10 +37,14 @@ void Walker::ForgetWay(const Spot& spot) {
 void Walker::SkipPolygonsPassed(const TiledMesh& mesh) {
     constexpr int kMostSkipped = 6;
     constexpr float kOnTheEdge = 0.005f;
+    // Well clear of the rounding in the distance to an edge, so that the bounds rule out only what it would.
+    constexpr float kClearlyOff = 2 * kOnTheEdge;
     const Vector3 here = Here().point;
     const std::span way(corridor.getPath(), corridor.getPathCount());
     std::size_t latest = 0;
-    for (std::size_t i = 1; i < way.size() && i <= kMostSkipped && !mesh.IsLink(way[i]); ++i) {
+    for (std::size_t i = 1; i < way.size() && i <= kMostSkipped; ++i) {
+        if (mesh.IsBeyond(way[i], here, kClearlyOff)) continue;
+        if (mesh.IsLink(way[i])) break;
         Vector3 nearest;
         mesh.Query().closestPointOnPolyBoundary(way[i], &here.x, &nearest.x);
         if (Length(Flat(nearest - here)) > kOnTheEdge) continue;
