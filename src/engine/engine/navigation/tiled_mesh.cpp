@@ -95,6 +95,7 @@ bool TiledMesh::Mend() {
     const auto [x, z] = staleTiles.extract(staleTiles.begin()).value();
     if (const dtTileRef old = mesh->getTileRefAt(x, z, 0)) mesh->removeTile(old, nullptr, nullptr);
     Install(BakeTile(terrain, obstacles, x, z));
+    funnel.Forget();
     return staleTiles.empty();
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/navigation/funnel.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/tile_baker.h"
 
@@ -46,6 +47,12 @@ public:
     /// for a link or a polygon that is gone. Far cheaper than the distance to the polygon's edges, which it rules out.
     bool IsBeyond(dtPolyRef polygon, Vector3 point, float range) const;
 
+    /// The corners ahead in a corridor, the same as its `findCorners` gives.
+    int FindCorners(const dtPathCorridor& corridor, float* corners, unsigned char* flags, dtPolyRef* polygons,
+                    int most) const {
+        return funnel.FindCorners(*mesh, *query, corridor, corners, flags, polygons, most);
+    }
+
     /// For questions that are answered at once.
     dtNavMeshQuery& Query() const { return *query; }
     /// For the one search that runs over several frames.
@@ -68,6 +75,7 @@ private:
     std::unique_ptr<dtNavMesh> mesh = std::make_unique<dtNavMesh>();
     std::unique_ptr<dtNavMeshQuery> query = std::make_unique<dtNavMeshQuery>();
     std::unique_ptr<dtNavMeshQuery> slowQuery = std::make_unique<dtNavMeshQuery>();
+    mutable Funnel funnel;
 };
 
 }  // namespace navigation

@@ -176,8 +176,7 @@ void Walker::Steer(const TiledMesh& mesh, float elapsed) {
     std::array<Vector3, kLookAhead> corners;
     std::array<unsigned char, kLookAhead> flags;
     std::array<dtPolyRef, kLookAhead> polygons;
-    const int count =
-        corridor.findCorners(&corners[0].x, flags.data(), polygons.data(), kLookAhead, &mesh.Query(), &mesh.openGround);
+    const int count = mesh.FindCorners(corridor, &corners[0].x, flags.data(), polygons.data(), kLookAhead);
     const Vector3 position = Here().point;
     float ahead = 0;
     for (int i = 0; i < count; ++i) ahead += Length(Flat(corners[i] - (i == 0 ? position : corners[i - 1])));

@@ -1,0 +1,212 @@
+#include "engine/navigation/funnel.h"
+
+#include <DetourCommon.h>
+
+#include <cstring>
+
+namespace navigation {
+namespace {
+
+/// Corners closer than this to where the walker stands are behind it.
+constexpr float kPassedCorner = 0.01f;
+/// Nearer than this to the first opening, it counts as in it.
+constexpr float kInTheOpening = 0.001f;
+
+/// The query's `closestPointOnPolyBoundary`, which spares the distances to the edges of a polygon that the point lies
+/// in, as a walker's position and goal nearly always do.
+bool ClosestOnBoundary(const dtNavMesh& mesh, const dtNavMeshQuery& query, dtPolyRef polygon, const float* point,
+                       float* closest) {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* shape = nullptr;
+    if (dtStatusFailed(mesh.getTileAndPolyByRef(polygon, &tile, &shape))) return false;
+    float corners[DT_VERTS_PER_POLYGON * 3];
+    for (int i = 0; i < shape->vertCount; ++i) dtVcopy(&corners[i * 3], &tile->verts[shape->verts[i] * 3]);
+    if (!dtPointInPolygon(point, corners, shape->vertCount))
+        return dtStatusSucceed(query.closestPointOnPolyBoundary(polygon, point, closest));
+    dtVcopy(closest, point);
+    return true;
+}
+
+}  // namespace
+
+/// The corners found so far.
+struct Funnel::Way {
+    float* points;
+    unsigned char* flags;
+    dtPolyRef* polygons;
+    int most;
+    int count = 0;
+
+    /// Adds a corner, or marks the last one anew if it is the same point. False once the way is full or has ended.
+    bool Add(const float* point, unsigned char flag, dtPolyRef polygon) {
+        if (count > 0 && dtVequal(&points[(count - 1) * 3], point)) {
+            flags[count - 1] = flag;
+            polygons[count - 1] = polygon;
+            return true;
+        }
+        dtVcopy(&points[count * 3], point);
+        flags[count] = flag;
+        polygons[count] = polygon;
+        ++count;
+        return count < most && flag != DT_STRAIGHTPATH_END;
+    }
+};
+
+bool Funnel::Measure(const dtNavMesh& mesh, dtPolyRef from, dtPolyRef to, Opening& opening) {
+    const dtMeshTile *fromTile = nullptr, *toTile = nullptr;
+    const dtPoly *fromPoly = nullptr, *toPoly = nullptr;
+    if (dtStatusFailed(mesh.getTileAndPolyByRef(from, &fromTile, &fromPoly)) ||
+        dtStatusFailed(mesh.getTileAndPolyByRef(to, &toTile, &toPoly)))
+        return false;
+    opening.toType = toPoly->getType();
+
+    const auto linkTo = [](const dtMeshTile& tile, const dtPoly& poly, dtPolyRef other) -> const dtLink* {
+        for (unsigned i = poly.firstLink; i != DT_NULL_LINK; i = tile.links[i].next) {
+            if (tile.links[i].ref == other) return &tile.links[i];
+        }
+        return nullptr;
+    };
+    const dtLink* link = linkTo(*fromTile, *fromPoly, to);
+    if (link == nullptr) return false;
+    // A link is entered and left at one of its two ends.
+    const auto atEnd = [&](const dtMeshTile& tile, const dtPoly& poly, const dtLink* end) {
+        if (end == nullptr) return false;
+        dtVcopy(opening.left, &tile.verts[poly.verts[end->edge] * 3]);
+        dtVcopy(opening.right, &tile.verts[poly.verts[end->edge] * 3]);
+        return true;
+    };
+    if (fromPoly->getType() == DT_POLYTYPE_OFFMESH_CONNECTION) return atEnd(*fromTile, *fromPoly, link);
+    if (toPoly->getType() == DT_POLYTYPE_OFFMESH_CONNECTION)
+        return atEnd(*toTile, *toPoly, linkTo(*toTile, *toPoly, from));
+
+    const float* first = &fromTile->verts[fromPoly->verts[link->edge] * 3];
+    const float* second =
+        &fromTile->verts[fromPoly->verts[(link->edge + 1) % static_cast<int>(fromPoly->vertCount)] * 3];
+    dtVcopy(opening.left, first);
+    dtVcopy(opening.right, second);
+    // Across the border of a tile, only the part of the edge that the neighbour shares.
+    constexpr unsigned char kWholeEdge = 255;
+    constexpr unsigned char kInsideTile = 0xff;
+    if (link->side != kInsideTile && (link->bmin != 0 || link->bmax != kWholeEdge)) {
+        const float step = 1.0f / kWholeEdge;
+        dtVlerp(opening.left, first, second, static_cast<float>(link->bmin) * step);
+        dtVlerp(opening.right, first, second, static_cast<float>(link->bmax) * step);
+    }
+    return true;
+}
+
+const Funnel::Opening* Funnel::Between(const dtNavMesh& mesh, dtPolyRef from, dtPolyRef to) {
+    const std::uint64_t key = static_cast<std::uint64_t>(from) << 32 | to;
+    if (const auto known = openings.find(key); known != openings.end()) return &known->second;
+    Opening opening{};
+    if (!Measure(mesh, from, to, opening)) return nullptr;
+    return &openings.emplace(key, opening).first->second;
+}
+
+void Funnel::PullTight(const dtNavMesh& mesh, const dtNavMeshQuery& query, const float* start, const float* end,
+                       const dtPolyRef* path, int length, Way& way) {
+    if (!dtVisfinite(start) || !dtVisfinite(end) || length <= 0 || path[0] == 0 || way.most <= 0) return;
+    float from[3], to[3];
+    if (!ClosestOnBoundary(mesh, query, path[0], start, from) ||
+        !ClosestOnBoundary(mesh, query, path[length - 1], end, to))
+        return;
+    if (!way.Add(from, DT_STRAIGHTPATH_START, path[0])) return;
+
+    if (length > 1) {
+        float apex[3], leftEdge[3], rightEdge[3];
+        dtVcopy(apex, from);
+        dtVcopy(leftEdge, apex);
+        dtVcopy(rightEdge, apex);
+        int apexIndex = 0, leftIndex = 0, rightIndex = 0;
+        unsigned char leftType = 0, rightType = 0;
+        dtPolyRef leftPolygon = path[0], rightPolygon = path[0];
+
+        // A side of the funnel that crosses the other makes its end the next corner, from which the search restarts.
+        const auto turn = [&](const float* corner, int index, dtPolyRef polygon, unsigned char type) {
+            dtVcopy(apex, corner);
+            apexIndex = index;
+            const unsigned char flag = polygon == 0                             ? DT_STRAIGHTPATH_END
+                                       : type == DT_POLYTYPE_OFFMESH_CONNECTION ? DT_STRAIGHTPATH_OFFMESH_CONNECTION
+                                                                                : 0;
+            if (!way.Add(apex, flag, polygon)) return false;
+            dtVcopy(leftEdge, apex);
+            dtVcopy(rightEdge, apex);
+            leftIndex = rightIndex = apexIndex;
+            return true;
+        };
+
+        for (int i = 0; i < length; ++i) {
+            float left[3], right[3];
+            unsigned char toType = DT_POLYTYPE_GROUND;
+            if (i + 1 < length) {
+                const Opening* opening = Between(mesh, path[i], path[i + 1]);
+                if (opening == nullptr) {
+                    // The way is broken there: it ends as near the goal as the polygon before the break comes.
+                    if (dtStatusFailed(query.closestPointOnPolyBoundary(path[i], end, to))) return;
+                    way.Add(to, 0, path[i]);
+                    return;
+                }
+                dtVcopy(left, opening->left);
+                dtVcopy(right, opening->right);
+                toType = opening->toType;
+                float along = 0;
+                if (i == 0 && dtDistancePtSegSqr2D(apex, left, right, along) < dtSqr(kInTheOpening)) continue;
+            } else {
+                dtVcopy(left, to);
+                dtVcopy(right, to);
+            }
+
+            if (dtTriArea2D(apex, rightEdge, right) <= 0.0f) {
+                if (dtVequal(apex, rightEdge) || dtTriArea2D(apex, leftEdge, right) > 0.0f) {
+                    dtVcopy(rightEdge, right);
+                    rightPolygon = i + 1 < length ? path[i + 1] : 0;
+                    rightType = toType;
+                    rightIndex = i;
+                } else {
+                    float corner[3];
+                    dtVcopy(corner, leftEdge);
+                    if (!turn(corner, leftIndex, leftPolygon, leftType)) return;
+                    i = apexIndex;
+                    continue;
+                }
+            }
+            if (dtTriArea2D(apex, leftEdge, left) >= 0.0f) {
+                if (dtVequal(apex, leftEdge) || dtTriArea2D(apex, rightEdge, left) < 0.0f) {
+                    dtVcopy(leftEdge, left);
+                    leftPolygon = i + 1 < length ? path[i + 1] : 0;
+                    leftType = toType;
+                    leftIndex = i;
+                } else {
+                    float corner[3];
+                    dtVcopy(corner, rightEdge);
+                    if (!turn(corner, rightIndex, rightPolygon, rightType)) return;
+                    i = apexIndex;
+                    continue;
+                }
+            }
+        }
+    }
+    way.Add(to, DT_STRAIGHTPATH_END, 0);
+}
+
+int Funnel::FindCorners(const dtNavMesh& mesh, const dtNavMeshQuery& query, const dtPathCorridor& corridor,
+                        float* corners, unsigned char* flags, dtPolyRef* polygons, int most) {
+    Way way{corners, flags, polygons, most};
+    const float* position = corridor.getPos();
+    PullTight(mesh, query, position, corridor.getTarget(), corridor.getPath(), corridor.getPathCount(), way);
+    int count = way.count;
+    while (count > 0 && (flags[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) == 0 &&
+           dtVdist2DSqr(&corners[0], position) <= dtSqr(kPassedCorner)) {
+        --count;
+        std::memmove(flags, flags + 1, sizeof(*flags) * count);
+        std::memmove(polygons, polygons + 1, sizeof(*polygons) * count);
+        std::memmove(corners, corners + 3, sizeof(*corners) * 3 * count);
+    }
+    // Past a link lies another stretch, for after the link.
+    for (int i = 0; i < count; ++i) {
+        if ((flags[i] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) != 0) return i + 1;
+    }
+    return count;
+}
+
+}  // namespace navigation
