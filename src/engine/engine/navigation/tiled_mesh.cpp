@@ -96,21 +96,27 @@ bool TiledMesh::Mend() {
     if (const dtTileRef old = mesh->getTileRefAt(x, z, 0)) mesh->removeTile(old, nullptr, nullptr);
     Install(BakeTile(terrain, obstacles, x, z));
     funnel.Forget();
+    flatBounds.clear();
     return staleTiles.empty();
 }
 
 bool TiledMesh::IsBeyond(dtPolyRef polygon, Vector3 point, float range) const {
-    const dtMeshTile* tile = nullptr;
-    const dtPoly* shape = nullptr;
-    if (dtStatusFailed(mesh->getTileAndPolyByRef(polygon, &tile, &shape)) || shape->getType() != DT_POLYTYPE_GROUND)
-        return false;
-    // Seen from above, x and z.
-    Vector2 low{std::numeric_limits<float>::infinity()}, high = -low;
-    for (int i = 0; i < shape->vertCount; ++i) {
-        const float* corner = &tile->verts[shape->verts[i] * 3];
-        low = glm::min(low, Vector2(corner[0], corner[2]));
-        high = glm::max(high, Vector2(corner[0], corner[2]));
+    auto known = flatBounds.find(polygon);
+    if (known == flatBounds.end()) {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* shape = nullptr;
+        if (dtStatusFailed(mesh->getTileAndPolyByRef(polygon, &tile, &shape)) || shape->getType() != DT_POLYTYPE_GROUND)
+            return false;
+        FlatBounds bounds{Vector2(std::numeric_limits<float>::infinity()),
+                          Vector2(-std::numeric_limits<float>::infinity())};
+        for (int i = 0; i < shape->vertCount; ++i) {
+            const float* corner = &tile->verts[shape->verts[i] * 3];
+            bounds.low = glm::min(bounds.low, Vector2(corner[0], corner[2]));
+            bounds.high = glm::max(bounds.high, Vector2(corner[0], corner[2]));
+        }
+        known = flatBounds.emplace(polygon, bounds).first;
     }
+    const auto& [low, high] = known->second;
     return point.x < low.x - range || point.x > high.x + range || point.z < low.y - range || point.z > high.y + range;
 }
 

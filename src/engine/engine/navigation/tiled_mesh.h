@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "engine/navigation/funnel.h"
 #include "engine/navigation/nav_mesh.h"
@@ -76,6 +77,12 @@ private:
     std::unique_ptr<dtNavMeshQuery> query = std::make_unique<dtNavMeshQuery>();
     std::unique_ptr<dtNavMeshQuery> slowQuery = std::make_unique<dtNavMeshQuery>();
     mutable Funnel funnel;
+    struct FlatBounds {
+        Vector2 low;
+        Vector2 high;
+    };
+    /// Of the polygons of the ground asked about since a tile was last replaced, seen from above: x and z.
+    mutable std::unordered_map<dtPolyRef, FlatBounds> flatBounds;
 };
 
 }  // namespace navigation
