@@ -16,12 +16,29 @@ constexpr float kRoomToMove = 0.5f;
 constexpr int kManyNewLeaves = 64;
 constexpr int kSmallBranch = 8;
 
+/// Visits the leaves that `reaches` lets it come to, first children first, and asks about each branch only when it
+/// comes to it, after what went before. In a loop rather than by calls, and so quicker, up to a depth that only a tree
+/// far out of balance has.
 template <class Reaches, class Visit>
 void Descend(const btDbvtNode* node, const Reaches& reaches, const Visit& visit) {
-    for (; node != nullptr && reaches(Bounds{FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs())});
-         node = node->childs[1]) {
-        if (node->isleaf()) return visit(node->dataAsInt);
-        Descend(node->childs[0], reaches, visit);
+    constexpr int kDeepest = 64;
+    std::array<const btDbvtNode*, kDeepest> later;
+    int waiting = 0;
+    for (;;) {
+        if (node != nullptr && reaches(Bounds{FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs())})) {
+            if (node->isleaf()) {
+                visit(node->dataAsInt);
+            } else if (waiting == kDeepest) {
+                Descend(node->childs[0], reaches, visit);
+                Descend(node->childs[1], reaches, visit);
+            } else {
+                later[waiting++] = node->childs[1];
+                node = node->childs[0];
+                continue;
+            }
+        }
+        if (waiting == 0) return;
+        node = later[--waiting];
     }
 }
 
@@ -173,7 +190,8 @@ std::optional<RayHit> ColliderIndex::Cast(Sweep sweep, LayerMask mask, Want want
 
     Collider* found = nullptr;
     Vector3 normal;
-    const auto reaches = [&](const Bounds& bounds) {
+    // Asked of every branch on the way: worth its call's cost to be built into the walk.
+    const auto reaches = [&](const Bounds& bounds) __attribute__((always_inline)) {
         if (found != nullptr && want == Want::Any) return false;
         const Vector3 a = (bounds.low - lowOrigin) * inverse, b = (bounds.high - highOrigin) * inverse;
         const Vector3 enter = glm::min(a, b), leave = glm::max(a, b);
