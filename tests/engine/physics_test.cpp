@@ -276,6 +276,39 @@ TEST_F(PhysicsTest, TriggersReportBodiesOfTheLayersTheyMeet) {
     EXPECT_EQ(heard.size(), 3u);
 }
 
+TEST_F(PhysicsTest, ATriggerTellsOfManyComingAndGoingInTheOrderOfTheirCreation) {
+    auto& trap = *Block("Trap", kZero, {4, 4, 4}).Get<Collider>();
+    trap.isTrigger = true;
+    auto& heard = trap.Object().Add<Witness>().heard;
+    std::vector<RigidBody*> balls;
+    for (const char* name : {"A", "B", "C", "D", "E"}) {
+        RigidBody& ball = Ball(balls.size() < 3 ? kZero : Vector3(10, 0, 0));
+        ball.SetKinematic(true);
+        ball.Object().name = name;
+        balls.push_back(&ball);
+    }
+    Advance(0.1s);
+    EXPECT_THAT(std::exchange(heard, {}), testing::ElementsAre("enter A", "enter B", "enter C"));
+
+    balls[4]->Object().SetPosition(kZero);
+    balls[1]->Object().SetPosition({10, 0, 0});
+    balls[3]->Object().SetPosition(kZero);
+    balls[0]->Object().SetPosition({10, 0, 0});
+    balls[2]->Object().Destroy();
+    Advance(0.1s);
+    EXPECT_THAT(std::exchange(heard, {}), testing::ElementsAre("exit A", "exit B", "enter D", "enter E"));
+
+    Physics::SetLayersMet(kWorld, 0);
+    Advance(0.1s);
+    EXPECT_THAT(std::exchange(heard, {}), testing::ElementsAre("exit D", "exit E")) << "a trigger that meets nothing";
+    balls[0]->Object().SetPosition(kZero);
+    Advance(0.1s);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    Physics::SetLayersMet(kWorld, kAllLayers);
+    Advance(0.1s);
+    EXPECT_THAT(heard, testing::ElementsAre("enter A", "enter D", "enter E"));
+}
+
 TEST_F(PhysicsTest, AFlyingTriggerMissesNothingBetweenSteps) {
     Block("Sheet", {0, 0, 5}, {4, 4, 0.05f});
     RigidBody& flame = Ball(kZero, kForward * 100.0f);

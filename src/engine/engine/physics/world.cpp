@@ -10,10 +10,6 @@ namespace {
 
 bool IsLive(const Ref<Collider>& collider) { return collider && collider->IsLive(); }
 
-bool Contains(const std::vector<Ref<Collider>>& list, const Ref<Collider>& collider) {
-    return std::find(list.begin(), list.end(), collider) != list.end();
-}
-
 template <class Call>
 void TellListeners(const Collider& collider, const Call& call) {
     for (const auto& listener : collider.Object().GetAll<ContactListener>()) {
@@ -53,25 +49,36 @@ void World::Remove(Collider& collider) {
 
 void World::FindCrossings(Trigger& trigger, std::vector<Crossing>& crossings) {
     const Collider& own = *trigger.collider;
+    const LayerMask met = Physics::LayersMet(own.Object().Layer());
+    // One that meets no layer, as a mark that only lines look for, has nothing to find and nothing to lose.
+    if (met == 0 && trigger.inside.empty()) return;
     const Shape shape = own.WorldShape();
     // A flying trigger covers the whole stretch of its last step.
     std::optional<Capsule> stretch;
     if (const Vector3 flown = own.Body() ? simulation->LastSweep(*own.Body()) : kZero; flown != kZero) {
         stretch = Capsule{shape.position - flown, shape.position, shape.half.x};
     }
-    std::vector<Ref<Collider>> inside;
+    std::vector<Inside> inside;
     const Bounds bounds = stretch ? shape.Extent().Grown(Distance(stretch->a, stretch->b)) : shape.Extent();
-    index->ForEachNear(bounds, Physics::LayersMet(own.Object().Layer()), [&](Collider& other, const Shape& otherShape) {
+    index->ForEachNear(bounds, met, [&](Collider& other, const Shape& otherShape) {
         if (other.isTrigger || &other.Object() == &own.Object() || !(own.IsBody() || other.IsBody())) return;
-        if (Overlap(shape, otherShape) || (stretch && Overlap(otherShape, *stretch))) inside.emplace_back(other);
+        if (Overlap(shape, otherShape) || (stretch && Overlap(otherShape, *stretch)))
+            inside.push_back({other.Serial(), other});
     });
-    std::ranges::sort(inside, {}, [](const Ref<Collider>& collider) { return collider->Serial(); });
+    std::ranges::sort(inside, {}, &Inside::serial);
 
-    for (const auto& other : trigger.inside) {
-        if (!Contains(inside, other)) crossings.push_back({trigger.collider, other, false});
+    // Both lists are in the order of serials, which no two colliders share: each is looked for in the other in a walk.
+    const auto lacks = [](const std::vector<Inside>& list, auto& from, std::uint64_t serial) {
+        from = std::ranges::lower_bound(from, list.end(), serial, {}, &Inside::serial);
+        return from == list.end() || from->serial != serial;
+    };
+    auto fromNow = inside.cbegin();
+    for (const auto& [serial, other] : trigger.inside) {
+        if (lacks(inside, fromNow, serial)) crossings.push_back({trigger.collider, other, false});
     }
-    for (const auto& other : inside) {
-        if (!Contains(trigger.inside, other)) crossings.push_back({trigger.collider, other, true});
+    auto fromBefore = trigger.inside.cbegin();
+    for (const auto& [serial, other] : inside) {
+        if (lacks(trigger.inside, fromBefore, serial)) crossings.push_back({trigger.collider, other, true});
     }
     trigger.inside = std::move(inside);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,10 +24,14 @@ public:
     void Remove(Collider& collider);
 
 private:
+    struct Inside {
+        std::uint64_t serial;
+        Ref<Collider> collider;
+    };
     struct Trigger {
         Ref<Collider> collider;
-        /// In the order of their creation.
-        std::vector<Ref<Collider>> inside;
+        /// In the order of their creation, which their serials give even once they are gone.
+        std::vector<Inside> inside;
     };
     struct Crossing {
         Ref<Collider> trigger;
