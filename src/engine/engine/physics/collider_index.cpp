@@ -3,6 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <bit>
+#include <cstring>
 
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/rigid_body.h"
@@ -16,6 +17,21 @@ constexpr float kRoomToMove = 0.5f;
 constexpr int kManyNewLeaves = 64;
 constexpr int kSmallBranch = 8;
 
+/// Four numbers worked on side by side.
+using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+
+Lanes LanesOf(const btVector3& v) {
+    Lanes lanes;
+    std::memcpy(&lanes, v.m_floats, sizeof lanes);
+    return lanes;
+}
+
+Bounds BoundsOf(const btDbvtVolume& volume) { return {FromBullet(volume.Mins()), FromBullet(volume.Maxs())}; }
+
+btDbvtVolume VolumeOf(const Bounds& bounds) {
+    return btDbvtVolume::FromMM(ToBullet(bounds.low), ToBullet(bounds.high));
+}
+
 /// Visits the leaves that `reaches` lets it come to, first children first, and asks about each branch only when it
 /// comes to it, after what went before. In a loop rather than by calls, and so quicker, up to a depth that only a tree
 /// far out of balance has.
@@ -25,7 +41,7 @@ void Descend(const btDbvtNode* node, const Reaches& reaches, const Visit& visit)
     std::array<const btDbvtNode*, kDeepest> later;
     int waiting = 0;
     for (;;) {
-        if (node != nullptr && reaches(Bounds{FromBullet(node->volume.Mins()), FromBullet(node->volume.Maxs())})) {
+        if (node != nullptr && reaches(node->volume)) {
             if (node->isleaf()) {
                 visit(node->dataAsInt);
             } else if (waiting == kDeepest) {
@@ -168,14 +184,14 @@ void ColliderIndex::Search(LayerMask mask, const Reaches& reaches, const Visit& 
             Collider& collider = *entries[member].collider;
             if (!HasLayer(mask, collider.Object().Layer())) continue;
             const Shape shape = collider.WorldShape();
-            if (reaches(shape.Extent())) visit(collider, shape);
+            if (reaches(VolumeOf(shape.Extent()))) visit(collider, shape);
         }
     });
 }
 
 void ColliderIndex::ForEachNear(const Bounds& bounds, LayerMask mask, const Visitor& visit) {
     Search(
-        mask, [&](const Bounds& other) { return bounds.Meets(other); }, visit);
+        mask, [&](const btDbvtVolume& other) { return bounds.Meets(BoundsOf(other)); }, visit);
 }
 
 std::optional<RayHit> ColliderIndex::Cast(Sweep sweep, LayerMask mask, Want want, const Filter& accept,
@@ -190,13 +206,18 @@ std::optional<RayHit> ColliderIndex::Cast(Sweep sweep, LayerMask mask, Want want
 
     Collider* found = nullptr;
     Vector3 normal;
-    // Asked of every branch on the way: worth its call's cost to be built into the walk.
-    const auto reaches = [&](const Bounds& bounds) __attribute__((always_inline)) {
+    // Asked of every branch on the way: worth its call's cost to be built into the walk, and to take the three axes at
+    // once. The fourth lane is left out of the products, and then holds the sweep's own span.
+    const Lanes lowFrom{lowOrigin.x, lowOrigin.y, lowOrigin.z, 0},
+        highFrom{highOrigin.x, highOrigin.y, highOrigin.z, 0}, across{inverse.x, inverse.y, inverse.z, 0};
+    const auto reaches = [&](const btDbvtVolume& volume) __attribute__((always_inline)) {
         if (found != nullptr && want == Want::Any) return false;
-        const Vector3 a = (bounds.low - lowOrigin) * inverse, b = (bounds.high - highOrigin) * inverse;
-        const Vector3 enter = glm::min(a, b), leave = glm::max(a, b);
-        return std::max(std::max(enter.x, enter.y), std::max(enter.z, 0.0f)) <=
-               std::min(std::min(leave.x, leave.y), std::min(leave.z, sweep.length));
+        const Lanes a = (LanesOf(volume.Mins()) - lowFrom) * across, b = (LanesOf(volume.Maxs()) - highFrom) * across;
+        Lanes enter = b < a ? b : a, leave = a < b ? b : a;
+        enter[3] = 0;
+        leave[3] = sweep.length;
+        return std::max(std::max(enter[0], enter[1]), std::max(enter[2], enter[3])) <=
+               std::min(std::min(leave[0], leave[1]), std::min(leave[2], leave[3]));
     };
     const auto visit = [&](Collider& collider, const Shape& shape) {
         if (accept && !accept(collider)) return;
@@ -213,8 +234,7 @@ std::optional<RayHit> ColliderIndex::Cast(Sweep sweep, LayerMask mask, Want want
         if (suspect->entry != kNowhere) {
             const Entry& entry = entries[suspect->entry];
             const btDbvtNode* leaf = entry.leaf;
-            if (leaf != nullptr && entry.tree != kGroupTree && HasLayer(mask, entry.tree) &&
-                reaches(Bounds{FromBullet(leaf->volume.Mins()), FromBullet(leaf->volume.Maxs())}))
+            if (leaf != nullptr && entry.tree != kGroupTree && HasLayer(mask, entry.tree) && reaches(leaf->volume))
                 visit(*entry.collider, entry.shape);
         }
     }
