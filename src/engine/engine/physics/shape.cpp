@@ -145,15 +145,22 @@ std::optional<Impact> CastAtMesh(const Shape& shape, Sweep sweep, bool anyWillDo
     const Quaternion toLocal = Inverse(shape.rotation);
     sweep.origin = toLocal * (sweep.origin - shape.position);
     sweep.direction = toLocal * sweep.direction;
-    std::optional<Impact> nearest;
-    shape.mesh->ForEachAlong(sweep, [&](const Triangle& triangle) {
-        const auto impact = sweep.radius > 0 ? Approach(triangle, sweep) : RayAtTriangle(triangle, sweep);
+    // Held by one reference, which the visitor keeps without taking memory for it.
+    struct {
+        const Sweep& sweep;
+        bool anyWillDo;
+        std::optional<Impact> nearest;
+    } search{sweep, anyWillDo, std::nullopt};
+    shape.mesh->ForEachAlong(sweep, [&search](const Triangle& triangle) {
+        const Sweep& along = search.sweep;
+        std::optional<Impact>& nearest = search.nearest;
+        const auto impact = along.radius > 0 ? Approach(triangle, along) : RayAtTriangle(triangle, along);
         if (impact && (!nearest || impact->distance < nearest->distance)) nearest = impact;
-        if (!nearest) return sweep.length;
-        return anyWillDo ? 0.0f : nearest->distance;
+        if (!nearest) return along.length;
+        return search.anyWillDo ? 0.0f : nearest->distance;
     });
-    if (nearest) nearest->normal = shape.rotation * nearest->normal;
-    return nearest;
+    if (search.nearest) search.nearest->normal = shape.rotation * search.nearest->normal;
+    return search.nearest;
 }
 
 using Edges = std::array<Vector3, 3>;
