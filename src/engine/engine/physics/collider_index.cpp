@@ -26,6 +26,10 @@ Lanes LanesOf(const btVector3& v) {
     return lanes;
 }
 
+/// A bit for each layer's tree and one for the groups'.
+constexpr std::uint64_t TreeBit(int tree) { return std::uint64_t{1} << tree; }
+static_assert(kLayerCount + 1 <= 64);
+
 Bounds BoundsOf(const btDbvtVolume& volume) { return {FromBullet(volume.Mins()), FromBullet(volume.Maxs())}; }
 
 btDbvtVolume VolumeOf(const Bounds& bounds) {
@@ -78,7 +82,10 @@ ColliderIndex::Place ColliderIndex::Allocate() {
 
 void ColliderIndex::Release(Place place) {
     Entry& entry = entries[place];
-    if (entry.leaf != nullptr) trees[entry.tree]->remove(entry.leaf);
+    if (entry.leaf != nullptr) {
+        trees[entry.tree]->remove(entry.leaf);
+        treesChanged |= TreeBit(entry.tree);
+    }
     entry = {};
     vacant.push_back(place);
 }
@@ -127,8 +134,10 @@ bool ColliderIndex::JoinGroup(Place place) {
 void ColliderIndex::Hang(Place place, int tree, const Bounds& bounds) {
     Entry& entry = entries[place];
     const bool finite = IsFinite(bounds.low) && IsFinite(bounds.high);
-    if (entry.leaf != nullptr && (entry.tree != tree || !finite))
+    if (entry.leaf != nullptr && (entry.tree != tree || !finite)) {
         trees[entry.tree]->remove(std::exchange(entry.leaf, nullptr));
+        treesChanged |= TreeBit(entry.tree);
+    }
     if (!finite) return;
     auto volume = btDbvtVolume::FromMM(ToBullet(bounds.low), ToBullet(bounds.high));
     if (entry.leaf != nullptr) {
@@ -139,6 +148,7 @@ void ColliderIndex::Hang(Place place, int tree, const Bounds& bounds) {
     entry.leaf = trees[tree]->insert(volume, nullptr);
     entry.leaf->dataAsInt = place;
     ++hungSinceBalancing[tree];
+    treesChanged |= TreeBit(tree);
 }
 
 void ColliderIndex::Refresh() {
@@ -161,7 +171,9 @@ void ColliderIndex::Refresh() {
         Hang(place, collider.Object().Layer(), entries[place].shape.Extent());
     }
     stale.clear();
-    for (std::size_t tree = 0; tree < trees.size(); ++tree) {
+    // Most searches come after a few moves, which leave every tree's balance as it was.
+    for (std::uint64_t left = std::exchange(treesChanged, 0); left != 0; left &= left - 1) {
+        const int tree = std::countr_zero(left);
         if (hungSinceBalancing[tree] < std::max(kManyNewLeaves, trees[tree]->m_leaves / 2)) continue;
         hungSinceBalancing[tree] = 0;
         trees[tree]->optimizeTopDown(kSmallBranch);

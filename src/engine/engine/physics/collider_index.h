@@ -72,6 +72,8 @@ private:
     std::vector<Place> stale;
     std::array<std::unique_ptr<btDbvt>, kLayerCount + 1> trees;
     std::array<int, kLayerCount + 1> hungSinceBalancing{};
+    /// The trees that have gained or lost leaves since their balance was last weighed, one bit each.
+    std::uint64_t treesChanged = 0;
     LayerMask layersInGroups = 0;
 };
 
