@@ -218,12 +218,15 @@ std::optional<RayHit> ColliderIndex::Cast(Sweep sweep, LayerMask mask, Want want
 
     Collider* found = nullptr;
     Vector3 normal;
-    // Asked of every branch on the way: worth its call's cost to be built into the walk, and to take the three axes at
-    // once. The fourth lane is left out of the products, and then holds the sweep's own span.
+    // Asked of every branch on the way: worth its call's cost to be built into the walk, to take the three axes at
+    // once, and to hold what does not change. The fourth lane is left out of the products, and then holds the sweep's
+    // own span.
+    const bool anyWillDo = want == Want::Any;
     const Lanes lowFrom{lowOrigin.x, lowOrigin.y, lowOrigin.z, 0},
         highFrom{highOrigin.x, highOrigin.y, highOrigin.z, 0}, across{inverse.x, inverse.y, inverse.z, 0};
-    const auto reaches = [&](const btDbvtVolume& volume) __attribute__((always_inline)) {
-        if (found != nullptr && want == Want::Any) return false;
+    const auto reaches = [&found, &sweep, anyWillDo, lowFrom, highFrom, across ](const btDbvtVolume& volume)
+        __attribute__((always_inline)) {
+        if (found != nullptr && anyWillDo) return false;
         const Lanes a = (LanesOf(volume.Mins()) - lowFrom) * across, b = (LanesOf(volume.Maxs()) - highFrom) * across;
         Lanes enter = b < a ? b : a, leave = a < b ? b : a;
         enter[3] = 0;
@@ -233,7 +236,7 @@ std::optional<RayHit> ColliderIndex::Cast(Sweep sweep, LayerMask mask, Want want
     };
     const auto visit = [&](Collider& collider, const Shape& shape) {
         if (accept && !accept(collider)) return;
-        const auto impact = physics::Cast(shape, sweep, want == Want::Any);
+        const auto impact = physics::Cast(shape, sweep, anyWillDo);
         if (!impact || (found != nullptr && impact->distance == sweep.length && found->Serial() < collider.Serial()))
             return;
         found = &collider;
@@ -241,7 +244,7 @@ std::optional<RayHit> ColliderIndex::Cast(Sweep sweep, LayerMask mask, Want want
         sweep.length = impact->distance;
     };
     // The search would come to the suspect's leaf, as every branch above it holds its bounds.
-    if (suspect != nullptr && want == Want::Any) {
+    if (suspect != nullptr && anyWillDo) {
         Refresh();
         if (suspect->entry != kNowhere) {
             const Entry& entry = entries[suspect->entry];
