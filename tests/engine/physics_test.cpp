@@ -191,6 +191,23 @@ TEST_F(PhysicsTest, OverlapsSeeMovesAtOnceAndKeepTheOrderOfCreation) {
                 testing::ElementsAre(colliders[3], colliders[100]));
 }
 
+TEST_F(PhysicsTest, QueriesFindAllOfAPileThatGrewOneStoneAtATime) {
+    // Each stone comes nearer the first than the one before it, and is taken up alone by the query after it: the tree
+    // grows a branch far deeper than a balanced one has.
+    for (int i = 0; i < 200; ++i) At("Far", Vector3(i, 0, 1000), kThing).Add<SphereCollider>(0.4f);
+    std::vector<Ref<Collider>> pile{At("Stone", kZero, kThing).Add<SphereCollider>(0.4f)};
+    std::vector<Ref<Collider>> near = pile;
+    for (float x = 1000; pile.size() < 90; x *= 0.4f) {
+        pile.emplace_back(At("Stone", Vector3(x, 0, 0), kThing).Add<SphereCollider>(x / 100));
+        if (x * 0.99f < 0.5f) near.push_back(pile.back());
+        EXPECT_TRUE(Physics::Raycast({-1, 0, 0}, kRight, 1, kAllLayers));
+    }
+    EXPECT_EQ(Physics::OverlapSphere(kZero, 0.5f, MaskOf(kThing)), near);
+    const auto hit = Physics::Raycast({1e-30f, 1, 0}, kDown, 2, kAllLayers);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, pile[0]);
+}
+
 TEST_F(PhysicsTest, AGroupPlacesItsMembersOnlyForAQueryThatComesNear) {
     SceneObject& unit = At("Unit", {0, 0, 10}, kThing);
     auto& group = unit.Add<ColliderGroup>(2.0f, kUp);
