@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace {
 
 using net::Bytes;
@@ -50,12 +52,24 @@ TEST(Codec, NullIsNotEmpty) {
     ExpectForm(std::optional<Ping>(), {0});
 }
 
-TEST(Codec, AChangeIsTheBitsThatDifferFromTheValueBefore) {
+template <class T>
+std::size_t ExpectChangeComesBack(const T& before, const T& after) {
+    net::Writer writer;
+    writer.WriteDelta(after, before);
+    net::Reader reader(writer.View());
+    T read{};
+    reader.ReadDelta(read, before);
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_EQ(net::WordsOf(read), net::WordsOf(after)) << testing::PrintToString(writer.View());
+    return writer.View().size();
+}
+
+TEST(Codec, AChangeIsEachWordsStepFromTheValueBefore) {
     const Vector3 before{20.5F, 1, -3};
     const Vector3 after{20.75F, 1, -3};
     net::Writer writer;
     writer.WriteDelta(after, before);
-    // 20.5 and 20.75 differ in the third bit of the mantissa's top byte.
+    // 20.5 and 20.75 are 2^17 apart in their bits: three bytes, and a zero for each part that stayed.
     EXPECT_EQ(writer.View().size(), 5U);
     net::Reader reader(writer.View());
     Vector3 read;
@@ -67,6 +81,27 @@ TEST(Codec, AChangeIsTheBitsThatDifferFromTheValueBefore) {
     net::Reader elsewhere(writer.View());
     elsewhere.ReadDelta(read, Vector3(1, 1, 1));
     EXPECT_NE(read, after);
+}
+
+TEST(Codec, EveryChangeComesBackBitForBit) {
+    // Steps down and up, across zero, to and from the extremes, and the sign of a zero.
+    EXPECT_EQ(ExpectChangeComesBack(40, 39), 1U);
+    ExpectChangeComesBack(-5, 7);
+    ExpectChangeComesBack(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    ExpectChangeComesBack(0U, ~0U);
+    ExpectChangeComesBack(0.0F, -0.0F);
+    ExpectChangeComesBack(-1e-40F, 3e38F);
+    ExpectChangeComesBack(Color(1, 0, 0, 1), kClear);
+
+    // A rotation's fourth part is told from the other three where the rotation stays unit length, whichever its sign.
+    const Quaternion turned = Euler(10, 31, 0);
+    EXPECT_LE(ExpectChangeComesBack(Euler(10, 30, 0), turned), 4U * 3 + 1);
+    EXPECT_LE(ExpectChangeComesBack(-Euler(10, 30, 0), -turned), 4U * 3 + 1);
+    ExpectChangeComesBack(Euler(0, 170, 0), Euler(0, 190, 0));
+    // Nor does it have to be: no rotation at all, or one that was never normalised.
+    ExpectChangeComesBack(Quaternion(0, 0, 0, 0), kNoRotation);
+    ExpectChangeComesBack(kNoRotation, Quaternion(0, 0, 0, 0));
+    ExpectChangeComesBack(Quaternion(3, 4, -5, 6), Quaternion(2, 0.5F, 0, -7));
 }
 
 TEST(Codec, AnIndexAndAMaskShareAByteWhereBothAreSmall) {
@@ -107,7 +142,10 @@ TEST(Codec, BadDataIsRefused) {
 
     // A change that makes no finite number, and a compact number that runs past its width or does not end.
     float number = 0;
-    EXPECT_THROW(net::Reader(Bytes{0x80, 0x80, 0x80, 0x82, 0x04}).ReadDelta(number, 1.0F), net::WireError);
+    EXPECT_THROW(net::Reader(Bytes{0x80, 0x80, 0x80, 0x80, 0x08}).ReadDelta(number, 1.0F), net::WireError);
+    Quaternion rotation;
+    EXPECT_THROW(net::Reader(Bytes{0, 0, 0, 0x80, 0x80, 0x80, 0x80, 0x08}).ReadDelta(rotation, kNoRotation),
+                 net::WireError);
     EXPECT_THROW(net::Reader(Bytes{0x80, 0x80, 0x80, 0x80, 0x10}).ReadCompact(), net::WireError);
     EXPECT_THROW(net::Reader(Bytes{0xFF, 0xFF}).ReadWideCompact(), net::WireError);
     EXPECT_EQ(net::Reader(Bytes{0x81, 0x80, 0x80, 0x80, 0x80, 0x01}).ReadWideCompact(), (1ULL << 35) + 1);

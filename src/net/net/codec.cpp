@@ -21,6 +21,12 @@ constexpr std::uint64_t kMaskInFirst = (1U << kMaskBitsInFirst) - 1;
 
 }  // namespace
 
+float LikelyW(float x, float y, float z, float before) {
+    const double squares = static_cast<double>(x) * x + static_cast<double>(y) * y + static_cast<double>(z) * z;
+    const auto w = static_cast<float>(std::sqrt(std::max(1 - squares, 0.0)));
+    return std::signbit(before) ? -w : w;
+}
+
 void Writer::WriteInteger(std::uint64_t value, std::size_t size) {
     const std::size_t at = bytes.size();
     bytes.resize(at + size);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -70,6 +71,24 @@ std::array<std::uint32_t, sizeof(T) / sizeof(std::uint32_t)> WordsOf(const T& va
     return words;
 }
 
+/// How far a word has moved from the one before, small for a small step either way: a float that changed a little
+/// moves a little in its bits too.
+constexpr std::uint32_t StepBetween(std::uint32_t before, std::uint32_t now) {
+    const std::uint32_t difference = now - before;
+    return difference << 1 ^ (0U - (difference >> 31));
+}
+constexpr std::uint32_t StepFrom(std::uint32_t before, std::uint32_t step) {
+    return before + (step >> 1 ^ (0U - (step & 1)));
+}
+
+// A rotation's words are its x, y, z and w, in that order.
+static_assert(offsetof(Quaternion, w) == 3 * sizeof(float));
+
+/// The fourth part that gives a rotation with these first three parts unit length, with the sign of `before`: what a
+/// changed rotation most likely has there. The squares of floats are exact in double, so every peer gets the same
+/// bits.
+float LikelyW(float x, float y, float z, float before);
+
 class Writer {
 public:
     template <std::integral T>
@@ -115,12 +134,16 @@ public:
 
     /// Seven bits a byte: for ids and lengths, which are usually small.
     void WriteCompact(std::uint64_t value);
-    /// A value as the bits in which it differs from `base`, each word compact: small for a value that moved a little.
+    /// A value as the step of each of its words from `base`'s, compact: small for a value that moved a little. A
+    /// rotation's fourth part steps from the one that would make it unit length instead.
     template <Delta T>
     void WriteDelta(const T& value, const T& base) {
         const auto now = WordsOf(value);
-        const auto before = WordsOf(base);
-        for (std::size_t i = 0; i < now.size(); ++i) WriteCompact(now[i] ^ before[i]);
+        auto before = WordsOf(base);
+        if constexpr (std::same_as<T, Quaternion>) {
+            before.back() = std::bit_cast<std::uint32_t>(LikelyW(value.x, value.y, value.z, base.w));
+        }
+        for (std::size_t i = 0; i < now.size(); ++i) WriteCompact(StepBetween(before[i], now[i]));
     }
     void WriteRaw(ByteView raw);
     /// A small index and a mask that is not 0, together in one byte where the index is below 7 and the mask below 16.
@@ -195,7 +218,15 @@ public:
     template <Delta T>
     void ReadDelta(T& value, const T& base) {
         auto words = WordsOf(base);
-        for (auto& word : words) word ^= ReadCompact();
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if constexpr (std::same_as<T, Quaternion>) {
+                if (i == words.size() - 1) {
+                    const auto part = [&words](std::size_t j) { return std::bit_cast<float>(words[j]); };
+                    words[i] = std::bit_cast<std::uint32_t>(LikelyW(part(0), part(1), part(2), base.w));
+                }
+            }
+            words[i] = StepFrom(words[i], ReadCompact());
+        }
         if constexpr (!std::integral<T>) {
             std::array<float, words.size()> parts;
             std::memcpy(parts.data(), words.data(), sizeof(T));
