@@ -1,3 +1,5 @@
+#include <map>
+
 #include "net/manager.h"
 #include "net/session/client.h"
 #include "support/hosted_match.h"
@@ -17,13 +19,16 @@ struct Told {
     int calls = 0;
     /// Runs of messages that came squeezed.
     int squeezed = 0;
-    auto Fields() { return std::tie(entries, changes, calls, squeezed); }
+    /// Calls that came with arguments of another length than the same call's before.
+    int lengthsChanged = 0;
+    auto Fields() { return std::tie(entries, changes, calls, squeezed, lengthsChanged); }
 };
 
 struct Record {
     std::uint32_t marker = 0;
     bool ended = false;
     Told told;
+    std::map<std::uint32_t, std::size_t> lastLength;
 } record;
 
 void Watch(net::MessageKind kind, std::uint32_t id, net::ByteView what) {
@@ -44,6 +49,8 @@ void Watch(net::MessageKind kind, std::uint32_t id, net::ByteView what) {
         const net::RemoteCall* call = net::FindRemoteCall(net::Reader(what).Read<std::uint32_t>());
         if (call->direction == net::Direction::ToOne) return;
         ++record.told.calls;
+        const auto [last, first] = record.lastLength.try_emplace(call->id, what.size());
+        if (!first && std::exchange(last->second, what.size()) != what.size()) ++record.told.lengthsChanged;
     }
     record.told.changes += kind == net::MessageKind::Change ? 1 : 0;
     net::Writer entry;
@@ -91,6 +98,8 @@ TEST_F(Framing, AClientIsToldTheSameFightFieldForFieldInEitherFraming) {
     const Told compact = Client(1).Run(told);
     EXPECT_GT(plain.changes, 1000) << "too quiet a fight to tell";
     EXPECT_GT(plain.calls, 100) << "too quiet a fight to tell";
+    // Such as a hit on another kind of thing, which has a name of another length.
+    EXPECT_GT(plain.lengthsChanged, 3) << "too few calls of one name in different lengths to tell";
     EXPECT_EQ(plain.squeezed, 0);
     // The fight's changes went squeezed in most of its frames.
     EXPECT_GT(compact.squeezed, 100);

@@ -305,3 +305,44 @@ TEST(CallBook, ACallComesBackAsSentThoughItTravelsAsANumberAndWhatChanged) {
     net::Reader unknownNumber(unknown);
     EXPECT_THROW(client.Decode(unknownNumber, arguments), net::WireError);
 }
+
+TEST(CallBook, ACallIsToldFromTheLastArgumentsOfItsLengthAmongAFew) {
+    const net::RemoteCall& tell = net::detail::Call<&Beacon::RpcTell>::registered;
+    net::CallBook host, client;
+    const auto send = [&](const net::Bytes& arguments) {
+        net::Bytes body = host.Encode(42, tell, arguments);
+        net::Reader reader(body);
+        reader.ReadCompact();
+        net::Bytes arrived;
+        EXPECT_EQ(client.Decode(reader, arrived), &tell);
+        EXPECT_EQ(arrived, arguments);
+        // Without the receiver's id and the call's number or id.
+        return net::Bytes(body.end() - static_cast<std::ptrdiff_t>(arguments.size()), body.end());
+    };
+    send({1, 2, 3, 4});
+    send({5, 6});
+    EXPECT_EQ(send({1, 2, 3, 5}), (net::Bytes{0, 0, 0, 1}));
+    EXPECT_EQ(send({5, 7}), (net::Bytes{0, 1}));
+    // Three more lengths, and the first of those remembered gives way.
+    send({1});
+    send({1, 1, 1});
+    send({1, 1, 1, 1, 1});
+    EXPECT_EQ(send({1, 2, 3, 5}), (net::Bytes{1, 2, 3, 5}));
+    EXPECT_EQ(send({3}), (net::Bytes{2}));
+
+    // Long arguments fill what a call may remember, and those of another length then go as they are each time.
+    net::CallBook longHost, longClient;
+    const net::Bytes first(3000, 1), second(2000, 2);
+    std::vector<bool> told;
+    for (const net::Bytes* arguments : {&first, &second, &second, &first}) {
+        const net::Bytes body = longHost.Encode(42, tell, *arguments);
+        net::Reader reader(body);
+        reader.ReadCompact();
+        net::Bytes arrived;
+        longClient.Decode(reader, arrived);
+        EXPECT_EQ(arrived, *arguments);
+        told.push_back(std::all_of(body.end() - static_cast<std::ptrdiff_t>(arguments->size()), body.end(),
+                                   [](std::uint8_t byte) { return byte == 0; }));
+    }
+    EXPECT_THAT(told, ElementsAre(false, false, false, true));
+}

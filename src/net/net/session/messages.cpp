@@ -1,5 +1,8 @@
 #include "net/session/messages.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/platform/log.h"
 #include "net/identity.h"
 #include "net/squeeze.h"
@@ -13,15 +16,39 @@ constexpr int kMostComplaints = 10;
 constexpr std::size_t kMostCalls = 4096;
 constexpr std::size_t kMostRememberedBytes = 4096;
 
-void Remember(Bytes& last, ByteView arguments) {
-    if (arguments.size() <= kMostRememberedBytes) {
-        last.assign(arguments.begin(), arguments.end());
-    } else {
-        last.clear();
+/// Leaves in `into` the bits in which it differs from `other`, which is as long: a word at a time, for speed.
+void Differ(std::span<std::uint8_t> into, ByteView other) {
+    std::size_t i = 0;
+    for (std::uint64_t word = 0, otherWord = 0; i + sizeof word <= into.size(); i += sizeof word) {
+        std::memcpy(&word, &into[i], sizeof word);
+        std::memcpy(&otherWord, &other[i], sizeof word);
+        word ^= otherWord;
+        std::memcpy(&into[i], &word, sizeof word);
     }
+    for (; i < into.size(); ++i) into[i] ^= other[i];
 }
 
 }  // namespace
+
+Bytes* CallBook::Lasts::Like(ByteView arguments) {
+    const auto found = std::ranges::find(lasts, arguments.size(), &Bytes::size);
+    return found == lasts.end() ? nullptr : &*found;
+}
+
+void CallBook::Lasts::Remember(Bytes* like, ByteView arguments) {
+    Bytes* kept = like;
+    if (kept == nullptr) {
+        kept = &lasts.at(next);
+        next = (next + 1) % kLengths;
+    }
+    std::size_t others = 0;
+    for (const Bytes& last : lasts) others += &last == kept ? 0 : last.size();
+    if (others + arguments.size() <= kMostRememberedBytes) {
+        kept->assign(arguments.begin(), arguments.end());
+    } else {
+        kept->clear();
+    }
+}
 
 void Outbox::Add(MessageKind kind, ByteView body) {
     run.Write(static_cast<std::uint8_t>(kind));
@@ -124,13 +151,14 @@ void CallBook::Encode(std::uint32_t receiver, const RemoteCall& call, ByteView a
     } else {
         body.WriteCompact(entry.number);
     }
-    if (entry.last.size() == arguments.size()) {
-        for (std::size_t i = 0; i < arguments.size(); ++i) entry.last[i] ^= arguments[i];
-        body.WriteRaw(entry.last);
+    Bytes* last = entry.lasts.Like(arguments);
+    if (last != nullptr) {
+        Differ(*last, arguments);
+        body.WriteRaw(*last);
     } else {
         body.WriteRaw(arguments);
     }
-    Remember(entry.last, arguments);
+    entry.lasts.Remember(last, arguments);
 }
 
 const RemoteCall* CallBook::Decode(Reader& body, Bytes& arguments) {
@@ -147,10 +175,9 @@ const RemoteCall* CallBook::Decode(Reader& body, Bytes& arguments) {
     }
     const ByteView rest = body.ReadRaw(body.Rest().size());
     arguments.assign(rest.begin(), rest.end());
-    if (entry->last.size() == arguments.size()) {
-        for (std::size_t i = 0; i < arguments.size(); ++i) arguments[i] ^= entry->last[i];
-    }
-    Remember(entry->last, arguments);
+    Bytes* last = entry->lasts.Like(arguments);
+    if (last != nullptr) Differ(arguments, *last);
+    entry->lasts.Remember(last, arguments);
     return entry->call;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -72,7 +73,8 @@ struct RemoteCall;
 
 /// The calls that a host has sent one client in the compact framing, kept alike on both ends. A call is named by its
 /// id the first time, and after that by the number that this gave it; its arguments go as the bytes in which they
-/// differ from the same call's last ones where those are as long, which leaves a zero for each byte that is the same.
+/// differ from the last ones of the same call and length, which leaves a zero for each byte that is the same. A call
+/// whose arguments come in a few lengths, such as one with a name among them, has the last of each.
 class CallBook {
 public:
     /// The body of a `Call`: the receiver's id; the call's number, or 0 and its id; the arguments.
@@ -85,10 +87,23 @@ public:
     const RemoteCall* Decode(Reader& body, Bytes& arguments);
 
 private:
+    /// The last arguments of a call in each of a few lengths, where a new length takes the place of the one that came
+    /// first. A few kilobytes at most in all.
+    class Lasts {
+    public:
+        /// Those as long as `arguments`, or nothing.
+        Bytes* Like(ByteView arguments);
+        void Remember(Bytes* like, ByteView arguments);
+
+    private:
+        static constexpr std::size_t kLengths = 4;
+        std::array<Bytes, kLengths> lasts;
+        std::size_t next = 0;
+    };
     struct Entry {
         std::uint32_t number = 0;
         const RemoteCall* call = nullptr;
-        Bytes last;
+        Lasts lasts;
     };
 
     std::unordered_map<std::uint32_t, Entry> sent;
