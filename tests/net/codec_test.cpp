@@ -104,6 +104,42 @@ TEST(Codec, EveryChangeComesBackBitForBit) {
     ExpectChangeComesBack(Quaternion(3, 4, -5, 6), Quaternion(2, 0.5F, 0, -7));
 }
 
+/// How many bytes the last of these changes of a steadily moving value takes, each at its frame, among a frame's
+/// changes or on its own. Host and client each keep their pace, and the client must get every value.
+std::size_t LastChangeBytes(const std::vector<std::pair<int, net::ChangeFrame>>& changes) {
+    net::Pace<Vector3> hostPace, clientPace;
+    Vector3 hostSent{}, clientSent{};
+    std::size_t bytes = 0;
+    for (const auto& [frame, told] : changes) {
+        const Vector3 now(100 + 0.25F * static_cast<float>(frame), 7, -50 - 0.5F * static_cast<float>(frame));
+        net::Writer writer;
+        writer.WriteDelta(now, hostPace.Likely(hostSent, told));
+        hostPace.Passed(hostSent, told);
+        hostSent = now;
+        net::Reader reader(writer.View());
+        Vector3 arrived;
+        reader.ReadDelta(arrived, clientPace.Likely(clientSent, told));
+        clientPace.Passed(clientSent, told);
+        clientSent = arrived;
+        EXPECT_EQ(arrived, now) << frame;
+        bytes = writer.View().size();
+    }
+    return bytes;
+}
+
+TEST(Codec, AValueThatMovesOnIsToldFromWhereItWasGoing) {
+    using Changes = std::vector<std::pair<int, net::ChangeFrame>>;
+    // The first change steps from the value alone; after two the pace is known, at one frame a change or more.
+    EXPECT_GT(LastChangeBytes({{0, {}}, {1, 1}}), 3U);
+    EXPECT_EQ(LastChangeBytes({{0, {}}, {1, 1}, {2, 2}, {3, 3}}), 3U);
+    EXPECT_EQ(LastChangeBytes({{0, {}}, {1, 1}, {3, 3}, {4, 4}}), 3U);
+    EXPECT_EQ(LastChangeBytes({{0, {}}, {254, 254}, {255, 255}, {257, 1}}), 3U);
+    // Not from a change that went on its own, nor over more than a few frames.
+    EXPECT_GT(LastChangeBytes({{0, {}}, {1, 1}, {2, {}}, {3, 3}}), 3U);
+    EXPECT_GT(LastChangeBytes({{0, {}}, {1, 1}, {2, 2}, {7, 7}}), 3U);
+    EXPECT_GT(LastChangeBytes(Changes{{0, {}}, {1, 1}, {1, 1}, {2, 2}}), 3U);
+}
+
 TEST(Codec, AnIndexAndAMaskShareAByteWhereBothAreSmall) {
     struct Case {
         std::uint32_t index;

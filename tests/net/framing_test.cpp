@@ -60,12 +60,12 @@ void Watch(net::MessageKind kind, std::uint32_t id, net::ByteView what) {
     record.told.entries.push_back(entry.Take());
 }
 
-/// Two clients in one fight, one of them told its changes in the compact framing, squeezed, and the other in the plain
-/// one as they are.
+/// Clients in one fight, one of them told its changes in the plain framing as they are, and the others in the compact
+/// framing, squeezed.
 class Framing : public HostedMatch {};
 
 TEST_F(Framing, AClientIsToldTheSameFightFieldForFieldInEitherFraming) {
-    Host({.clients = 2, .quiet = true});
+    Host({.clients = 3, .quiet = true});
     net::Spawnable(kMarker);
     const auto join = [this](int index) {
         Client(index).Run(
@@ -79,11 +79,13 @@ TEST_F(Framing, AClientIsToldTheSameFightFieldForFieldInEitherFraming) {
         Client(index).Run([] { ScriptedPlayer::Start().hunts = true; });
     };
     join(0);
+    join(2);
     for (int kind = 0; kind < 6; ++kind) {
         SpawnSoldier({.at = WayPoint(0) + Vector3(kind, 0, 0), .weaponIndex = kind});
         SpawnZombie({.at = WayPoint(1) + Vector3(kind, 0, 0), .hp = 400, .speed = 4, .kind = kind});
     }
-    // The second joins while the fight is on, so that it gets some objects in the middle of their changes.
+    // Another joins while the fight is on, so that it gets some objects in the middle of their changes, and the one
+    // there before has to go on from there as the newcomer does.
     join(1);
     SceneObject& marker = net::Spawn(kMarker);
     Advance(15s);
@@ -95,19 +97,22 @@ TEST_F(Framing, AClientIsToldTheSameFightFieldForFieldInEitherFraming) {
         return record.told;
     };
     const Told plain = Client(0).Run(told);
-    const Told compact = Client(1).Run(told);
     EXPECT_GT(plain.changes, 1000) << "too quiet a fight to tell";
     EXPECT_GT(plain.calls, 100) << "too quiet a fight to tell";
     // Such as a hit on another kind of thing, which has a name of another length.
     EXPECT_GT(plain.lengthsChanged, 3) << "too few calls of one name in different lengths to tell";
     EXPECT_EQ(plain.squeezed, 0);
-    // The fight's changes went squeezed in most of its frames.
-    EXPECT_GT(compact.squeezed, 100);
-    EXPECT_EQ(compact.changes, plain.changes);
-    EXPECT_EQ(compact.calls, plain.calls);
-    const auto differ = std::ranges::mismatch(plain.entries, compact.entries);
-    EXPECT_TRUE(differ.in1 == plain.entries.end() && differ.in2 == compact.entries.end())
-        << "they differ from entry " << differ.in1 - plain.entries.begin() << " of " << plain.entries.size();
+    for (const int index : {1, 2}) {
+        const Told compact = Client(index).Run(told);
+        // The fight's changes went squeezed in most of its frames.
+        EXPECT_GT(compact.squeezed, 100);
+        EXPECT_EQ(compact.changes, plain.changes);
+        EXPECT_EQ(compact.calls, plain.calls);
+        const auto differ = std::ranges::mismatch(plain.entries, compact.entries);
+        EXPECT_TRUE(differ.in1 == plain.entries.end() && differ.in2 == compact.entries.end())
+            << "client " << index << " differs from entry " << differ.in1 - plain.entries.begin() << " of "
+            << plain.entries.size();
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ class Beacon : public net::Behaviour {
 public:
     Synced<int> charge{this, 5};
     Synced<std::string> label{this, "none", &Beacon::OnLabel};
+    Synced<Vector3> spot{this};
     int chargeAtStart = 0;
     int labelChanges = 0;
 
@@ -140,6 +141,27 @@ TEST_F(Session, ALateJoinerFollowsTheChangesThatWereWaitingWhenItCameIn) {
     Advance(0.2s);
     for (Peer* peer : {&*anna, &*ben}) {
         EXPECT_EQ(peer->Run([id = beacon.NetId()] { return *BeaconOf(id).charge; }), *beacon.charge);
+    }
+}
+
+TEST_F(Session, AMovingValueStaysRightForThoseThereAndForANewcomer) {
+    Join(*anna, port);
+    Beacon& beacon = *net::Spawn(kBeacon).Get<Beacon>();
+    Connect(*ben, port);
+    // Frames longer than the changes' interval, so that a frame's move goes out in that frame, and the one before a
+    // newcomer comes in has gone out already. The value speeds up, and now and then it stops.
+    const auto hasJoined = [] { return static_cast<bool>(Avatar::own); };
+    int frame = 0;
+    const auto move = [&] {
+        if (frame % 7 != 3) beacon.spot = Vector3(0.37F * frame, 1, -0.011F * frame * frame);
+        StepFrame(0.06s);
+        ++frame;
+    };
+    while (frame < 500 && !ben->Run(hasJoined)) move();
+    for (const int end = frame + 10; frame < end;) move();
+    Advance(0.2s);
+    for (Peer* peer : {&*anna, &*ben}) {
+        EXPECT_EQ(peer->Run([id = beacon.NetId()] { return *BeaconOf(id).spot; }), *beacon.spot);
     }
 }
 

@@ -56,21 +56,21 @@ void Behaviour::ReadFullState(Reader& reader) {
     for (SyncedField* field : fields) field->Read(reader);
 }
 
-void Behaviour::WriteChangeState(Writer& compact, Writer* plain, std::uint32_t index) {
+void Behaviour::WriteChangeState(Writer& compact, Writer* plain, std::uint32_t index, ChangeFrame frame) {
     const std::uint64_t mask = std::exchange(changed, 0);
     compact.WriteIndexAndMask(index, mask);
     if (plain) plain->Write(mask);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if ((mask >> i & 1) == 0) continue;
         if (plain) fields[i]->Write(*plain);
-        fields[i]->WriteChange(compact);
+        fields[i]->WriteChange(compact, frame);
     }
 }
 
-void Behaviour::ReadChangeState(Reader& reader, std::uint64_t mask, Framing framing, Writer* told) {
+void Behaviour::ReadChangeState(Reader& reader, std::uint64_t mask, Framing framing, Writer* told, ChangeFrame frame) {
     for (std::uint32_t i = 0; i < fields.size(); ++i) {
         if ((mask >> i & 1) == 0) continue;
-        framing == Framing::Plain ? fields[i]->Read(reader) : fields[i]->ReadChange(reader);
+        framing == Framing::Plain ? fields[i]->Read(reader) : fields[i]->ReadChange(reader, frame);
         if (told) {
             told->WriteCompact(i);
             fields[i]->Write(*told);
@@ -80,6 +80,10 @@ void Behaviour::ReadChangeState(Reader& reader, std::uint64_t mask, Framing fram
 
 void Behaviour::SettleFields() {
     for (SyncedField* field : fields) field->Settle();
+}
+
+void Behaviour::ForgetPaces() {
+    for (SyncedField* field : fields) field->ForgetPace();
 }
 
 bool IsServer() { return Server::Current() != nullptr; }

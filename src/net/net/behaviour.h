@@ -78,12 +78,15 @@ public:
     void ReadFullState(Reader& reader);
     /// A mask of the fields changed since the last time, then those fields: compact, and plain where asked for. The
     /// compact mask carries the behaviour's `index` on its object.
-    void WriteChangeState(Writer& compact, Writer* plain, std::uint32_t index = 0);
+    void WriteChangeState(Writer& compact, Writer* plain, std::uint32_t index = 0, ChangeFrame frame = {});
     /// The fields that follow a mask. `told`, if given, gets each field that arrived: its index and its plain value.
-    void ReadChangeState(Reader& reader, std::uint64_t mask, Framing framing, Writer* told = nullptr);
+    void ReadChangeState(Reader& reader, std::uint64_t mask, Framing framing, Writer* told = nullptr,
+                         ChangeFrame frame = {});
     bool HasChanges() const { return changed != 0; }
     /// Every field has gone out in full, so the next change is told from there.
     void SettleFields();
+    /// The next change of each field is told from its value alone.
+    void ForgetPaces();
 
     /// On the host, inside `Spawn`.
     virtual void OnStartServer() {}

@@ -81,6 +81,53 @@ constexpr std::uint32_t StepFrom(std::uint32_t before, std::uint32_t step) {
     return before + (step >> 1 ^ (0U - (step & 1)));
 }
 
+/// The host's frame, counted modulo 256, among whose changes for every client a change goes out; nothing for one that
+/// goes out on its own, before a call or a destruction.
+using ChangeFrame = std::optional<std::uint8_t>;
+
+/// What the last two changes of a moving value tell of where it is next, kept alike on the host and on each client.
+template <Delta T>
+class Pace {
+public:
+    /// Where the value that went out last as `last` most likely is by the change at `frame`: as far on as it went
+    /// before, for as many frames, where both of its last changes were among a frame's changes a few frames apart.
+    T Likely(const T& last, ChangeFrame frame) const {
+        const auto took = static_cast<std::uint8_t>(lastFrame - beforeFrame);
+        const auto since = static_cast<std::uint8_t>(frame.value_or(0) - lastFrame);
+        if (!frame || !paced || took == 0 || took > kMostFrames || since == 0 || since > kMostFrames) return last;
+        auto words = WordsOf(last);
+        const auto earlier = WordsOf(before);
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const std::int64_t moved = static_cast<std::int32_t>(words[i] - earlier[i]);
+            words[i] += static_cast<std::uint32_t>(moved * since / took);
+        }
+        T likely;
+        std::memcpy(static_cast<void*>(&likely), words.data(), sizeof(T));
+        return likely;
+    }
+    /// `last` has been followed by another change at `frame`.
+    void Passed(const T& last, ChangeFrame frame) {
+        before = last;
+        beforeFrame = lastFrame;
+        paced = timed && frame;
+        timed = frame.has_value();
+        lastFrame = frame.value_or(0);
+    }
+    /// From here on the next change tells nothing from the ones before.
+    void Forget() { paced = timed = false; }
+
+private:
+    static constexpr std::uint8_t kMostFrames = 4;
+
+    T before{};
+    std::uint8_t beforeFrame = 0;
+    std::uint8_t lastFrame = 0;
+    /// The last change was among a frame's changes.
+    bool timed = false;
+    /// So was the one before.
+    bool paced = false;
+};
+
 // A rotation's words are its x, y, z and w, in that order.
 static_assert(offsetof(Quaternion, w) == 3 * sizeof(float));
 

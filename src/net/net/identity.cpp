@@ -58,15 +58,15 @@ bool Identity::HasChanges() const {
     return std::ranges::any_of(behaviours, [](const auto& behaviour) { return behaviour->HasChanges(); });
 }
 
-void Identity::WriteChanges(Writer& compact, Writer* plain) {
+void Identity::WriteChanges(Writer& compact, Writer* plain, ChangeFrame frame) {
     for (std::uint32_t index = 0; index < behaviours.size(); ++index) {
         if (!behaviours[index]->HasChanges()) continue;
         if (plain) plain->WriteCompact(index);
-        behaviours[index]->WriteChangeState(compact, plain, index);
+        behaviours[index]->WriteChangeState(compact, plain, index, frame);
     }
 }
 
-void Identity::ReadChanges(Reader& reader, Framing framing, Writer* told) {
+void Identity::ReadChanges(Reader& reader, Framing framing, Writer* told, ChangeFrame frame) {
     while (!reader.AtEnd()) {
         std::uint32_t index = 0;
         std::uint64_t mask = 0;
@@ -78,8 +78,12 @@ void Identity::ReadChanges(Reader& reader, Framing framing, Writer* told) {
         }
         if (index >= behaviours.size()) throw WireError("the object has no such behaviour");
         if (told) told->WriteCompact(index);
-        behaviours[index]->ReadChangeState(reader, mask, framing, told);
+        behaviours[index]->ReadChangeState(reader, mask, framing, told, frame);
     }
+}
+
+void Identity::ForgetPaces() {
+    for (const auto& behaviour : behaviours) behaviour->ForgetPaces();
 }
 
 void Identity::ForgetChanges() {

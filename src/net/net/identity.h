@@ -30,10 +30,12 @@ public:
     void ReadFullState(Reader& reader);
     bool HasChanges() const;
     /// The index and the change state of each behaviour that has changed.
-    void WriteChanges(Writer& compact, Writer* plain);
-    void ReadChanges(Reader& reader, Framing framing, Writer* told = nullptr);
+    void WriteChanges(Writer& compact, Writer* plain, ChangeFrame frame = {});
+    void ReadChanges(Reader& reader, Framing framing, Writer* told = nullptr, ChangeFrame frame = {});
     /// Host: the object has just gone out in full to every client.
     void ForgetChanges();
+    /// A newcomer has the object in full: the next change of each field is told from its value alone, on every peer.
+    void ForgetPaces();
 
     /// Runs a received call on the behaviour of its class.
     void Run(const RemoteCall& call, Reader& arguments);

@@ -18,10 +18,12 @@ public:
     virtual void Write(Writer& writer) const = 0;
     virtual void Read(Reader& reader) = 0;
     /// The value as a change from the one that went out last, which it becomes. Every receiver must have had that.
-    virtual void WriteChange(Writer& writer) = 0;
-    virtual void ReadChange(Reader& reader) = 0;
+    virtual void WriteChange(Writer& writer, ChangeFrame frame) = 0;
+    virtual void ReadChange(Reader& reader, ChangeFrame frame) = 0;
     /// The value has gone out in full.
     virtual void Settle() = 0;
+    /// A newcomer has the value in full: the next change is told from the value alone, on every peer.
+    virtual void ForgetPace() = 0;
 
 protected:
     explicit SyncedField(Behaviour* owner);
@@ -72,18 +74,20 @@ private:
         *this = reader.Read<T>();
         Settle();
     }
-    void WriteChange(Writer& writer) override {
+    void WriteChange(Writer& writer, ChangeFrame frame) override {
         if constexpr (Delta<T>) {
-            writer.WriteDelta(value, sent);
+            writer.WriteDelta(value, Likely(frame));
+            Passed(frame);
             sent = value;
         } else {
             Write(writer);
         }
     }
-    void ReadChange(Reader& reader) override {
+    void ReadChange(Reader& reader, ChangeFrame frame) override {
         if constexpr (Delta<T>) {
             T next;
-            reader.ReadDelta(next, sent);
+            reader.ReadDelta(next, Likely(frame));
+            Passed(frame);
             sent = next;
             *this = next;
         } else {
@@ -92,6 +96,21 @@ private:
     }
     void Settle() override {
         if constexpr (Delta<T>) sent = value;
+        ForgetPace();
+    }
+    void ForgetPace() override {
+        if constexpr (kPaced) pace.Forget();
+    }
+
+    /// Positions, which move on from frame to frame, are told from where they were going.
+    static constexpr bool kPaced = std::same_as<T, Vector3>;
+
+    T Likely(ChangeFrame frame) const {
+        if constexpr (kPaced) return pace.Likely(sent, frame);
+        return sent;
+    }
+    void Passed(ChangeFrame frame) {
+        if constexpr (kPaced) pace.Passed(sent, frame);
     }
 
     struct Nothing {};
@@ -99,6 +118,7 @@ private:
     T value;
     /// What the receivers have: the value that went out last, which on a client may differ from its own.
     [[no_unique_address]] std::conditional_t<Delta<T>, T, Nothing> sent{};
+    [[no_unique_address]] std::conditional_t<kPaced, Pace<Vector3>, Nothing> pace{};
     Hook hook;
 };
 

@@ -87,6 +87,10 @@ void Client::HandleMessage(MessageKind kind, Reader& body) {
     if (kind == MessageKind::Spawn) return HandleSpawn(body);
     if (kind == MessageKind::Command) return complaints.Misdirected(kind, body);
     if (kind == MessageKind::Changes) return HandleChanges(body);
+    if (kind == MessageKind::PacesForgotten) {
+        for (const auto& [id, identity] : Identity::All()) identity->ForgetPaces();
+        return;
+    }
 
     const std::uint32_t id = body.ReadCompact();
     if (kind == MessageKind::Call && framing == Framing::Compact && !isLocal) return HandleBookedCall(id, body);
@@ -127,6 +131,7 @@ void Client::RunCall(Identity& receiver, const RemoteCall& call, ByteView argume
 }
 
 void Client::HandleChanges(Reader& body) {
+    const ChangeFrame frame = body.Read<std::uint8_t>();
     std::uint32_t id = 0;
     while (!body.AtEnd()) {
         id += body.ReadCompact();
@@ -135,7 +140,7 @@ void Client::HandleChanges(Reader& body) {
         if (!receiver) continue;
         // Each object's changes are framed, so a fault in one leaves the others.
         try {
-            ReadChanges(*receiver, changes);
+            ReadChanges(*receiver, changes, frame);
         } catch (const WireError& fault) {
             complaints.Dropped(fault.what());
         } catch (...) {
@@ -144,10 +149,10 @@ void Client::HandleChanges(Reader& body) {
     }
 }
 
-void Client::ReadChanges(Identity& receiver, Reader& changes) const {
-    if (!watch) return receiver.ReadChanges(changes, framing);
+void Client::ReadChanges(Identity& receiver, Reader& changes, ChangeFrame frame) const {
+    if (!watch) return receiver.ReadChanges(changes, framing, nullptr, frame);
     Writer told;
-    receiver.ReadChanges(changes, framing, &told);
+    receiver.ReadChanges(changes, framing, &told, frame);
     watch(MessageKind::Change, receiver.id, told.View());
 }
 

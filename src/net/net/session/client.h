@@ -42,7 +42,7 @@ private:
     void HandleChanges(Reader& body);
     void HandleBookedCall(std::uint32_t id, Reader& body);
     void RunCall(Identity& receiver, const RemoteCall& call, ByteView arguments) const;
-    void ReadChanges(Identity& receiver, Reader& changes) const;
+    void ReadChanges(Identity& receiver, Reader& changes, ChangeFrame frame = {}) const;
 
     std::unique_ptr<Transport> transport;
     const bool isLocal;

@@ -19,9 +19,11 @@ enum class MessageKind : std::uint8_t {
     Call,       ///< id, call id, arguments; in the compact framing as a `CallBook` writes it
     Command,    ///< id, call id, arguments
     Custom,     ///< message id, fields
-    Changes,   ///< for each object in the order of ids: the compact step from the id before, the length of its changes,
-               ///< its changes
-    Squeezed,  ///< from a host only: a run of messages, squeezed
+    Changes,    ///< the host's frame modulo 256; then for each object in the order of ids: the compact step from the id
+                ///< before, the length of its changes, its changes
+    Squeezed,   ///< from a host only: a run of messages, squeezed
+    PacesForgotten,  ///< from a host only, as a newcomer comes in: each field's next change is told from its value
+                     ///< alone
 };
 
 /// The messages for one peer, gathered into as few packets as will do.

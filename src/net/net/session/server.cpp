@@ -51,8 +51,10 @@ void Server::Accept(Connection connection, Framing framing) {
 void Server::Admit(Connection connection) {
     Peer* peer = FindOpen(connection);
     if (peer == nullptr || peer->admitted) return;
-    // Changes are told from what went out last, which the newcomer's full state has to be.
+    // Changes are told from what went out last, which the newcomer's full state has to be, and from nothing before.
     SendChangesFrom(Identity::All().begin());
+    for (const auto& [id, identity] : Identity::All()) identity->ForgetPaces();
+    SendToRemotes(MessageKind::PacesForgotten, {}, Framing::Compact);
     peer->admitted = true;
     for (const auto& [id, identity] : Identity::All()) SendSpawn(*identity, *peer);
     manager.OnServerAddPlayer(connection);
@@ -242,6 +244,8 @@ void Server::SendDueChanges() {
 void Server::SendChangesFrom(Identity::Table::const_iterator first) {
     const bool toPlain = AnyoneReadsPlain();
     batch.Clear();
+    batch.Write(frame);
+    const std::size_t empty = batch.View().size();
     std::uint32_t previous = 0;
     for (auto entry = first; entry != Identity::All().end(); ++entry) {
         Identity& identity = *entry->second;
@@ -249,14 +253,14 @@ void Server::SendChangesFrom(Identity::Table::const_iterator first) {
         compact.Clear();
         plain.Clear();
         plain.WriteCompact(identity.id);
-        identity.WriteChanges(compact, toPlain ? &plain : nullptr);
+        identity.WriteChanges(compact, toPlain ? &plain : nullptr, frame);
         batch.WriteCompact(identity.id - previous);
         batch.WriteCompact(compact.View().size());
         batch.WriteRaw(compact.View());
         previous = identity.id;
         if (toPlain) SendToRemotes(MessageKind::Change, plain.View(), Framing::Plain);
     }
-    if (!batch.View().empty()) SendToCompactRemotes(MessageKind::Changes, batch.View());
+    if (batch.View().size() > empty) SendToCompactRemotes(MessageKind::Changes, batch.View());
 }
 
 void Server::Send() {
@@ -268,6 +272,7 @@ void Server::Send() {
         for (const Bytes& packet : peer.outbox.Take()) transport->Send(id, packet);
     }
     transport->Flush();
+    ++frame;
     for (const Connection connection : dismissed) {
         if (closed) return;
         transport->Drop(connection.Id());

@@ -78,6 +78,8 @@ private:
     /// The highest id that was given out before this frame.
     std::uint32_t lastSettledId = 0;
     Seconds sinceChanges{};
+    /// This frame's number, modulo 256, which goes with its changes.
+    std::uint8_t frame = 0;
     Writer compact;
     Writer plain;
     Writer batch;
