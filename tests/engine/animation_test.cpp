@@ -109,6 +109,26 @@ TEST_F(Animation, SwitchedOffItLeavesTheBonesAndKeepsItsParameters) {
     EXPECT_FALSE(animator.GetBool("never set"));
 }
 
+TEST_F(Animation, AParameterKeptByHandleIsTheOneOfThatNameOnEachAnimatorAlone) {
+    Animator& animator = Animate({{{{.name = "Run", .clips{{Stay(3)}}, .when = "run", .fade = 0s},
+                                    {.name = "Idle", .clips{{Stay(1)}}, .fade = 0s}}}});
+    Animator& other = Scene::Create("Other").Add<Animator>();
+    const Animator::Parameter run("run"), speed("speed"), newcomer("a name first seen here");
+    animator.SetBool(run, true);
+    StepFrame();
+    EXPECT_NEAR(Legs(), 3, kClose) << "a handle calls for the state that names it";
+    EXPECT_TRUE(animator.GetBool("run"));
+    EXPECT_FALSE(other.GetBool(run)) << "each animator holds its own";
+
+    other.SetFloat("speed", 2);
+    EXPECT_EQ(other.GetFloat(speed), 2);
+    EXPECT_EQ(animator.GetFloat(speed), 0);
+    EXPECT_EQ(animator.GetFloat(newcomer), 0);
+    animator.SetFloat(newcomer, -1);
+    EXPECT_EQ(animator.GetFloat("a name first seen here"), -1);
+    EXPECT_EQ(animator.GetFloat(run), 1);
+}
+
 TEST_F(Animation, ARayFindsAnAnimatedBonesHitBoxWithoutAWindow) {
     Animator& animator = Animate({{{{.name = "Sway", .clips{{Slide(0, 10, 2s)}}}}}});
     legs->Add<BoxCollider>(Vector3(1, 1, 1));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "engine/animation/animation_graph.h"
 #include "engine/platform/application.h"
@@ -10,8 +12,8 @@
 /// One state as this animator plays it.
 struct Animator::Track {
     const AnimationState* state;
-    std::optional<std::size_t> when;
-    std::optional<std::size_t> blendBy;
+    std::optional<Parameter> when;
+    std::optional<Parameter> blendBy;
     float phase = 0;
     float weight = 0;
     /// What the pose that is due shows, as of the last move on.
@@ -33,6 +35,18 @@ constexpr float kInvisibleWeight = 0.001f;
 std::vector<Ref<Animator>>& Running() {
     static std::vector<Ref<Animator>> running;
     return running;
+}
+
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
+/// The id of each name that a parameter has been given, numbered as they came. Like the animators, it belongs to the
+/// frame loop's thread.
+std::unordered_map<std::string, std::uint32_t, NameHash, std::equal_to<>>& ParameterIds() {
+    static std::unordered_map<std::string, std::uint32_t, NameHash, std::equal_to<>> ids;
+    return ids;
 }
 
 /// The two clips that a value of the blend parameter lies between.
@@ -77,8 +91,8 @@ Animator::Animator() = default;
 
 Animator::Animator(std::shared_ptr<const AnimationGraph> graph, std::vector<Ref<SceneObject>> bones)
     : graph(std::move(graph)), bones(std::move(bones)) {
-    const auto bind = [this](const std::string& name) {
-        return name.empty() ? std::nullopt : std::optional(IndexOf(name));
+    const auto bind = [](const std::string& name) {
+        return name.empty() ? std::nullopt : std::optional(Parameter(name));
     };
     for (const AnimationLayer& design : this->graph->layers) {
         Layer& layer = layers.emplace_back(Layer{&design, {}});
@@ -97,19 +111,23 @@ Animator::~Animator() {
     }
 }
 
-std::size_t Animator::IndexOf(std::string_view name) {
-    for (std::size_t i = 0; i < parameters.size(); ++i) {
-        if (parameters[i].name == name) return i;
-    }
-    parameters.push_back({std::string(name)});
-    return parameters.size() - 1;
+Animator::Parameter::Parameter(std::string_view name) {
+    auto& ids = ParameterIds();
+    const auto found = ids.find(name);
+    id = found != ids.end() ? found->second : ids.emplace(name, static_cast<std::uint32_t>(ids.size())).first->second;
 }
 
-void Animator::SetFloat(std::string_view name, float value) { parameters[IndexOf(name)].value = value; }
+Animator::Parameter Animator::Parameter::Find(std::string_view name) {
+    const auto& ids = ParameterIds();
+    const auto found = ids.find(name);
+    Parameter parameter;
+    if (found != ids.end()) parameter.id = found->second;
+    return parameter;
+}
 
-float Animator::GetFloat(std::string_view name) const {
-    const auto found = std::ranges::find(parameters, name, &Parameter::name);
-    return found == parameters.end() ? 0 : found->value;
+void Animator::SetFloat(Parameter parameter, float value) {
+    if (parameter.id >= values.size()) values.resize(parameter.id + 1);
+    values[parameter.id] = value;
 }
 
 void Animator::Play(std::string_view stateName) {
@@ -169,7 +187,7 @@ bool Animator::IsDue() const { return stale && PosesWhenRead(); }
 Animator::Track* Animator::Choose(Layer& layer) const {
     if (layer.current != nullptr && layer.current->state->playedOnce && layer.current->phase < 1) return layer.current;
     for (Track& track : layer.tracks) {
-        if (!track.state->playedOnce && (!track.when || parameters[*track.when].value != 0)) return &track;
+        if (!track.state->playedOnce && (!track.when || GetFloat(*track.when) != 0)) return &track;
     }
     return nullptr;
 }
@@ -198,7 +216,7 @@ void Animator::Advance(float seconds) {
             if (&track != chosen && track.weight == 0) continue;
             const float goal = &track == chosen ? 1 : 0;
             track.weight = share == 1 ? goal : Lerp(track.weight, goal, share);
-            const float value = track.blendBy ? parameters[*track.blendBy].value : 0;
+            const float value = track.blendBy ? GetFloat(*track.blendBy) : 0;
             track.phase += seconds / MixAt(*track.state, value).Duration();
             // Far beyond its first cycle a phase would lose precision.
             if (track.phase > 2) track.phase = 1 + Repeat(track.phase, 1);
@@ -225,7 +243,7 @@ void Animator::Pose() {
             if (weight == 0) sum.assign(pose.size(), {kZero, Quaternion(0, 0, 0, 0)});
             weight += track.weight;
             const float phase = due ? track.duePhase : track.phase;
-            const float blend = due ? track.dueBlend : track.blendBy ? parameters[*track.blendBy].value : 0;
+            const float blend = due ? track.dueBlend : track.blendBy ? GetFloat(*track.blendBy) : 0;
             const Mix mix = MixAt(*track.state, blend);
             if (mix.share < 1) mix.low.Accumulate(phase, track.weight * (1 - mix.share), sum);
             if (mix.share > 0) mix.high.Accumulate(phase, track.weight * mix.share, sum);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,11 +20,31 @@ public:
     Animator(std::shared_ptr<const AnimationGraph> graph, std::vector<Ref<SceneObject>> bones);
     ~Animator() override;
 
+    /// A parameter's name, looked up once: whoever sets or reads it every frame keeps one. All that share a name
+    /// stand for the same parameter of every animator.
+    class Parameter {
+    public:
+        explicit Parameter(std::string_view name);
+        bool operator==(const Parameter&) const = default;
+
+    private:
+        friend class Animator;
+        /// Of a name that no parameter has; reading it gives 0.
+        Parameter() = default;
+        static Parameter Find(std::string_view name);
+
+        std::uint32_t id = UINT32_MAX;
+    };
+
     /// A parameter that was never set is false or 0.
-    void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1.0f : 0.0f); }
-    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
-    void SetFloat(std::string_view name, float value);
-    float GetFloat(std::string_view name) const;
+    void SetBool(Parameter parameter, bool value) { SetFloat(parameter, value ? 1.0f : 0.0f); }
+    bool GetBool(Parameter parameter) const { return GetFloat(parameter) != 0; }
+    void SetFloat(Parameter parameter, float value);
+    float GetFloat(Parameter parameter) const { return parameter.id < values.size() ? values[parameter.id] : 0; }
+    void SetBool(std::string_view name, bool value) { SetBool(Parameter(name), value); }
+    bool GetBool(std::string_view name) const { return GetBool(Parameter::Find(name)); }
+    void SetFloat(std::string_view name, float value) { SetFloat(Parameter(name), value); }
+    float GetFloat(std::string_view name) const { return GetFloat(Parameter::Find(name)); }
 
     /// Shows a state from its start. Does nothing for an unknown name.
     void Play(std::string_view stateName);
@@ -46,10 +66,6 @@ public:
     bool posesWhenRead = false;
 
 private:
-    struct Parameter {
-        std::string name;
-        float value = 0;
-    };
     struct Track;
     struct Layer;
 
@@ -61,13 +77,13 @@ private:
     bool PosesWhenRead() const;
 
     static void AdvanceAll();
-    std::size_t IndexOf(std::string_view name);
     Track* Choose(Layer& layer) const;
     void Advance(float seconds);
 
     std::shared_ptr<const AnimationGraph> graph;
     std::vector<Ref<SceneObject>> bones;
-    std::vector<Parameter> parameters;
+    /// By the parameters' ids; those beyond its end were never set.
+    std::vector<float> values;
     std::vector<Layer> layers;
     bool fresh = true;
     bool stale = false;

@@ -14,6 +14,8 @@ constexpr float kLeastTurn = 1;
 constexpr float kLeastLookChange = 0.01f;
 constexpr float kLeastSpeedChange = 0.001f;
 
+const Animator::Parameter kLookDirection("lookDirection"), kMoveSpeed("moveSpeed");
+
 constexpr Seconds kRecordLingers = 1s;
 
 constexpr float kEaseRate = 10;
@@ -24,12 +26,13 @@ constexpr float kDrivenZombieJump = 5;
 constexpr float kPredictedZombieJump = 15;
 
 struct Flag {
-    std::string_view parameter;
+    std::string_view name;
     net::Synced<bool> UnitSync::*field;
+    Animator::Parameter parameter{name};
 };
 
 /// A player's own peer sets these itself, and is the first to know.
-constexpr Flag kSteeredFlags[] = {
+const Flag kSteeredFlags[] = {
     {"walk", &UnitSync::animWalk},
     {"walkLeft", &UnitSync::animWalkLeft},
     {"walkRight", &UnitSync::animWalkRight},
@@ -38,12 +41,12 @@ constexpr Flag kSteeredFlags[] = {
     {"aimming", &UnitSync::animAimming},
     {"melee", &UnitSync::animMelee},
 };
-constexpr Flag kSoldierFlags[] = {
+const Flag kSoldierFlags[] = {
     {"idleCheck", &UnitSync::animIdleCheck},   {"idleAim", &UnitSync::animIdleAim},
     {"huWalkShake", &UnitSync::animWalkShake}, {"huReload", &UnitSync::animReload},
     {"huDead", &UnitSync::animDead},
 };
-constexpr Flag kZombieFlags[] = {
+const Flag kZombieFlags[] = {
     {"zbAttack", &UnitSync::zbAttack}, {"zbAttacked", &UnitSync::zbAttacked},   {"zbRun", &UnitSync::zbRun},
     {"zbDeath", &UnitSync::zbDeath},   {"zbKnockback", &UnitSync::zbKnockback},
 };
@@ -90,7 +93,7 @@ void UnitSync::PublishSoldier() {
     }
     // A game server parks even a corpse that its clients show.
     if (!playerState->hasFallen) PublishPose();
-    PublishNumber(animLookDir, animator->GetFloat("lookDirection"), kLeastLookChange);
+    PublishNumber(animLookDir, animator->GetFloat(kLookDirection), kLeastLookChange);
     PublishFlags(*this, kSteeredFlags);
     PublishFlags(*this, kSoldierFlags);
 }
@@ -100,7 +103,7 @@ void UnitSync::PublishZombie() {
     if (!IsUnitDead()) PublishPose();
     PublishFlags(*this, kZombieFlags);
     PublishNumber(zbAnimSpeed, animator->speed, kLeastSpeedChange);
-    PublishNumber(zbMoveSpeedAnim, animator->GetFloat("moveSpeed"), kLeastSpeedChange);
+    PublishNumber(zbMoveSpeedAnim, animator->GetFloat(kMoveSpeed), kLeastSpeedChange);
 }
 
 void UnitSync::FollowPose(bool glides) {
@@ -117,7 +120,7 @@ void UnitSync::FollowSoldier() {
     FollowFlags(*this, kSoldierFlags);
     if (IsOwnSoldier()) return;
     FollowPose(Distance(obj->Position(), unitPos) < kSoldierJump);
-    animator->SetFloat("lookDirection", Lerp(animator->GetFloat("lookDirection"), animLookDir, Easing()));
+    animator->SetFloat(kLookDirection, Lerp(animator->GetFloat(kLookDirection), animLookDir, Easing()));
     FollowFlags(*this, kSteeredFlags);
 }
 
@@ -138,5 +141,5 @@ void UnitSync::FollowZombie() {
     }
     FollowFlags(*this, kZombieFlags);
     animator->speed = zbAnimSpeed;
-    animator->SetFloat("moveSpeed", zbMoveSpeedAnim);
+    animator->SetFloat(kMoveSpeed, zbMoveSpeedAnim);
 }

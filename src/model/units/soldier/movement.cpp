@@ -20,14 +20,19 @@ constexpr float kForwardAngle = 45, kBackwardAngle = 135;
 constexpr Seconds kHandBackDelay = 0.01s, kHandBackScanPeriod = 0.5s;
 constexpr Seconds kIdleAimLasts = 3s, kIdleCheckLasts = 2.5s;
 
-constexpr std::string_view kGaits[] = {"walk", "walkLeft", "walkRight", "walkBack"};
-constexpr std::string_view kActivities[] = {"huReload", "melee", "run", "aimming", "huDead", "huWalkShake"};
+const Animator::Parameter kLookDirection("lookDirection"), kCatched("catched"), kRun("run"), kAimming("aimming"),
+    kWalkShake("huWalkShake");
+const Animator::Parameter kReload("huReload"), kMelee("melee"), kDead("huDead"), kIdleAim("idleAim"),
+    kIdleCheck("idleCheck");
+const Animator::Parameter kWalk("walk"), kWalkLeft("walkLeft"), kWalkRight("walkRight"), kWalkBack("walkBack");
+const Animator::Parameter kGaits[] = {kWalk, kWalkLeft, kWalkRight, kWalkBack};
+const Animator::Parameter kActivities[] = {kReload, kMelee, kRun, kAimming, kDead, kWalkShake};
 
-std::string_view GaitFor(Vector3 forward, Vector3 heading) {
+Animator::Parameter GaitFor(Vector3 forward, Vector3 heading) {
     const float angle = Angle(forward, heading);
-    if (angle <= kForwardAngle) return "walk";
-    if (angle >= kBackwardAngle) return "walkBack";
-    return Cross(forward, heading).y < 0 ? "walkLeft" : "walkRight";
+    if (angle <= kForwardAngle) return kWalk;
+    if (angle >= kBackwardAngle) return kWalkBack;
+    return Cross(forward, heading).y < 0 ? kWalkLeft : kWalkRight;
 }
 
 }  // namespace
@@ -57,14 +62,14 @@ void PlayerState::HostFrame() {
     if (aiControlled && mind.turnToEnemy && !isCatched)
         Object().SetRotation(Lerp(Rotation(), mind.finalRotation, easing));
     if (aiControlled && mind.lerpLookDir)
-        animator->SetFloat("lookDirection", Lerp(animator->GetFloat("lookDirection"), mind.lookDir, easing));
+        animator->SetFloat(kLookDirection, Lerp(animator->GetFloat(kLookDirection), mind.lookDir, easing));
     AnimAndNav();
 }
 
 void PlayerState::AnimAndNav() {
     if (MatchHasEnded()) return ClearPose();
     isCatched = isCatched && catchingEnemy && catchingEnemy->GetCatchState();
-    animator->SetBool("catched", isCatched);
+    animator->SetBool(kCatched, isCatched);
     nav->isStopped = isCatched;
     if (isCatched) return;
 
@@ -81,10 +86,10 @@ bool PlayerState::Hurries() const {
 
 void PlayerState::AnimateWalk() const {
     const bool moves = Length(nav->Velocity()) >= kStandingSpeed, runs = moves && Hurries(), walks = moves && !runs;
-    animator->SetBool("run", runs);
-    animator->SetBool("aimming", moves ? walks : mind.enemyDetected);
-    if (!runs) animator->SetBool("huWalkShake", walks);
-    const std::string_view current = walks ? GaitFor(Object().Forward(), Flat(nav->Velocity())) : "";
+    animator->SetBool(kRun, runs);
+    animator->SetBool(kAimming, moves ? walks : mind.enemyDetected);
+    if (!runs) animator->SetBool(kWalkShake, walks);
+    const auto current = walks ? std::optional(GaitFor(Object().Forward(), Flat(nav->Velocity()))) : std::nullopt;
     for (const auto gait : kGaits) animator->SetBool(gait, gait == current);
 }
 
@@ -98,11 +103,11 @@ void PlayerState::ChooseDestination() {
 
 void PlayerState::SetSpecialIdleState() {
     const bool aims = Random::Range(0, 2) == 1;
-    animator->SetBool(aims ? "idleAim" : "idleCheck", true);
+    animator->SetBool(aims ? kIdleAim : kIdleCheck, true);
     Restart<&PlayerState::ResetSpecialIdleState>(aims ? kIdleAimLasts : kIdleCheckLasts);
 }
 
 void PlayerState::ResetSpecialIdleState() {
-    animator->SetBool("idleAim", false);
-    animator->SetBool("idleCheck", false);
+    animator->SetBool(kIdleAim, false);
+    animator->SetBool(kIdleCheck, false);
 }

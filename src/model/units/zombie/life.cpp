@@ -30,8 +30,9 @@ void EnemyState::OnWake() {
 }
 
 void EnemyState::OnFrame() {
-    ShowWhile(catchingEffect, animator->GetBool("zbCatch"));
-    ShowWhile(stunEffect, animator->GetBool("zbAttacked"));
+    static const Animator::Parameter kCatch("zbCatch"), kAttacked("zbAttacked");
+    ShowWhile(catchingEffect, animator->GetBool(kCatch));
+    ShowWhile(stunEffect, animator->GetBool(kAttacked));
     UnitBody::OnFrame();
 }
 

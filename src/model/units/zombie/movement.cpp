@@ -17,6 +17,14 @@ constexpr float kCrawlerBiteDistance = 1.2f, kSquadDistance = 2;
 constexpr float kLeastTargetMove = 0.1f;
 constexpr float kStandingSpeed = 0.1f;
 
+/// The flags of what it does, of which it shows one at a time.
+struct Action {
+    std::string_view name;
+    Animator::Parameter flag{name};
+};
+const Action kActions[] = {{"zbRun"}, {"zbAttack"}, {"zbKnockback"}, {"zbAttacked"}, {"zbSpit"}, {"zbCatch"}};
+const Animator::Parameter kMoveSpeed("moveSpeed");
+
 constexpr float kSpeedPerVictory = 0.2f, kMostVictorySpeed = 2;
 constexpr Seconds kBoostLasts = 1.5s;
 
@@ -111,8 +119,7 @@ void EnemyState::ChangeRunSpeed(float boost) {
 void EnemyState::RestoreSpeed() { nav->speed = reaction.returnedSpeed > 0 ? reaction.returnedSpeed : speedDefault; }
 
 void EnemyState::ShowAction(std::string_view flag) const {
-    for (const std::string_view each : {"zbRun", "zbAttack", "zbKnockback", "zbAttacked", "zbSpit", "zbCatch"})
-        animator->SetBool(each, each == flag);
+    for (const Action& each : kActions) animator->SetBool(each.flag, each.name == flag);
 }
 
 std::string_view EnemyState::CurrentAction() const {
@@ -134,5 +141,5 @@ void EnemyState::AnimatorControl() {
     constexpr float kFastestRun = 14;
     const float run =
         (enemyType == EnemyType::Nightmare ? 4.0f : 2.0f) + InverseLerp(kRunSpeed, kFastestRun, nav->speed);
-    animator->SetFloat("moveSpeed", nav->speed < kJogSpeed ? 0 : nav->speed < kRunSpeed ? 1 : run);
+    animator->SetFloat(kMoveSpeed, nav->speed < kJogSpeed ? 0 : nav->speed < kRunSpeed ? 1 : run);
 }

@@ -74,7 +74,10 @@ void EnemyState::DisableClientPlayerControl() {
 
 bool EnemyState::Predicts() const { return clientPlayerCtrl && nav->Enabled(); }
 
-bool EnemyState::LooksReeling() const { return animator->GetBool("zbAttacked") || animator->GetBool("zbKnockback"); }
+bool EnemyState::LooksReeling() const {
+    static const Animator::Parameter kAttacked("zbAttacked"), kKnockback("zbKnockback");
+    return animator->GetBool(kAttacked) || animator->GetBool(kKnockback);
+}
 
 bool EnemyState::IsClientAllowMove() const { return clientMovementPredict && !LooksReeling(); }
 
