@@ -9,6 +9,15 @@ namespace {
 constexpr float kJumpDistance = 5;
 constexpr float kEasingRate = 10;
 
+const Animator::Parameter kLookDirection("lookDirection");
+const Animator::Parameter kWalk("walk");
+const Animator::Parameter kWalkLeft("walkLeft");
+const Animator::Parameter kWalkRight("walkRight");
+const Animator::Parameter kWalkBack("walkBack");
+const Animator::Parameter kRun("run");
+const Animator::Parameter kAimming("aimming");
+const Animator::Parameter kMelee("melee");
+
 }  // namespace
 
 void RelayedPose::EaseTowards(SceneObject& body, Animator& animator, float delta) const {
@@ -16,12 +25,12 @@ void RelayedPose::EaseTowards(SceneObject& body, Animator& animator, float delta
     const bool isNear = Distance(body.Position(), unitPos) < kJumpDistance;
     body.SetPose(isNear ? Lerp(body.Position(), unitPos, blend) : unitPos, Lerp(body.Rotation(), unitRot, blend));
 
-    animator.SetFloat("lookDirection", Lerp(animator.GetFloat("lookDirection"), animLookDir, blend));
-    animator.SetBool("walk", animWalk);
-    animator.SetBool("walkLeft", animWalkLeft);
-    animator.SetBool("walkRight", animWalkRight);
-    animator.SetBool("walkBack", animWalkBack);
-    animator.SetBool("run", animRun);
-    animator.SetBool("aimming", animAimming);
-    animator.SetBool("melee", animMelee);
+    animator.SetFloat(kLookDirection, Lerp(animator.GetFloat(kLookDirection), animLookDir, blend));
+    animator.SetBool(kWalk, animWalk);
+    animator.SetBool(kWalkLeft, animWalkLeft);
+    animator.SetBool(kWalkRight, animWalkRight);
+    animator.SetBool(kWalkBack, animWalkBack);
+    animator.SetBool(kRun, animRun);
+    animator.SetBool(kAimming, animAimming);
+    animator.SetBool(kMelee, animMelee);
 }
