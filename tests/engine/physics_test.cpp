@@ -133,12 +133,14 @@ TEST(MeshCast, FindsWhatTheNearestOfItsTrianglesAloneWouldFind) {
         for (int z = 0; z <= kSide; ++z) points.push_back(kFarOff + Vector3(x, 3 * any(random), z));
     }
     std::vector<std::uint32_t> corners;
+    std::vector<physics::Triangle> triangles;
     std::vector<std::unique_ptr<physics::TriangleMesh>> alone;
     for (std::uint32_t x = 0; x < kSide; ++x) {
         for (std::uint32_t z = 0; z < kSide; ++z) {
             const std::uint32_t at = x * (kSide + 1) + z, next = at + kSide + 1;
             for (const auto& triangle : {std::array{at, at + 1, next}, std::array{next, at + 1, next + 1}}) {
                 corners.insert(corners.end(), triangle.begin(), triangle.end());
+                triangles.push_back({points[triangle[0]], points[triangle[1]], points[triangle[2]]});
                 alone.push_back(std::make_unique<physics::TriangleMesh>(
                     std::vector{points[triangle[0]], points[triangle[1]], points[triangle[2]]},
                     std::vector<std::uint32_t>{0, 1, 2}));
@@ -176,6 +178,39 @@ TEST(MeshCast, FindsWhatTheNearestOfItsTrianglesAloneWouldFind) {
     }
     EXPECT_GT(hits, 100);
     EXPECT_LT(hits, 290);
+
+    // Short probes for the ground, whose bounds the tree is searched with, and such bounds by themselves.
+    int landed = 0;
+    for (int test = 0; test < 400; ++test) {
+        const Vector3 above = kFarOff + Vector3(kSide / 2.0f * (1 + any(random)), 1.5f + 2 * any(random),
+                                                kSide / 2.0f * (1 + any(random)));
+        const physics::Sweep probe{above, kDown, 1.6f};
+        turned = false;
+        std::optional<physics::Impact> nearest;
+        for (const auto& triangle : alone) {
+            const auto impact = physics::Cast(shapeOf(*triangle), probe);
+            if (impact && (!nearest || impact->distance < nearest->distance)) nearest = impact;
+        }
+        const auto found = physics::Cast(shapeOf(whole), probe);
+        ASSERT_EQ(found.has_value(), nearest.has_value()) << test;
+        if (found) {
+            EXPECT_EQ(found->distance, nearest->distance) << test;
+        }
+        landed += found.has_value();
+
+        const float reach = test % 2 == 0 ? 0.01f : 2 * (1 + any(random));
+        const physics::Bounds bounds{above - kUp * 4.0f - reach, above + reach};
+        std::vector<physics::Triangle> visited;
+        whole.ForEachIn(bounds, [&](const physics::Triangle& triangle) { visited.push_back(triangle); });
+        for (const physics::Triangle& triangle : triangles) {
+            const physics::Bounds extent{glm::min(glm::min(triangle[0], triangle[1]), triangle[2]),
+                                         glm::max(glm::max(triangle[0], triangle[1]), triangle[2])};
+            if (bounds.Meets(extent)) {
+                EXPECT_THAT(visited, testing::Contains(triangle)) << test;
+            }
+        }
+    }
+    EXPECT_GT(landed, 50);
 }
 
 TEST_F(PhysicsTest, OverlapsSeeMovesAtOnceAndKeepTheOrderOfCreation) {

@@ -16,16 +16,37 @@ namespace {
 
 using Corner = std::array<unsigned short, 3>;
 
+/// The tree's space is cut into this many columns a side, each 2 to this power of its units wide and as tall as it.
+constexpr int kColumnShift = 10;
+constexpr int kColumns = (std::numeric_limits<unsigned short>::max() >> kColumnShift) + 1;
+
+const btQuantizedBvhNode* NodesOf(btQuantizedBvh& bvh) { return &bvh.getQuantizedNodeArray()[0]; }
+
+/// Where the walk through a branch ends.
+int EndOf(const btQuantizedBvhNode* nodes, int branch) {
+    return branch + (nodes[branch].isLeafNode() ? 1 : nodes[branch].getEscapeIndex());
+}
+
+bool Meets(const Corner& low, const Corner& high, const btQuantizedBvhNode& node) {
+    return testQuantizedAabbAgainstQuantizedAabb(low.data(), high.data(), node.m_quantizedAabbMin,
+                                                 node.m_quantizedAabbMax) != 0;
+}
+
+/// Of columns from `x` and `z` on, less `less` units, from the floor of the tree's space or up to its ceiling.
+Corner ColumnCorner(int x, int z, int less) {
+    const auto at = [less](int column) { return static_cast<unsigned short>((column << kColumnShift) - less); };
+    return {at(x), less == 0 ? std::uint16_t{0} : std::numeric_limits<unsigned short>::max(), at(z)};
+}
+
 /// The tree's nodes lie in the order of a walk through it, and each branch knows where the next one begins. The walk
-/// enters the branches that `enters` accepts, and goes on while `visit` wants more.
+/// through `branch` enters the branches that `enters` accepts, and goes on while `visit` wants more.
 template <class Enters, class Visit>
-void Walk(btQuantizedBvh& bvh, const Corner& low, const Corner& high, const Enters& enters, const Visit& visit) {
-    const btQuantizedBvhNode* node = &bvh.getQuantizedNodeArray()[0];
-    const btQuantizedBvhNode* const last = node + (node->isLeafNode() ? 1 : node->getEscapeIndex());
+void Walk(btQuantizedBvh& bvh, int branch, const Corner& low, const Corner& high, const Enters& enters,
+          const Visit& visit) {
+    const btQuantizedBvhNode* node = NodesOf(bvh) + branch;
+    const btQuantizedBvhNode* const last = NodesOf(bvh) + EndOf(NodesOf(bvh), branch);
     while (node < last) {
-        const bool entered = testQuantizedAabbAgainstQuantizedAabb(low.data(), high.data(), node->m_quantizedAabbMin,
-                                                                   node->m_quantizedAabbMax) != 0 &&
-                             enters(*node);
+        const bool entered = Meets(low, high, *node) && enters(*node);
         if (!node->isLeafNode()) {
             node += entered ? 1 : node->getEscapeIndex();
             continue;
@@ -52,6 +73,23 @@ TriangleMesh::TriangleMesh(std::vector<Vector3> points, std::vector<std::uint32_
     view = std::make_unique<btTriangleIndexVertexArray>();
     view->addIndexedMesh(part);
     tree = std::make_unique<btBvhTriangleMeshShape>(view.get(), /*useQuantizedAabbCompression=*/true);
+    // A column's branch is the deepest whose other branches all lie apart from it.
+    const btQuantizedBvhNode* nodes = NodesOf(*tree->getOptimizedBvh());
+    if (nodes[0].isLeafNode()) return;
+    columns.resize(static_cast<std::size_t>(kColumns) * kColumns);
+    for (int x = 0; x < kColumns; ++x) {
+        for (int z = 0; z < kColumns; ++z) {
+            const auto low = ColumnCorner(x, z, 0), high = ColumnCorner(x + 1, z + 1, 1);
+            int branch = 0;
+            while (!nodes[branch].isLeafNode()) {
+                const int first = branch + 1, second = EndOf(nodes, first);
+                const bool inFirst = Meets(low, high, nodes[first]), inSecond = Meets(low, high, nodes[second]);
+                if (inFirst == inSecond) break;
+                branch = inFirst ? first : second;
+            }
+            columns[static_cast<std::size_t>(x) * kColumns + z] = branch;
+        }
+    }
 }
 
 TriangleMesh::~TriangleMesh() = default;
@@ -61,26 +99,33 @@ Triangle TriangleMesh::At(int index) const {
     return {vertices[corner[0]], vertices[corner[1]], vertices[corner[2]]};
 }
 
-void TriangleMesh::ForEachIn(const Bounds& bounds, const Visitor& visit) const {
+template <class Visit>
+void TriangleMesh::WalkIn(const Bounds& bounds, const Visit& visit) const {
     btQuantizedBvh& bvh = *tree->getOptimizedBvh();
     Corner low{}, high{};
     bvh.quantizeWithClamp(low.data(), ToBullet(bounds.low), 0);
     bvh.quantizeWithClamp(high.data(), ToBullet(bounds.high), 1);
+    // Bounds within one column meet only leaves of its branch, and every branch above it holds them.
+    const int x = low[0] >> kColumnShift, z = low[2] >> kColumnShift;
+    const bool oneColumn = !columns.empty() && x == high[0] >> kColumnShift && z == high[2] >> kColumnShift;
+    const int branch = oneColumn ? columns[static_cast<std::size_t>(x) * kColumns + z] : 0;
     Walk(
-        bvh, low, high, [](const btQuantizedBvhNode&) { return true; },
-        [&](int triangle) {
-            visit(At(triangle));
-            return true;
-        });
+        bvh, branch, low, high, [](const btQuantizedBvhNode&) { return true; }, visit);
+}
+
+void TriangleMesh::ForEachIn(const Bounds& bounds, const Visitor& visit) const {
+    WalkIn(bounds, [&](int triangle) {
+        visit(At(triangle));
+        return true;
+    });
 }
 
 void TriangleMesh::ForEachAlong(const Sweep& sweep, const Reach& visit) const {
     // Most sweeps are probes for the ground, whose small bounds are quicker to test than a ray.
     constexpr float kShort = 2;
     if (sweep.length <= kShort) {
-        bool done = false;
-        return ForEachIn(Bounds::Around(sweep.origin, sweep.origin + sweep.direction * sweep.length, sweep.radius),
-                         [&](const Triangle& triangle) { done = done || visit(triangle) <= 0; });
+        return WalkIn(Bounds::Around(sweep.origin, sweep.origin + sweep.direction * sweep.length, sweep.radius),
+                      [&](int triangle) { return visit(At(triangle)) > 0; });
     }
     // Branches are tested in the tree's own units, so that the sweep is scaled once rather than each branch. They are
     // widened a little, so that a hit that a triangle's generous edge allows is not skipped.
@@ -111,7 +156,7 @@ void TriangleMesh::ForEachAlong(const Sweep& sweep, const Reach& visit) const {
         return std::max(std::max(in.x, in.y), std::max(in.z, 0.0f)) <=
                std::min(std::min(out.x, out.y), std::min(out.z, length + kSlack));
     };
-    Walk(bvh, low, high, enters, [&](int triangle) {
+    Walk(bvh, 0, low, high, enters, [&](int triangle) {
         length = std::min(length, visit(At(triangle)));
         return length > 0;
     });

@@ -31,11 +31,15 @@ public:
 
 private:
     Triangle At(int index) const;
+    template <class Visit>
+    void WalkIn(const Bounds& bounds, const Visit& visit) const;
 
     std::vector<Vector3> vertices;
     std::vector<std::uint32_t> indices;
     std::unique_ptr<btTriangleIndexVertexArray> view;
     std::unique_ptr<btBvhTriangleMeshShape> tree;
+    /// For each column of the tree's space, the branch at which a walk through bounds within it may begin.
+    std::vector<int> columns;
 };
 
 }  // namespace physics
