@@ -155,6 +155,15 @@ TEST(MeshCast, FindsWhatTheNearestOfItsTrianglesAloneWouldFind) {
         return physics::Shape{
             .kind = physics::Shape::Kind::Mesh, .position = kFarOff - turn * kFarOff, .rotation = turn, .mesh = &mesh};
     };
+    // What the nearest of the triangles by themselves would give.
+    const auto nearestAlone = [&](const physics::Sweep& sweep) {
+        std::optional<physics::Impact> nearest;
+        for (const auto& triangle : alone) {
+            const auto impact = physics::Cast(shapeOf(*triangle), sweep);
+            if (impact && (!nearest || impact->distance < nearest->distance)) nearest = impact;
+        }
+        return nearest;
+    };
     int hits = 0;
     for (int test = 0; test < 300; ++test) {
         const Vector3 origin =
@@ -163,11 +172,7 @@ TEST(MeshCast, FindsWhatTheNearestOfItsTrianglesAloneWouldFind) {
         const physics::Sweep sweep{origin, test % 4 == 0 ? kDown : slant, 2.5f + kSide * (1 + any(random)),
                                    test % 3 == 0 ? 0.3f : 0.0f};
         turned = test % 2 == 1;
-        std::optional<physics::Impact> nearest;
-        for (const auto& triangle : alone) {
-            const auto impact = physics::Cast(shapeOf(*triangle), sweep);
-            if (impact && (!nearest || impact->distance < nearest->distance)) nearest = impact;
-        }
+        const auto nearest = nearestAlone(sweep);
         const auto found = physics::Cast(shapeOf(whole), sweep);
         ASSERT_EQ(found.has_value(), nearest.has_value()) << test;
         EXPECT_EQ(physics::Cast(shapeOf(whole), sweep, /*anyWillDo=*/true).has_value(), nearest.has_value()) << test;
@@ -186,11 +191,7 @@ TEST(MeshCast, FindsWhatTheNearestOfItsTrianglesAloneWouldFind) {
                                                 kSide / 2.0f * (1 + any(random)));
         const physics::Sweep probe{above, kDown, 1.6f};
         turned = false;
-        std::optional<physics::Impact> nearest;
-        for (const auto& triangle : alone) {
-            const auto impact = physics::Cast(shapeOf(*triangle), probe);
-            if (impact && (!nearest || impact->distance < nearest->distance)) nearest = impact;
-        }
+        const auto nearest = nearestAlone(probe);
         const auto found = physics::Cast(shapeOf(whole), probe);
         ASSERT_EQ(found.has_value(), nearest.has_value()) << test;
         if (found) {

@@ -27,6 +27,17 @@ bool ClosestOnBoundary(const dtNavMesh& mesh, const dtNavMeshQuery& query, dtPol
     return true;
 }
 
+/// One side of the funnel: where it ends for now, and the polygon and step of the way at which it does.
+struct Side {
+    float edge[3]{};
+    dtPolyRef polygon = 0;
+    unsigned char type = 0;
+    int index = 0;
+};
+
+/// What a side's narrowing came to: the funnel goes on, turned at a new corner, or the way is full.
+enum class Narrowed { Kept, Turned, Ended };
+
 }  // namespace
 
 /// The corners found so far.
@@ -113,13 +124,12 @@ void Funnel::PullTight(const dtNavMesh& mesh, const dtNavMeshQuery& query, const
     if (!way.Add(from, DT_STRAIGHTPATH_START, path[0])) return;
 
     if (length > 1) {
-        float apex[3], leftEdge[3], rightEdge[3];
+        float apex[3];
         dtVcopy(apex, from);
-        dtVcopy(leftEdge, apex);
-        dtVcopy(rightEdge, apex);
-        int apexIndex = 0, leftIndex = 0, rightIndex = 0;
-        unsigned char leftType = 0, rightType = 0;
-        dtPolyRef leftPolygon = path[0], rightPolygon = path[0];
+        Side left{.polygon = path[0]}, right{.polygon = path[0]};
+        dtVcopy(left.edge, apex);
+        dtVcopy(right.edge, apex);
+        int apexIndex = 0;
 
         // A side of the funnel that crosses the other makes its end the next corner, from which the search restarts.
         const auto turn = [&](const float* corner, int index, dtPolyRef polygon, unsigned char type) {
@@ -129,14 +139,30 @@ void Funnel::PullTight(const dtNavMesh& mesh, const dtNavMeshQuery& query, const
                                        : type == DT_POLYTYPE_OFFMESH_CONNECTION ? DT_STRAIGHTPATH_OFFMESH_CONNECTION
                                                                                 : 0;
             if (!way.Add(apex, flag, polygon)) return false;
-            dtVcopy(leftEdge, apex);
-            dtVcopy(rightEdge, apex);
-            leftIndex = rightIndex = apexIndex;
+            dtVcopy(left.edge, apex);
+            dtVcopy(right.edge, apex);
+            left.index = right.index = apexIndex;
             return true;
+        };
+        // One side takes in the next opening's end on its side where that narrows the funnel. `inward` is 1 for the
+        // right side and -1 for the left, whose turns are the mirror image.
+        const auto narrow = [&](Side& side, const Side& other, const float* point, float inward, dtPolyRef polygon,
+                                unsigned char type, int index) {
+            if (!(inward * dtTriArea2D(apex, side.edge, point) <= 0.0f)) return Narrowed::Kept;
+            if (dtVequal(apex, side.edge) || inward * dtTriArea2D(apex, other.edge, point) > 0.0f) {
+                dtVcopy(side.edge, point);
+                side.polygon = polygon;
+                side.type = type;
+                side.index = index;
+                return Narrowed::Kept;
+            }
+            float corner[3];
+            dtVcopy(corner, other.edge);
+            return turn(corner, other.index, other.polygon, other.type) ? Narrowed::Turned : Narrowed::Ended;
         };
 
         for (int i = 0; i < length; ++i) {
-            float left[3], right[3];
+            float leftEnd[3], rightEnd[3];
             unsigned char toType = DT_POLYTYPE_GROUND;
             if (i + 1 < length) {
                 const Opening* opening = Between(mesh, path[i], path[i + 1]);
@@ -146,44 +172,21 @@ void Funnel::PullTight(const dtNavMesh& mesh, const dtNavMeshQuery& query, const
                     way.Add(to, 0, path[i]);
                     return;
                 }
-                dtVcopy(left, opening->left);
-                dtVcopy(right, opening->right);
+                dtVcopy(leftEnd, opening->left);
+                dtVcopy(rightEnd, opening->right);
                 toType = opening->toType;
                 float along = 0;
-                if (i == 0 && dtDistancePtSegSqr2D(apex, left, right, along) < dtSqr(kInTheOpening)) continue;
+                if (i == 0 && dtDistancePtSegSqr2D(apex, leftEnd, rightEnd, along) < dtSqr(kInTheOpening)) continue;
             } else {
-                dtVcopy(left, to);
-                dtVcopy(right, to);
+                dtVcopy(leftEnd, to);
+                dtVcopy(rightEnd, to);
             }
 
-            if (dtTriArea2D(apex, rightEdge, right) <= 0.0f) {
-                if (dtVequal(apex, rightEdge) || dtTriArea2D(apex, leftEdge, right) > 0.0f) {
-                    dtVcopy(rightEdge, right);
-                    rightPolygon = i + 1 < length ? path[i + 1] : 0;
-                    rightType = toType;
-                    rightIndex = i;
-                } else {
-                    float corner[3];
-                    dtVcopy(corner, leftEdge);
-                    if (!turn(corner, leftIndex, leftPolygon, leftType)) return;
-                    i = apexIndex;
-                    continue;
-                }
-            }
-            if (dtTriArea2D(apex, leftEdge, left) >= 0.0f) {
-                if (dtVequal(apex, leftEdge) || dtTriArea2D(apex, rightEdge, left) < 0.0f) {
-                    dtVcopy(leftEdge, left);
-                    leftPolygon = i + 1 < length ? path[i + 1] : 0;
-                    leftType = toType;
-                    leftIndex = i;
-                } else {
-                    float corner[3];
-                    dtVcopy(corner, rightEdge);
-                    if (!turn(corner, rightIndex, rightPolygon, rightType)) return;
-                    i = apexIndex;
-                    continue;
-                }
-            }
+            const dtPolyRef beyond = i + 1 < length ? path[i + 1] : 0;
+            Narrowed narrowed = narrow(right, left, rightEnd, 1.0f, beyond, toType, i);
+            if (narrowed == Narrowed::Kept) narrowed = narrow(left, right, leftEnd, -1.0f, beyond, toType, i);
+            if (narrowed == Narrowed::Ended) return;
+            if (narrowed == Narrowed::Turned) i = apexIndex;
         }
     }
     way.Add(to, DT_STRAIGHTPATH_END, 0);
