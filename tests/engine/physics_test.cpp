@@ -98,28 +98,61 @@ TEST_F(PhysicsTest, CastsFindTheNearestSurfaceOfEachShape) {
     EXPECT_NEAR(Physics::SphereCast({-5, 3, -8}, 1, kDown, 10, kAllLayers)->distance, 2, 0.01f);
 }
 
-TEST_F(PhysicsTest, ALineTriesTheLastBlockerFirstAndStillAnswersAsAloneItWould) {
+TEST_F(PhysicsTest, ALineTriesWhatBlockedTheLatestFirstAndStillAnswersAsAloneItWould) {
     SceneObject& wall = Block("Wall", {0, 1, 10}, {4, 2, 1});
     At("Post", {10, 1, 10}, kThing).Add<SphereCollider>(1.0f);
-    Ref<Collider> blocker;
-    const auto blocked = [&](float x, LayerMask mask) {
+    // Upright strips a metre wide, two triangles each, across x from 20 to 40, with the one from 30 to 31 left out.
+    SceneObject& strips = At("Strips", kZero, kWorld);
+    std::vector<Vector3> corners;
+    std::vector<std::uint32_t> indices;
+    for (int x = 20; x < 40; ++x) {
+        if (x == 30) continue;
+        const auto first = static_cast<std::uint32_t>(corners.size());
+        const auto low = static_cast<float>(x), high = low + 1;
+        corners.insert(corners.end(), {{low, 0, 15}, {low, 2, 15}, {high, 2, 15}, {high, 0, 15}});
+        for (const std::uint32_t i : {0, 1, 2, 0, 2, 3}) indices.push_back(first + i);
+    }
+    strips.Add<MeshCollider>(corners, indices);
+
+    LineBlockers blockers;
+    const auto blocked = [&](float x, LayerMask mask = kAllLayers) {
         const bool alone = Physics::IsLineBlocked({x, 1, 0}, {x, 1, 20}, mask);
-        EXPECT_EQ(Physics::IsLineBlocked({x, 1, 0}, {x, 1, 20}, mask, blocker), alone) << x;
+        EXPECT_EQ(Physics::IsLineBlocked({x, 1, 0}, {x, 1, 20}, mask, blockers), alone) << x;
         return alone;
     };
-    EXPECT_TRUE(blocked(0, kAllLayers));
-    EXPECT_EQ(blocker->Object().name, "Wall");
+    const auto latest = [&] { return blockers.Latest().front(); };
+    EXPECT_TRUE(blocked(0));
+    EXPECT_EQ(latest().collider->Object().name, "Wall");
+    EXPECT_EQ(latest().triangle, -1);
     EXPECT_FALSE(blocked(0, MaskOf(kThing))) << "a blocker of a layer that this line ignores";
-    EXPECT_FALSE(blocked(5, kAllLayers)) << "a blocker that is not in the way";
-    EXPECT_TRUE(blocked(10, kAllLayers));
-    EXPECT_EQ(blocker->Object().name, "Post");
+    EXPECT_FALSE(blocked(5)) << "a blocker that is not in the way";
+    EXPECT_TRUE(blocked(10));
+    EXPECT_EQ(latest().collider->Object().name, "Post");
 
-    blocker = wall.Get<Collider>();
+    // Each strip is blocked by a triangle that no line before met, and the oldest are forgotten.
+    for (int x = 20; x < 40; ++x) EXPECT_EQ(blocked(static_cast<float>(x) + 0.3f), x != 30) << x;
+    EXPECT_EQ(blockers.Latest().size(), LineBlockers::kKept);
+    EXPECT_EQ(latest().collider->Object().name, "Strips");
+    const int lastStrip = latest().triangle;
+    EXPECT_GE(lastStrip, 0);
+    EXPECT_TRUE(blocked(36.3f));
+    EXPECT_NE(latest().triangle, lastStrip) << "a kept triangle comes first again";
+    EXPECT_TRUE(blocked(39.3f));
+    EXPECT_EQ(latest().triangle, lastStrip);
+    EXPECT_EQ(blockers.Latest().size(), LineBlockers::kKept);
+    EXPECT_FALSE(blocked(30.5f)) << "through the gap, beside a kept triangle";
+
+    strips.SetPosition({0, 0, 30});
+    EXPECT_FALSE(blocked(39.3f)) << "a kept triangle whose mesh has moved away";
+    blockers.Note({wall.Get<Collider>()});
     wall.SetPosition({0, 1, 30});
-    EXPECT_FALSE(blocked(0, kAllLayers)) << "a blocker that has moved away";
+    EXPECT_FALSE(blocked(0)) << "a blocker that has moved away";
     wall.SetPosition({0, 1, 10});
     wall.SetActive(false);
-    EXPECT_FALSE(blocked(0, kAllLayers)) << "a blocker that is switched off";
+    EXPECT_FALSE(blocked(0)) << "a blocker that is switched off";
+    strips.SetPosition(kZero);
+    strips.SetActive(false);
+    EXPECT_FALSE(blocked(39.3f)) << "a kept triangle whose mesh is switched off";
 }
 
 TEST(MeshCast, FindsWhatTheNearestOfItsTrianglesAloneWouldFind) {

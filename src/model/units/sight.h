@@ -23,16 +23,16 @@ inline Vector3 OffTheWall(const RayHit& wall) {
 }
 
 /// The unit nearest to `eye` whose point no blocker hides; of equally near ones, the earliest. Lines are tested from
-/// the nearest outwards, so that a crowd costs hardly more than one unit, and each tries first what blocked the last.
+/// the nearest outwards, so that a crowd costs hardly more than one unit, and each tries first what blocked the latest.
 template <class Unit, class PointOf>
 Ref<Unit> NearestSeen(const std::vector<Ref<Unit>>& units, PointOf pointOf, Vector3 eye, LayerMask blockers) {
     std::vector<std::pair<float, std::size_t>> byDistance;
     byDistance.reserve(units.size());
     for (const auto& unit : units) byDistance.emplace_back(Distance(eye, pointOf(*unit)), byDistance.size());
     std::ranges::sort(byDistance);
-    Ref<Collider> blocker;
+    LineBlockers blocked;
     for (const auto& [distance, index] : byDistance) {
-        if (!Physics::IsLineBlocked(eye, pointOf(*units[index]), blockers, blocker)) return units[index];
+        if (!Physics::IsLineBlocked(eye, pointOf(*units[index]), blockers, blocked)) return units[index];
     }
     return {};
 }

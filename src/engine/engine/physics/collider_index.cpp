@@ -207,7 +207,7 @@ void ColliderIndex::ForEachNear(const Bounds& bounds, LayerMask mask, const Visi
 }
 
 std::optional<RayHit> ColliderIndex::Cast(Sweep sweep, LayerMask mask, Want want, const Filter& accept,
-                                          const Collider* suspect) {
+                                          std::span<const LineBlockers::Blocker> suspects) {
     constexpr float kAlmostZero = 1e-12f;
     constexpr float kSlack = 1e-3f;
     Vector3 inverse;
@@ -218,6 +218,7 @@ std::optional<RayHit> ColliderIndex::Cast(Sweep sweep, LayerMask mask, Want want
 
     Collider* found = nullptr;
     Vector3 normal;
+    int triangle = -1;
     // Asked of every branch on the way: worth its call's cost to be built into the walk, to take the three axes at
     // once, and to hold what does not change. The fourth lane is left out of the products, and then holds the sweep's
     // own span.
@@ -241,21 +242,35 @@ std::optional<RayHit> ColliderIndex::Cast(Sweep sweep, LayerMask mask, Want want
             return;
         found = &collider;
         normal = impact->normal;
+        triangle = impact->triangle;
         sweep.length = impact->distance;
     };
-    // The search would come to the suspect's leaf, as every branch above it holds its bounds.
-    if (suspect != nullptr && anyWillDo) {
+    // The search would come to each suspect's leaf, as every branch above it holds its bounds, and to the triangle.
+    if (anyWillDo && !suspects.empty()) {
         Refresh();
-        if (suspect->entry != kNowhere) {
-            const Entry& entry = entries[suspect->entry];
-            const btDbvtNode* leaf = entry.leaf;
-            if (leaf != nullptr && entry.tree != kGroupTree && HasLayer(mask, entry.tree) && reaches(leaf->volume))
+        for (const auto& suspect : suspects) {
+            const Collider* collider = suspect.collider.Get();
+            if (found != nullptr) break;
+            if (collider == nullptr || collider->entry == kNowhere) continue;
+            const Entry& entry = entries[collider->entry];
+            if (entry.leaf == nullptr || entry.tree == kGroupTree || !HasLayer(mask, entry.tree) ||
+                !reaches(entry.leaf->volume))
+                continue;
+            if (suspect.triangle < 0) {
                 visit(*entry.collider, entry.shape);
+            } else if (const auto impact = CastAtTriangle(entry.shape, suspect.triangle, sweep);
+                       impact && (!accept || accept(*entry.collider))) {
+                found = entry.collider;
+                normal = impact->normal;
+                triangle = impact->triangle;
+                sweep.length = impact->distance;
+            }
         }
     }
     Search(mask, reaches, visit);
     if (found == nullptr) return std::nullopt;
-    return RayHit{found, sweep.origin + sweep.direction * sweep.length - normal * sweep.radius, normal, sweep.length};
+    return RayHit{found, sweep.origin + sweep.direction * sweep.length - normal * sweep.radius, normal, sweep.length,
+                  triangle};
 }
 
 }  // namespace physics

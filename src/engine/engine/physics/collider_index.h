@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/physics/physics.h"
@@ -36,9 +37,10 @@ public:
 
     enum class Want { Nearest, Any };
     using Filter = std::function<bool(const Collider&)>;
-    /// Where any hit will do, `suspect` is tried before the others.
+    /// Where any hit will do, the suspects are tried before the others, in their order: a suspect that names a triangle
+    /// is only that triangle of its mesh.
     std::optional<RayHit> Cast(Sweep sweep, LayerMask mask, Want want = Want::Nearest, const Filter& accept = {},
-                               const Collider* suspect = nullptr);
+                               std::span<const LineBlockers::Blocker> suspects = {});
 
 private:
     using Place = std::int32_t;

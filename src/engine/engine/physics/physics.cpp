@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <algorithm>
+
 #include "engine/physics/collider_index.h"
 #include "engine/physics/world.h"
 
@@ -11,14 +13,26 @@ namespace {
 std::array<LayerMask, kLayerCount> layersIgnored{};
 
 std::optional<RayHit> Cast(physics::Sweep sweep, LayerMask mask,
-                           ColliderIndex::Want want = ColliderIndex::Want::Nearest, const Collider* suspect = nullptr) {
+                           ColliderIndex::Want want = ColliderIndex::Want::Nearest,
+                           std::span<const LineBlockers::Blocker> suspects = {}) {
     sweep.direction = Normalized(sweep.direction);
     if (sweep.direction == kZero || !IsFinite(sweep.origin + sweep.direction * sweep.length + sweep.radius))
         return std::nullopt;
-    return TheWorld().Index().Cast(sweep, mask, want, {}, suspect);
+    return TheWorld().Index().Cast(sweep, mask, want, {}, suspects);
 }
 
 }  // namespace
+
+void LineBlockers::Note(Blocker blocker) {
+    const auto same = std::ranges::find_if(Latest(), [&](const Blocker& kept) {
+        return kept.collider == blocker.collider && kept.triangle == blocker.triangle;
+    });
+    const auto at = static_cast<std::size_t>(same - Latest().begin());
+    if (at == count && count < kKept) ++count;
+    std::move_backward(kept.begin(), kept.begin() + std::min(at, kKept - 1),
+                       kept.begin() + std::min(at, kKept - 1) + 1);
+    kept.front() = std::move(blocker);
+}
 
 namespace Physics {
 
@@ -34,9 +48,9 @@ bool IsLineBlocked(Vector3 from, Vector3 to, LayerMask mask) {
     return Cast({from, to - from, Distance(from, to)}, mask, ColliderIndex::Want::Any).has_value();
 }
 
-bool IsLineBlocked(Vector3 from, Vector3 to, LayerMask mask, Ref<Collider>& blocker) {
-    const auto hit = Cast({from, to - from, Distance(from, to)}, mask, ColliderIndex::Want::Any, blocker.Get());
-    if (hit) blocker = hit->collider;
+bool IsLineBlocked(Vector3 from, Vector3 to, LayerMask mask, LineBlockers& blockers) {
+    const auto hit = Cast({from, to - from, Distance(from, to)}, mask, ColliderIndex::Want::Any, blockers.Latest());
+    if (hit) blockers.Note({hit->collider, hit->triangle});
     return hit.has_value();
 }
 

@@ -141,21 +141,33 @@ std::optional<Impact> RayAtTriangle(const Triangle& triangle, const Sweep& ray) 
     return Impact{distance, Normalized(Cross(first, second)) * (facing > 0 ? 1.0f : -1.0f)};
 }
 
-std::optional<Impact> CastAtMesh(const Shape& shape, Sweep sweep, bool anyWillDo) {
+/// The sweep in a mesh's own space.
+Sweep IntoMesh(const Shape& shape, Sweep sweep) {
     const Quaternion toLocal = Inverse(shape.rotation);
     sweep.origin = toLocal * (sweep.origin - shape.position);
     sweep.direction = toLocal * sweep.direction;
+    return sweep;
+}
+
+std::optional<Impact> AtTriangle(const Triangle& triangle, const Sweep& along) {
+    return along.radius > 0 ? Approach(triangle, along) : RayAtTriangle(triangle, along);
+}
+
+std::optional<Impact> CastAtMesh(const Shape& shape, const Sweep& sweep, bool anyWillDo) {
     // Held by one reference, which the visitor keeps without taking memory for it.
     struct {
-        const Sweep& sweep;
+        const Sweep along;
         bool anyWillDo;
         std::optional<Impact> nearest;
-    } search{sweep, anyWillDo, std::nullopt};
-    shape.mesh->ForEachAlong(sweep, [&search](const Triangle& triangle) {
-        const Sweep& along = search.sweep;
+    } search{IntoMesh(shape, sweep), anyWillDo, std::nullopt};
+    shape.mesh->ForEachAlong(search.along, [&search](const Triangle& triangle, int number) {
+        const Sweep& along = search.along;
         std::optional<Impact>& nearest = search.nearest;
-        const auto impact = along.radius > 0 ? Approach(triangle, along) : RayAtTriangle(triangle, along);
-        if (impact && (!nearest || impact->distance < nearest->distance)) nearest = impact;
+        const auto impact = AtTriangle(triangle, along);
+        if (impact && (!nearest || impact->distance < nearest->distance)) {
+            nearest = impact;
+            nearest->triangle = number;
+        }
         if (!nearest) return along.length;
         return search.anyWillDo ? 0.0f : nearest->distance;
     });
@@ -228,6 +240,15 @@ std::optional<Impact> Cast(const Shape& shape, const Sweep& sweep, bool anyWillD
     if (shape.kind == Shape::Kind::Capsule) return Approach(shape.AsCapsule(), sweep);
     if (shape.kind == Shape::Kind::Mesh) return CastAtMesh(shape, sweep, anyWillDo);
     return sweep.radius > 0 ? Approach(shape, sweep) : RayAtBox(shape, sweep);
+}
+
+std::optional<Impact> CastAtTriangle(const Shape& mesh, int number, const Sweep& sweep) {
+    if (mesh.kind != Shape::Kind::Mesh || number < 0 || number >= mesh.mesh->Count()) return std::nullopt;
+    auto impact = AtTriangle(mesh.mesh->At(number), IntoMesh(mesh, sweep));
+    if (!impact) return std::nullopt;
+    impact->normal = mesh.rotation * impact->normal;
+    impact->triangle = number;
+    return impact;
 }
 
 void ForEachPenetration(const Shape& shape, const Capsule& capsule, const std::function<void(Vector3, float)>& visit) {

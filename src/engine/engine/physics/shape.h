@@ -64,10 +64,14 @@ struct Sweep {
 struct Impact {
     float distance;
     Vector3 normal;
+    /// Of a mesh, the number of the triangle met; otherwise -1.
+    int triangle = -1;
 };
 
 /// Nothing when the sweep misses or starts inside. Where `anyWillDo`, a mesh may give a hit farther than its nearest.
 std::optional<Impact> Cast(const Shape& shape, const Sweep& sweep, bool anyWillDo = false);
+/// The same for one triangle of a mesh, by its number; nothing for a number that the mesh has not, or another shape.
+std::optional<Impact> CastAtTriangle(const Shape& mesh, int number, const Sweep& sweep);
 
 /// Tells of each place where the capsule is in the shape: the way out, and how far it is.
 void ForEachPenetration(const Shape& shape, const Capsule& capsule,

@@ -94,8 +94,8 @@ TriangleMesh::TriangleMesh(std::vector<Vector3> points, std::vector<std::uint32_
 
 TriangleMesh::~TriangleMesh() = default;
 
-Triangle TriangleMesh::At(int index) const {
-    const std::uint32_t* corner = &indices[3 * static_cast<std::size_t>(index)];
+Triangle TriangleMesh::At(int number) const {
+    const std::uint32_t* corner = &indices[3 * static_cast<std::size_t>(number)];
     return {vertices[corner[0]], vertices[corner[1]], vertices[corner[2]]};
 }
 
@@ -125,7 +125,7 @@ void TriangleMesh::ForEachAlong(const Sweep& sweep, const Reach& visit) const {
     constexpr float kShort = 2;
     if (sweep.length <= kShort) {
         return WalkIn(Bounds::Around(sweep.origin, sweep.origin + sweep.direction * sweep.length, sweep.radius),
-                      [&](int triangle) { return visit(At(triangle)) > 0; });
+                      [&](int triangle) { return visit(At(triangle), triangle) > 0; });
     }
     // Branches are tested in the tree's own units, so that the sweep is scaled once rather than each branch. They are
     // widened a little, so that a hit that a triangle's generous edge allows is not skipped.
@@ -157,7 +157,7 @@ void TriangleMesh::ForEachAlong(const Sweep& sweep, const Reach& visit) const {
                std::min(std::min(out.x, out.y), std::min(out.z, length + kSlack));
     };
     Walk(bvh, 0, low, high, enters, [&](int triangle) {
-        length = std::min(length, visit(At(triangle)));
+        length = std::min(length, visit(At(triangle), triangle));
         return length > 0;
     });
 }

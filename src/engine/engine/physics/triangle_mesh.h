@@ -21,16 +21,18 @@ public:
     using Visitor = std::function<void(const Triangle&)>;
     /// Both may also visit triangles that only come near.
     void ForEachIn(const Bounds& bounds, const Visitor& visit) const;
-    /// Told of a triangle, says how far along the sweep further ones are still of use: the sweep's length for all, and
-    /// 0 for none. Triangles come in the order of the tree, not of their distance.
-    using Reach = std::function<float(const Triangle&)>;
+    /// Told of a triangle and its number, says how far along the sweep further ones are still of use: the sweep's
+    /// length for all, and 0 for none. Triangles come in the order of the tree, not of their distance.
+    using Reach = std::function<float(const Triangle&, int number)>;
     void ForEachAlong(const Sweep& sweep, const Reach& visit) const;
 
+    /// Numbered from 0, in the order of the indices given.
+    int Count() const { return static_cast<int>(indices.size() / 3); }
+    Triangle At(int number) const;
     Bounds Extent() const;
     btBvhTriangleMeshShape& BulletShape() const { return *tree; }
 
 private:
-    Triangle At(int index) const;
     template <class Visit>
     void WalkIn(const Bounds& bounds, const Visit& visit) const;
 

@@ -33,8 +33,8 @@ std::optional<Vector3> FootOf(const RayHit& wall) {
     return ground ? std::optional(ground->point) : std::nullopt;
 }
 
-bool Sees(Vector3 eye, const EnemyState& zombie) {
-    return !Physics::IsLineBlocked(eye, zombie.raycast->Position(), Layer::kWorld);
+bool Sees(Vector3 eye, const EnemyState& zombie, LineBlockers& blocked) {
+    return !Physics::IsLineBlocked(eye, zombie.raycast->Position(), Layer::kWorld, blocked);
 }
 
 Vector3 FarthestWayPoint(Vector3 from) {
@@ -116,8 +116,9 @@ void PlayerState::Engage(const EnemyState& target, const std::vector<Ref<EnemySt
 void PlayerState::BackAway(const EnemyState& target, const std::vector<Ref<EnemyState>>& nearby, bool darkSphereNear) {
     const Vector3 eye = shootRayOrigin->Position();
     Vector3 away = kZero;
+    LineBlockers blocked;
     for (const auto& zombie : nearby) {
-        if (Sees(eye, *zombie)) away = Normalized(away + Normalized(eye - zombie->raycast->Position()));
+        if (Sees(eye, *zombie, blocked)) away = Normalized(away + Normalized(eye - zombie->raycast->Position()));
     }
     auto wall = Probe(eye, away);
     mind.isBacking = wall.has_value();
