@@ -142,6 +142,8 @@ TEST_F(PhysicsTest, ALineTriesWhatBlockedTheLatestFirstAndStillAnswersAsAloneItW
     EXPECT_EQ(blockers.Latest().size(), LineBlockers::kKept);
     EXPECT_FALSE(blocked(30.5f)) << "through the gap, beside a kept triangle";
 
+    strips.SetPosition({3, 0, 0});
+    EXPECT_FALSE(blocked(33.3f)) << "through the gap, where a kept triangle was before its mesh moved";
     strips.SetPosition({0, 0, 30});
     EXPECT_FALSE(blocked(39.3f)) << "a kept triangle whose mesh has moved away";
     blockers.Note({wall.Get<Collider>()});
