@@ -73,6 +73,34 @@ TEST(Squeeze, AnOutboxSqueezesTheRunsThatShrinkAndKeepsEveryMessageInItsPlace) {
     EXPECT_LT(packets.front().size(), plain.Take().front().size() * 3 / 4);
 }
 
+TEST(Squeeze, EachRunIsCodedAsItselfWhenOthersOfItsLengthCameBefore) {
+    // Runs of one length that differ in one byte, some of them again after others, and after a long one.
+    std::vector<Bytes> runs;
+    for (std::uint32_t id = 0; id < 12; ++id) runs.push_back(net::Framed(MessageKind::Call, Repetitive(id)));
+    const Bytes noise = [&runs] {
+        RandomSource chance(9);
+        Bytes bytes(runs.front().size());
+        for (auto& byte : bytes) byte = static_cast<std::uint8_t>(chance.Range(0, 255));
+        return bytes;
+    }();
+    const Bytes longRun(5000, 3);
+    const std::vector<const Bytes*> order{&runs[0], &runs[1],  &runs[0], &noise,   &runs[1],  &longRun, &runs[0],
+                                          &runs[2], &runs[3],  &runs[4], &runs[5], &runs[6],  &runs[7], &runs[8],
+                                          &runs[9], &runs[10], &runs[0], &noise,   &runs[11], &runs[1]};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Bytes& run = *order[i];
+        const std::optional<Bytes> squeezed = net::Squeeze(run);
+        if (&run == &noise) {
+            EXPECT_FALSE(squeezed) << i;
+            continue;
+        }
+        ASSERT_TRUE(squeezed) << i;
+        net::Reader reader(*squeezed);
+        ASSERT_EQ(static_cast<MessageKind>(reader.Read<std::uint8_t>()), MessageKind::Squeezed);
+        EXPECT_EQ(net::Unsqueeze(reader.ReadRaw(reader.ReadCompact())), run) << i;
+    }
+}
+
 /// The body of the `Squeezed` message that a run would travel in, within the bound or not.
 Bytes Coded(const Bytes& run) {
     const std::unique_ptr<void, decltype(&enet_range_coder_destroy)> coder(enet_range_coder_create(),

@@ -2,6 +2,8 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 #include "net/session/messages.h"
@@ -16,10 +18,15 @@ void* Coder() {
     return coder.get();
 }
 
-}  // namespace
+/// Squeezing depends on nothing but the run. A frame's calls to all make the same run for most clients, so the codings
+/// of the latest few runs that are not long are kept.
+struct Kept {
+    Bytes run;
+    std::optional<Bytes> squeezed;
+};
+constexpr std::size_t kKeptRuns = 8, kLongestKeptRun = 4096;
 
-std::optional<Bytes> Squeeze(ByteView messages) {
-    if (messages.empty() || messages.size() > kMostUnsqueezedBytes) return std::nullopt;
+std::optional<Bytes> Code(ByteView messages) {
     thread_local Bytes coded;
     // A coding as long as the run is of no use, and the coder stops where its room ends.
     coded.resize(messages.size());
@@ -31,6 +38,22 @@ std::optional<Bytes> Squeeze(ByteView messages) {
     Bytes framed = Framed(MessageKind::Squeezed, ByteView(coded).first(size));
     if (framed.size() >= messages.size()) return std::nullopt;
     return framed;
+}
+
+}  // namespace
+
+std::optional<Bytes> Squeeze(ByteView messages) {
+    if (messages.empty() || messages.size() > kMostUnsqueezedBytes) return std::nullopt;
+    if (messages.size() > kLongestKeptRun) return Code(messages);
+    thread_local std::array<Kept, kKeptRuns> kept;
+    thread_local std::size_t oldest = 0;
+    const auto same =
+        std::ranges::find_if(kept, [&](const Kept& run) { return std::ranges::equal(run.run, messages); });
+    if (same != kept.end()) return same->squeezed;
+    Kept& newest = kept[std::exchange(oldest, (oldest + 1) % kKeptRuns)];
+    newest.run.assign(messages.begin(), messages.end());
+    newest.squeezed = Code(messages);
+    return newest.squeezed;
 }
 
 Bytes Unsqueeze(ByteView body) {
