@@ -248,6 +248,9 @@ std::optional<RayHit> ColliderIndex::Cast(Sweep sweep, LayerMask mask, Want want
     // The search would come to each suspect's leaf, as every branch above it holds its bounds, and to the triangle.
     if (anyWillDo && !suspects.empty()) {
         Refresh();
+        // Most suspects are triangles of one mesh, into whose space the sweep is taken once.
+        const Collider* localTo = nullptr;
+        Sweep local;
         for (const auto& suspect : suspects) {
             const Collider* collider = suspect.collider.Get();
             if (found != nullptr) break;
@@ -258,8 +261,11 @@ std::optional<RayHit> ColliderIndex::Cast(Sweep sweep, LayerMask mask, Want want
                 continue;
             if (suspect.triangle < 0) {
                 visit(*entry.collider, entry.shape);
-            } else if (const auto impact = CastAtTriangle(entry.shape, suspect.triangle, sweep);
-                       impact && (!accept || accept(*entry.collider))) {
+                continue;
+            }
+            if (std::exchange(localTo, collider) != collider) local = IntoMesh(entry.shape, sweep);
+            if (const auto impact = CastAtTriangle(entry.shape, suspect.triangle, local);
+                impact && (!accept || accept(*entry.collider))) {
                 found = entry.collider;
                 normal = impact->normal;
                 triangle = impact->triangle;

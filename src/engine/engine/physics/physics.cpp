@@ -66,10 +66,15 @@ std::vector<Ref<Collider>> OverlapCapsule(Vector3 a, Vector3 b, float radius, La
     std::vector<Ref<Collider>> found;
     if (!IsFinite(a + b + radius)) return found;
     const physics::Capsule capsule{a, b, radius};
+    // Sorted before they are taken by reference, which is dearer to read.
+    thread_local std::vector<std::pair<std::uint64_t, Collider*>> met;
+    met.clear();
     TheWorld().Index().ForEachNear(capsule.Extent(), mask, [&](Collider& collider, const physics::Shape& shape) {
-        if (Overlap(shape, capsule)) found.emplace_back(collider);
+        if (Overlap(shape, capsule)) met.emplace_back(collider.Serial(), &collider);
     });
-    std::ranges::sort(found, {}, [](const Ref<Collider>& collider) { return collider->Serial(); });
+    std::ranges::sort(met, {}, &std::pair<std::uint64_t, Collider*>::first);
+    found.reserve(met.size());
+    for (const auto& [serial, collider] : met) found.emplace_back(*collider);
     return found;
 }
 

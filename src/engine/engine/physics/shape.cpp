@@ -141,14 +141,6 @@ std::optional<Impact> RayAtTriangle(const Triangle& triangle, const Sweep& ray) 
     return Impact{distance, Normalized(Cross(first, second)) * (facing > 0 ? 1.0f : -1.0f)};
 }
 
-/// The sweep in a mesh's own space.
-Sweep IntoMesh(const Shape& shape, Sweep sweep) {
-    const Quaternion toLocal = Inverse(shape.rotation);
-    sweep.origin = toLocal * (sweep.origin - shape.position);
-    sweep.direction = toLocal * sweep.direction;
-    return sweep;
-}
-
 std::optional<Impact> AtTriangle(const Triangle& triangle, const Sweep& along) {
     return along.radius > 0 ? Approach(triangle, along) : RayAtTriangle(triangle, along);
 }
@@ -242,9 +234,16 @@ std::optional<Impact> Cast(const Shape& shape, const Sweep& sweep, bool anyWillD
     return sweep.radius > 0 ? Approach(shape, sweep) : RayAtBox(shape, sweep);
 }
 
-std::optional<Impact> CastAtTriangle(const Shape& mesh, int number, const Sweep& sweep) {
+Sweep IntoMesh(const Shape& mesh, Sweep sweep) {
+    const Quaternion toLocal = Inverse(mesh.rotation);
+    sweep.origin = toLocal * (sweep.origin - mesh.position);
+    sweep.direction = toLocal * sweep.direction;
+    return sweep;
+}
+
+std::optional<Impact> CastAtTriangle(const Shape& mesh, int number, const Sweep& local) {
     if (mesh.kind != Shape::Kind::Mesh || number < 0 || number >= mesh.mesh->Count()) return std::nullopt;
-    auto impact = AtTriangle(mesh.mesh->At(number), IntoMesh(mesh, sweep));
+    auto impact = AtTriangle(mesh.mesh->At(number), local);
     if (!impact) return std::nullopt;
     impact->normal = mesh.rotation * impact->normal;
     impact->triangle = number;

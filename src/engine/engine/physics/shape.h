@@ -70,8 +70,11 @@ struct Impact {
 
 /// Nothing when the sweep misses or starts inside. Where `anyWillDo`, a mesh may give a hit farther than its nearest.
 std::optional<Impact> Cast(const Shape& shape, const Sweep& sweep, bool anyWillDo = false);
-/// The same for one triangle of a mesh, by its number; nothing for a number that the mesh has not, or another shape.
-std::optional<Impact> CastAtTriangle(const Shape& mesh, int number, const Sweep& sweep);
+/// The sweep in a mesh's own space.
+Sweep IntoMesh(const Shape& mesh, Sweep sweep);
+/// As `Cast`, for one triangle of a mesh, by its number, and a sweep in the mesh's own space; nothing for a number
+/// that the mesh has not, or another shape.
+std::optional<Impact> CastAtTriangle(const Shape& mesh, int number, const Sweep& local);
 
 /// Tells of each place where the capsule is in the shape: the way out, and how far it is.
 void ForEachPenetration(const Shape& shape, const Capsule& capsule,
