@@ -273,7 +273,7 @@ std::optional<RayHit> ColliderIndex::Cast(Sweep sweep, LayerMask mask, Want want
             }
         }
     }
-    Search(mask, reaches, visit);
+    if (found == nullptr) Search(mask, reaches, visit);
     if (found == nullptr) return std::nullopt;
     return RayHit{found, sweep.origin + sweep.direction * sweep.length - normal * sweep.radius, normal, sweep.length,
                   triangle};
