@@ -266,6 +266,8 @@ void ForEachPenetration(const Shape& shape, const Capsule& capsule, const std::f
 }
 
 bool Overlap(const Shape& shape, const Capsule& capsule) {
+    if (shape.kind == Shape::Kind::Box) return LeastGap(shape, capsule).distance <= 0;
+    if (shape.kind == Shape::Kind::Capsule) return LeastGap(shape.AsCapsule(), capsule).distance <= 0;
     bool found = false;
     ForEachPenetration(shape, capsule, [&](Vector3, float) { found = true; });
     return found;
