@@ -5,6 +5,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "match/data_base.h"
 #include "match/layers.h"
 #include "player/control/player_control.h"
 #include "units/player_state.h"
@@ -93,8 +94,13 @@ void PlayerControl::SteerZombie(Vector2 wish, LayerMask obstacles) {
 }
 
 void PlayerControl::Fly(Vector2 wish) {
-    if (observerRigid)
-        observerRigid->velocity = Normalized(cameraObj->DirectionToWorld({wish.x, 0, wish.y})) * kObserverSpeed;
+    if (!observerRigid) return;
+    // Nobody is at a game server's screen, and its observer would be stepped for as long as it touched a wall.
+    if (DataBase::dataBaseScript->gameServer) {
+        observerRigid->SetKinematic(true);
+        return;
+    }
+    observerRigid->velocity = Normalized(cameraObj->DirectionToWorld({wish.x, 0, wish.y})) * kObserverSpeed;
 }
 
 void PlayerControl::StopInput() {
