@@ -1,10 +1,18 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "engine/platform/application.h"
+#include "engine/platform/wakeup.h"
 #include "framework/core/nexa_args.h"
 #include "hosting/arena_game_room.h"
 #include "hosting/arena_game_terminator.h"
 #include "match/data_base.h"
 #include "match/data_temp.h"
+#include "net/manager.h"
 #include "support/engine_test.h"
+#include "support/ports.h"
 #include "support/program.h"
 
 namespace {
@@ -90,13 +98,40 @@ INSTANTIATE_TEST_SUITE_P(Rules, Termination, testing::ValuesIn(kRules), testing:
 
 using WaitingServer = EngineTest;
 
-TEST_F(WaitingServer, FramesAtAThirdOfItsRateUntilTheFirstPlayerComes) {
+/// Sends the server's port a datagram that it cannot read.
+void SendStray(int port) {
+    const int sender = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(sendto(sender, "x", 1, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to), 1);
+    close(sender);
+}
+
+/// Whether something ends a sleep that would otherwise last `span`.
+bool IsWokenWithin(Seconds span) {
+    return Wakeup::SleepUntil(std::chrono::steady_clock::now() +
+                              std::chrono::duration_cast<std::chrono::steady_clock::duration>(span));
+}
+
+TEST_F(WaitingServer, FramesAtASixthOfItsRateAndWakesForEachDatagramUntilTheFirstPlayerComes) {
     const int playing = std::exchange(Application::targetFrameRate, 30);
     auto [room, terminator] = StartSpawnedServer();
+    auto& network = *Scene::FindComponent<net::Manager>();
+    room.NetworkManager = network;
     StepFrame();
-    EXPECT_EQ(Application::targetFrameRate, 10);
+    EXPECT_EQ(Application::targetFrameRate, 5);
+    // As on a spawned game server, the match's port opens after the terminator has started.
+    network.port = FreePort();
+    ASSERT_TRUE(network.StartServer());
+    while (IsWokenWithin(0s)) {
+    }
+    SendStray(network.port);
+    EXPECT_TRUE(IsWokenWithin(30s));
+
     room.Seat();
     EXPECT_EQ(Application::targetFrameRate, 30);
+    SendStray(network.port);
+    EXPECT_FALSE(IsWokenWithin(0.5s)) << "a playing server's frames would follow its players' datagrams";
     Application::targetFrameRate = 60;  // Whatever changes it later is not undone by the next player.
     room.Seat();
     EXPECT_EQ(Application::targetFrameRate, 60);

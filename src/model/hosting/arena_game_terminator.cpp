@@ -6,14 +6,16 @@
 #include "hosting/arena_game_room.h"
 #include "match/data_base.h"
 #include "match/data_temp.h"
+#include "net/manager.h"
 
 namespace {
 
 constexpr auto kLongestRun = 7200s;
 constexpr int kMostUnits = 35;
 constexpr auto kFirstConnectionCheck = 6s;
-/// Until the first player comes nobody sees the match, which then runs on at a third of a game server's frame rate.
-constexpr int kWaitingFrameRate = 10;
+/// Until the first player comes nobody sees the match, which then runs on at a sixth of a game server's frame rate.
+/// The room still answers at once: the master's messages and each datagram of a player who comes end the sleep.
+constexpr int kWaitingFrameRate = 5;
 
 void QuitWithError(std::string_view reason) {
     Logs::Error(reason);
@@ -26,9 +28,13 @@ void ArenaGameTerminator::OnStart() {
     if (!Lattice::NexaSpawnersServer::IsSpawnedProccess()) return Object().Destroy();
     if (!Room) return Logs::Error("Room is not set");
     Room->PlayerJoined.Add(*this, [this](const ArenaNexaPlayer&) {
-        if (!std::exchange(hasFirstPlayerShowedUp, true)) Application::targetFrameRate = playingFrameRate;
+        if (std::exchange(hasFirstPlayerShowedUp, true)) return;
+        Application::targetFrameRate = playingFrameRate;
+        // At the full rate the players' datagrams would only add frames.
+        if (Room->NetworkManager) Room->NetworkManager->WakeOnArrivals(false);
     });
     playingFrameRate = std::exchange(Application::targetFrameRate, kWaitingFrameRate);
+    if (Room->NetworkManager) Room->NetworkManager->WakeOnArrivals(true);
     Room->PlayerLeft.Add(*this, [this](const ArenaNexaPlayer&) { OnPlayerLeft(); });
 
     using Self = ArenaGameTerminator;

@@ -4,8 +4,8 @@
 
 class ArenaGameRoom;
 
-/// Ends a spawned game server that is of no use any more, and keeps its frame rate low until the first player comes. In
-/// any other process it removes its own object.
+/// Ends a spawned game server that is of no use any more, and keeps its frame rate low until the first player comes,
+/// meanwhile woken by each datagram that reaches the match's port. In any other process it removes its own object.
 class ArenaGameTerminator : public Component {
 public:
     Ref<ArenaGameRoom> Room;

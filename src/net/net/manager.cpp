@@ -55,6 +55,7 @@ bool Manager::StartServer() {
     }
     Identity::ClearAll();
     server = std::make_shared<Server>(*this, std::move(transport));
+    server->WakeOnArrivals(wakesOnArrivals);
     OnStartServer();
     for (const PlacedObject& placed : PlacedObjects()) {
         if (!placed.object) continue;
@@ -98,6 +99,11 @@ void Manager::StopHost() {
 bool Manager::IsClientActive() const { return client != nullptr; }
 
 bool Manager::IsClientConnected() const { return client && client->IsConnected(); }
+
+void Manager::WakeOnArrivals(bool wakes) {
+    wakesOnArrivals = wakes;
+    if (server) server->WakeOnArrivals(wakes);
+}
 
 std::uint64_t Manager::BytesReceived() const { return client ? client->BytesReceived() : 0; }
 

@@ -58,6 +58,10 @@ public:
     bool IsClientConnected() const;
     /// Of the remote client, with the transport's own traffic.
     std::uint64_t BytesReceived() const;
+    /// Server: while set, also for a server started later, each datagram that arrives ends the frame loop's sleep at
+    /// once, so that a host that frames slowly still answers a client that comes without delay. Off at first: a host
+    /// that frames at its full rate would only frame more often.
+    void WakeOnArrivals(bool wakes);
 
     /// Lets a client through the gate. Nothing happens for one that is through already, or gone.
     void Admit(Connection connection);
@@ -114,6 +118,7 @@ private:
     // Shared, so that a session that is stopped from one of its own handlers outlives the call.
     std::shared_ptr<Server> server;
     std::shared_ptr<Client> client;
+    bool wakesOnArrivals = false;
 };
 
 }  // namespace net

@@ -111,6 +111,7 @@ public:
     }
 
     int Port() const override { return host->address.port; }
+    int Descriptor() const override { return host->socket; }
     std::uint64_t BytesReceived() const override { return host->totalReceivedData; }
 
 private:

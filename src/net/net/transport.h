@@ -46,6 +46,8 @@ public:
     virtual void Drop(PeerId peer) = 0;
 
     virtual int Port() const = 0;
+    /// The socket, which has data whenever a datagram has come that `Poll` has not seen.
+    virtual int Descriptor() const = 0;
     virtual std::uint64_t BytesReceived() const = 0;
 };
 

@@ -41,6 +41,11 @@ void Wakeup::Watch(int descriptor) {
         epoll_ctl(bell.watched, EPOLL_CTL_MOD, descriptor, &event);
 }
 
+void Wakeup::Unwatch(int descriptor) {
+    const Bell& bell = TheBell();
+    if (bell.Works()) epoll_ctl(bell.watched, EPOLL_CTL_DEL, descriptor, nullptr);
+}
+
 void Wakeup::Ring() {
     const Bell& bell = TheBell();
     if (bell.Works()) eventfd_write(bell.rung, 1);

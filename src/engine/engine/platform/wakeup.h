@@ -11,6 +11,8 @@ public:
     /// From now until the descriptor is closed, data or a connection that arrives on it wakes the sleeper. Each arrival
     /// wakes once: what is left unread does not keep waking it.
     static void Watch(int descriptor);
+    /// Arrivals on the descriptor no longer wake the sleeper. Nothing happens for one that is not watched.
+    static void Unwatch(int descriptor);
     /// From any thread: the sleep that is running, or else the next one, ends at once.
     static void Ring();
     /// Sleeps until `until`, or until something wakes it; true for the latter.

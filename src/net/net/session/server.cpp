@@ -1,6 +1,7 @@
 #include "net/session/server.h"
 
 #include "engine/platform/log.h"
+#include "engine/platform/wakeup.h"
 #include "net/manager.h"
 #include "net/squeeze.h"
 
@@ -23,8 +24,14 @@ Server::Server(Manager& manager, std::unique_ptr<Transport> transport)
     : manager(manager), transport(std::move(transport)) {}
 
 void Server::Close() {
+    WakeOnArrivals(false);
     closed = true;
     transport.reset();
+}
+
+void Server::WakeOnArrivals(bool wakes) {
+    if (closed || std::exchange(wakesOnArrivals, wakes) == wakes) return;
+    wakes ? Wakeup::Watch(transport->Descriptor()) : Wakeup::Unwatch(transport->Descriptor());
 }
 
 // Clients

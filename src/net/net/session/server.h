@@ -26,6 +26,8 @@ public:
     void Send();
     std::vector<Bytes> TakeLocalPackets();
     void Close();
+    /// See `Manager::WakeOnArrivals`.
+    void WakeOnArrivals(bool wakes);
 
     void Accept(Connection connection, Framing framing = Framing::Compact);
     void Admit(Connection connection);
@@ -74,6 +76,7 @@ private:
     Manager& manager;
     std::unique_ptr<Transport> transport;
     std::map<int, Peer> peers;
+    bool wakesOnArrivals = false;
     std::uint32_t lastId = 0;
     /// The highest id that was given out before this frame.
     std::uint32_t lastSettledId = 0;
