@@ -64,6 +64,31 @@ TEST_F(NavigationTest, QueriesTellCompletePartialAndNoPathApart) {
     EXPECT_FALSE(NavMesh::NearestPoint({-20, 0, 20}, 2)) << "inside the terrace";
 }
 
+TEST_F(NavigationTest, TheNearestPointLiesOnTheStoreyAtHandOrOnTheNearestEdge) {
+    Bake();
+    struct Case {
+        Vector3 point;
+        float range;
+        Vector3 nearest;
+    };
+    // The terrace stands on x -25 to -15 and z 15 to 25, with its top at 3; the yard ends at x 30.
+    for (const auto& [point, range, nearest] : {
+             Case{{-20, 3.2f, 20}, 1, {-20, 3, 20}},
+             Case{{-20, 3.2f, 20}, 5, {-20, 3, 20}},
+             Case{{-13, 0.2f, 20}, 5, {-13, 0, 20}},
+             Case{{-14.8f, 3.2f, 20}, 5, {-15.5f, 3, 20}},
+             Case{{34, 0.5f, 3}, 6, {29.5f, 0, 3}},
+             Case{{3, 0.5f, 34}, 6, {3, 0, 29.5f}},
+         }) {
+        SCOPED_TRACE(testing::Message() << point.x << ", " << point.y << ", " << point.z << " within " << range);
+        const auto found = NavMesh::NearestPoint(point, range);
+        ASSERT_TRUE(found);
+        EXPECT_NEAR(found->x, nearest.x, 0.3f);
+        EXPECT_NEAR(found->y, nearest.y, 0.05f);
+        EXPECT_NEAR(found->z, nearest.z, 0.3f);
+    }
+}
+
 TEST_F(NavigationTest, AnAgentDropsOverALinkAndWalksRoundTheWall) {
     Bake();
     NavAgent& agent = Walking({-20, 3, 20}, {0, 0, -10});

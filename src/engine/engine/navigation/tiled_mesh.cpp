@@ -1,10 +1,15 @@
 #include "engine/navigation/tiled_mesh.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <limits>
 #include <stdexcept>
 #include <thread>
+#include <utility>
+
+#include <DetourCommon.h>
 
 #include "engine/physics/physics.h"
 
@@ -97,6 +102,7 @@ bool TiledMesh::Mend() {
     Install(BakeTile(terrain, obstacles, x, z));
     funnel.Forget();
     flatBounds.clear();
+    tileBounds.clear();
     return staleTiles.empty();
 }
 
@@ -120,13 +126,97 @@ bool TiledMesh::IsBeyond(dtPolyRef polygon, Vector3 point, float range) const {
     return point.x < low.x - range || point.x > high.x + range || point.z < low.y - range || point.z > high.y + range;
 }
 
+bool TiledMesh::IsOver(dtPolyRef polygon, Vector3 point) const {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* shape = nullptr;
+    if (dtStatusFailed(mesh->getTileAndPolyByRef(polygon, &tile, &shape)) || shape->getType() != DT_POLYTYPE_GROUND)
+        return false;
+    float corners[DT_VERTS_PER_POLYGON * 3];
+    for (int i = 0; i < shape->vertCount; ++i) dtVcopy(&corners[i * 3], &tile->verts[shape->verts[i] * 3]);
+    return dtPointInPolygon(&point.x, corners, shape->vertCount);
+}
+
+dtPolyRef TiledMesh::NearestIn(const dtMeshTile& tile, const float* low, const float* high, const Vector3& point,
+                               const dtQueryFilter& filter, float& nearest, Vector3& closest) const {
+    auto [known, added] = tileBounds.try_emplace(static_cast<int>(&tile - std::as_const(*mesh).getTile(0)));
+    std::vector<PolygonBounds>& polygons = known->second;
+    if (added) {
+        const dtPolyRef base = mesh->getPolyRefBase(&tile);
+        for (int i = 0; i < tile.header->polyCount; ++i) {
+            const dtPoly& shape = tile.polys[i];
+            if (shape.getType() == DT_POLYTYPE_OFFMESH_CONNECTION) continue;
+            PolygonBounds& bounds = polygons.emplace_back(&shape, base | static_cast<dtPolyRef>(i));
+            dtVcopy(bounds.low, &tile.verts[shape.verts[0] * 3]);
+            dtVcopy(bounds.high, &tile.verts[shape.verts[0] * 3]);
+            for (int j = 1; j < shape.vertCount; ++j) {
+                dtVmin(bounds.low, &tile.verts[shape.verts[j] * 3]);
+                dtVmax(bounds.high, &tile.verts[shape.verts[j] * 3]);
+            }
+        }
+    }
+    // A polygon whose bounds, seen from above, lie further off than the nearest so far cannot be nearer: the point is
+    // not over it, and the point of it nearest lies within its bounds. Widened, so that rounding cannot make it nearer.
+    constexpr float kWider = 1e-3f;
+    const auto furtherOff = [&](const PolygonBounds& bounds) {
+        const float x = std::max({bounds.low[0] - kWider - point.x, point.x - bounds.high[0] - kWider, 0.0f}),
+                    z = std::max({bounds.low[2] - kWider - point.z, point.z - bounds.high[2] - kWider, 0.0f});
+        return x * x + z * z >= nearest;
+    };
+    // Among equals the first is kept, and a point over a polygon and within a step of it counts as on it.
+    dtPolyRef found = 0;
+    for (const PolygonBounds& bounds : polygons) {
+        const unsigned short flags = bounds.polygon->flags;
+        if ((flags & filter.getIncludeFlags()) == 0 || (flags & filter.getExcludeFlags()) != 0 ||
+            !dtOverlapBounds(low, high, bounds.low, bounds.high) || furtherOff(bounds))
+            continue;
+        Vector3 onPolygon;
+        bool over = false;
+        query->closestPointOnPoly(bounds.reference, &point.x, &onPolygon.x, &over);
+        float offset[3];
+        dtVsub(offset, &point.x, &onPolygon.x);
+        float distance = 0;
+        if (over) {
+            distance = dtAbs(offset[1]) - tile.header->walkableClimb;
+            distance = distance > 0 ? distance * distance : 0;
+        } else {
+            distance = dtVlenSqr(offset);
+        }
+        if (distance < nearest) {
+            nearest = distance;
+            closest = onPolygon;
+            found = bounds.reference;
+        }
+    }
+    return found;
+}
+
 std::optional<Spot> TiledMesh::Nearest(Vector3 point, Vector3 reach, const dtQueryFilter& filter) const {
     // Detour visits every tile within reach, also those beyond the mesh.
     const physics::Bounds wanted{point - reach, point + reach};
     if (!IsFinite(point + reach) || !wanted.Meets(terrain.bounds)) return std::nullopt;
     reach = glm::min(reach, glm::max(glm::abs(point - terrain.bounds.low), glm::abs(point - terrain.bounds.high)));
+    // As `findNearestPoly` searches the tiles within reach, which are baked without its tree, but with each tile's
+    // polygons' bounds kept.
+    float low[3], high[3];
+    dtVsub(low, &point.x, &reach.x);
+    dtVadd(high, &point.x, &reach.x);
+    int firstX = 0, firstZ = 0, lastX = 0, lastZ = 0;
+    mesh->calcTileLoc(low, &firstX, &firstZ);
+    mesh->calcTileLoc(high, &lastX, &lastZ);
+    constexpr int kMostLayers = 32;
+    std::array<const dtMeshTile*, kMostLayers> layers;
     Spot spot{};
-    query->findNearestPoly(&point.x, &reach.x, &filter, &spot.polygon, &spot.point.x);
+    float nearest = std::numeric_limits<float>::max();
+    for (int z = firstZ; z <= lastZ; ++z) {
+        for (int x = firstX; x <= lastX; ++x) {
+            const int count = mesh->getTilesAt(x, z, layers.data(), kMostLayers);
+            for (int i = 0; i < count; ++i) {
+                const dtMeshTile& tile = *layers[i];
+                if (const dtPolyRef found = NearestIn(tile, low, high, point, filter, nearest, spot.point))
+                    spot.polygon = found;
+            }
+        }
+    }
     return spot.polygon != 0 ? std::optional(spot) : std::nullopt;
 }
 

@@ -47,6 +47,8 @@ public:
     /// Whether `point`, seen from above, lies more than `range` outside the bounds of a polygon of the ground; false
     /// for a link or a polygon that is gone. Far cheaper than the distance to the polygon's edges, which it rules out.
     bool IsBeyond(dtPolyRef polygon, Vector3 point, float range) const;
+    /// Whether `point`, seen from above, lies inside a polygon of the ground, by the same test as Detour's heights.
+    bool IsOver(dtPolyRef polygon, Vector3 point) const;
 
     /// The corners ahead in a corridor, the same as its `findCorners` gives.
     int FindCorners(const dtPathCorridor& corridor, float* corners, unsigned char* flags, dtPolyRef* polygons,
@@ -66,6 +68,10 @@ public:
 private:
     void Install(BakedTile tile);
     void MarkStale(const physics::Shape& obstacle);
+    /// The nearest polygon that `filter` lets through and whose bounds meet those given, as Detour's `findNearestPoly`
+    /// picks it from a tile without a bounding tree, or 0.
+    dtPolyRef NearestIn(const dtMeshTile& tile, const float* low, const float* high, const Vector3& point,
+                        const dtQueryFilter& filter, float& nearest, Vector3& closest) const;
 
     Terrain terrain;
     LayerMask layers;
@@ -83,6 +89,15 @@ private:
     };
     /// Of the polygons of the ground asked about since a tile was last replaced, seen from above: x and z.
     mutable std::unordered_map<dtPolyRef, FlatBounds> flatBounds;
+    struct PolygonBounds {
+        const dtPoly* polygon;
+        dtPolyRef reference;
+        float low[3];
+        float high[3];
+    };
+    /// Of each ground polygon of the tiles searched for a nearest point since a tile was last replaced, in the tile's
+    /// order, by the tile's index: searches test these instead of the polygons' corners.
+    mutable std::unordered_map<int, std::vector<PolygonBounds>> tileBounds;
 };
 
 }  // namespace navigation

@@ -59,10 +59,16 @@ void Walker::SkipPolygonsPassed(const TiledMesh& mesh) {
 }
 
 void Walker::Slide(const TiledMesh& mesh, Vector3 towards) {
-    corridor.movePosition(&towards.x, &mesh.Query(), &mesh.openGround);
+    const bool moved = corridor.movePosition(&towards.x, &mesh.Query(), &mesh.openGround);
+    const dtPolyRef reachedPolygon = corridor.getFirstPoly();
     SkipPolygonsPassed(mesh);
-    // The corridor does not follow the height along a polygon's edge, which is where the shortest way up a stair runs.
     const Vector3 reached = Here().point;
+    // Over the polygon that it moved onto, the corridor has found the very height that the nearest point would have.
+    if (moved && corridor.getFirstPoly() == reachedPolygon && mesh.IsOver(reachedPolygon, reached)) {
+        height = corridor.getPos()[1];
+        return;
+    }
+    // The corridor does not follow the height along a polygon's edge, which is where the shortest way up a stair runs.
     Vector3 nearest = reached;
     mesh.Query().closestPointOnPoly(corridor.getFirstPoly(), &reached.x, &nearest.x, nullptr);
     height = nearest.y;
