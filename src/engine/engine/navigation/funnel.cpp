@@ -145,9 +145,10 @@ void Funnel::PullTight(const dtNavMesh& mesh, const dtNavMeshQuery& query, const
             return true;
         };
         // One side takes in the next opening's end on its side where that narrows the funnel. `inward` is 1 for the
-        // right side and -1 for the left, whose turns are the mirror image.
-        const auto narrow = [&](Side& side, const Side& other, const float* point, float inward, dtPolyRef polygon,
-                                unsigned char type, int index) {
+        // right side and -1 for the left, whose turns are the mirror image. Asked twice of every opening: worth its
+        // call's cost to be built into the loop.
+        const auto narrow = [&](Side & side, const Side& other, const float* point, float inward, dtPolyRef polygon,
+                                unsigned char type, int index) __attribute__((always_inline)) {
             if (!(inward * dtTriArea2D(apex, side.edge, point) <= 0.0f)) return Narrowed::Kept;
             if (dtVequal(apex, side.edge) || inward * dtTriArea2D(apex, other.edge, point) > 0.0f) {
                 dtVcopy(side.edge, point);
