@@ -2,6 +2,7 @@
 
 #include <DetourCommon.h>
 
+#include <bit>
 #include <cstring>
 
 namespace navigation {
@@ -11,21 +12,6 @@ namespace {
 constexpr float kPassedCorner = 0.01f;
 /// Nearer than this to the first opening, it counts as in it.
 constexpr float kInTheOpening = 0.001f;
-
-/// The query's `closestPointOnPolyBoundary`, which spares the distances to the edges of a polygon that the point lies
-/// in, as a walker's position and goal nearly always do.
-bool ClosestOnBoundary(const dtNavMesh& mesh, const dtNavMeshQuery& query, dtPolyRef polygon, const float* point,
-                       float* closest) {
-    const dtMeshTile* tile = nullptr;
-    const dtPoly* shape = nullptr;
-    if (dtStatusFailed(mesh.getTileAndPolyByRef(polygon, &tile, &shape))) return false;
-    float corners[DT_VERTS_PER_POLYGON * 3];
-    for (int i = 0; i < shape->vertCount; ++i) dtVcopy(&corners[i * 3], &tile->verts[shape->verts[i] * 3]);
-    if (!dtPointInPolygon(point, corners, shape->vertCount))
-        return dtStatusSucceed(query.closestPointOnPolyBoundary(polygon, point, closest));
-    dtVcopy(closest, point);
-    return true;
-}
 
 /// One side of the funnel: where it ends for now, and the polygon and step of the way at which it does.
 struct Side {
@@ -103,6 +89,30 @@ bool Funnel::Measure(const dtNavMesh& mesh, dtPolyRef from, dtPolyRef to, Openin
         dtVlerp(opening.left, first, second, static_cast<float>(link->bmin) * step);
         dtVlerp(opening.right, first, second, static_cast<float>(link->bmax) * step);
     }
+    return true;
+}
+
+std::optional<bool> Funnel::Contains(const dtNavMesh& mesh, dtPolyRef polygon, const float* point) {
+    const auto x = std::bit_cast<std::uint32_t>(point[0]), z = std::bit_cast<std::uint32_t>(point[2]);
+    constexpr int kSlotBits = std::bit_width(std::tuple_size_v<decltype(known)>) - 1;
+    Known& slot = known[(polygon * 0x9e3779b1u ^ x * 0x85ebca77u ^ z * 0xc2b2ae3du) >> (32 - kSlotBits)];
+    if (slot.polygon == polygon && slot.x == x && slot.z == z) return slot.inside;
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* shape = nullptr;
+    if (dtStatusFailed(mesh.getTileAndPolyByRef(polygon, &tile, &shape))) return std::nullopt;
+    if (shape->getType() != DT_POLYTYPE_GROUND) return false;
+    float corners[DT_VERTS_PER_POLYGON * 3];
+    for (int i = 0; i < shape->vertCount; ++i) dtVcopy(&corners[i * 3], &tile->verts[shape->verts[i] * 3]);
+    slot = {polygon, x, z, dtPointInPolygon(point, corners, shape->vertCount)};
+    return slot.inside;
+}
+
+bool Funnel::ClosestOnBoundary(const dtNavMesh& mesh, const dtNavMeshQuery& query, dtPolyRef polygon,
+                               const float* point, float* closest) {
+    const auto inside = Contains(mesh, polygon, point);
+    if (!inside) return false;
+    if (!*inside) return dtStatusSucceed(query.closestPointOnPolyBoundary(polygon, point, closest));
+    dtVcopy(closest, point);
     return true;
 }
 

@@ -6,7 +6,9 @@
 #include <DetourNavMeshQuery.h>
 #include <DetourPathCorridor.h>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 namespace navigation {
@@ -19,8 +21,15 @@ public:
     /// Up to `most` corners, with their flags and polygons; the count.
     int FindCorners(const dtNavMesh& mesh, const dtNavMeshQuery& query, const dtPathCorridor& corridor, float* corners,
                     unsigned char* flags, dtPolyRef* polygons, int most);
+    /// Whether `point`, seen from above, lies inside `polygon`, by Detour's own test; never inside a link, and nothing
+    /// for a polygon that is gone. The answers are kept: a walker asks where it stands after each step and again before
+    /// the next, and about the end of its way in every frame.
+    std::optional<bool> Contains(const dtNavMesh& mesh, dtPolyRef polygon, const float* point);
     /// To be called whenever a tile is replaced.
-    void Forget() { openings.clear(); }
+    void Forget() {
+        openings.clear();
+        known.fill({});
+    }
 
 private:
     struct Opening {
@@ -29,14 +38,26 @@ private:
         unsigned char toType;
     };
     struct Way;
+    struct Known {
+        dtPolyRef polygon = 0;
+        std::uint32_t x = 0;
+        std::uint32_t z = 0;
+        bool inside = false;
+    };
 
     /// Null where `to` is not a neighbour of `from`, or either is gone.
     const Opening* Between(const dtNavMesh& mesh, dtPolyRef from, dtPolyRef to);
     static bool Measure(const dtNavMesh& mesh, dtPolyRef from, dtPolyRef to, Opening& opening);
+    /// The query's `closestPointOnPolyBoundary`, which spares the distances to the edges of a polygon that the point
+    /// lies in, as a walker's position and goal nearly always do.
+    bool ClosestOnBoundary(const dtNavMesh& mesh, const dtNavMeshQuery& query, dtPolyRef polygon, const float* point,
+                           float* closest);
     void PullTight(const dtNavMesh& mesh, const dtNavMeshQuery& query, const float* start, const float* end,
                    const dtPolyRef* path, int length, Way& way);
 
     std::unordered_map<std::uint64_t, Opening> openings;
+    /// By a hash of polygon and point; a slot holds the latest answer to fall in it.
+    std::array<Known, 1024> known{};
 };
 
 }  // namespace navigation

@@ -127,13 +127,7 @@ bool TiledMesh::IsBeyond(dtPolyRef polygon, Vector3 point, float range) const {
 }
 
 bool TiledMesh::IsOver(dtPolyRef polygon, Vector3 point) const {
-    const dtMeshTile* tile = nullptr;
-    const dtPoly* shape = nullptr;
-    if (dtStatusFailed(mesh->getTileAndPolyByRef(polygon, &tile, &shape)) || shape->getType() != DT_POLYTYPE_GROUND)
-        return false;
-    float corners[DT_VERTS_PER_POLYGON * 3];
-    for (int i = 0; i < shape->vertCount; ++i) dtVcopy(&corners[i * 3], &tile->verts[shape->verts[i] * 3]);
-    return dtPointInPolygon(&point.x, corners, shape->vertCount);
+    return funnel.Contains(*mesh, polygon, &point.x).value_or(false);
 }
 
 dtPolyRef TiledMesh::NearestIn(const dtMeshTile& tile, const float* low, const float* high, const Vector3& point,
