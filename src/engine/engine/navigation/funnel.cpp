@@ -173,7 +173,9 @@ void Funnel::PullTight(const dtNavMesh& mesh, const dtNavMeshQuery& query, const
         };
 
         for (int i = 0; i < length; ++i) {
-            float leftEnd[3], rightEnd[3];
+            // Openings stay where they are while others are added.
+            const float* leftEnd = to;
+            const float* rightEnd = to;
             unsigned char toType = DT_POLYTYPE_GROUND;
             if (i + 1 < length) {
                 const Opening* opening = Between(mesh, path[i], path[i + 1]);
@@ -183,14 +185,11 @@ void Funnel::PullTight(const dtNavMesh& mesh, const dtNavMeshQuery& query, const
                     way.Add(to, 0, path[i]);
                     return;
                 }
-                dtVcopy(leftEnd, opening->left);
-                dtVcopy(rightEnd, opening->right);
+                leftEnd = opening->left;
+                rightEnd = opening->right;
                 toType = opening->toType;
                 float along = 0;
                 if (i == 0 && dtDistancePtSegSqr2D(apex, leftEnd, rightEnd, along) < dtSqr(kInTheOpening)) continue;
-            } else {
-                dtVcopy(leftEnd, to);
-                dtVcopy(rightEnd, to);
             }
 
             const dtPolyRef beyond = i + 1 < length ? path[i + 1] : 0;
