@@ -94,8 +94,8 @@ bool Funnel::Measure(const dtNavMesh& mesh, dtPolyRef from, dtPolyRef to, Openin
 
 std::optional<bool> Funnel::Contains(const dtNavMesh& mesh, dtPolyRef polygon, const float* point) {
     const auto x = std::bit_cast<std::uint32_t>(point[0]), z = std::bit_cast<std::uint32_t>(point[2]);
-    constexpr int kSlotBits = std::bit_width(std::tuple_size_v<decltype(known)>) - 1;
-    Known& slot = known[(polygon * 0x9e3779b1u ^ x * 0x85ebca77u ^ z * 0xc2b2ae3du) >> (32 - kSlotBits)];
+    constexpr int kSlotBits = std::bit_width(std::tuple_size_v<decltype(containment)>) - 1;
+    Known& slot = containment[(polygon * 0x9e3779b1u ^ x * 0x85ebca77u ^ z * 0xc2b2ae3du) >> (32 - kSlotBits)];
     if (slot.polygon == polygon && slot.x == x && slot.z == z) return slot.inside;
     const dtMeshTile* tile = nullptr;
     const dtPoly* shape = nullptr;
@@ -116,9 +116,11 @@ bool Funnel::ClosestOnBoundary(const dtNavMesh& mesh, const dtNavMeshQuery& quer
     return true;
 }
 
-const Funnel::Opening* Funnel::Between(const dtNavMesh& mesh, dtPolyRef from, dtPolyRef to) {
+// Asked of every opening that a way is pulled through, nearly always of one already measured.
+__attribute__((always_inline)) inline const Funnel::Opening* Funnel::Between(const dtNavMesh& mesh, dtPolyRef from,
+                                                                             dtPolyRef to) {
     const std::uint64_t key = static_cast<std::uint64_t>(from) << 32 | to;
-    if (const auto known = openings.find(key); known != openings.end()) return &known->second;
+    if (const auto found = openings.find(key); found != openings.end()) return &found->second;
     Opening opening{};
     if (!Measure(mesh, from, to, opening)) return nullptr;
     return &openings.emplace(key, opening).first->second;

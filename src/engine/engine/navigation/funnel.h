@@ -28,7 +28,7 @@ public:
     /// To be called whenever a tile is replaced.
     void Forget() {
         openings.clear();
-        known.fill({});
+        containment.fill({});
     }
 
 private:
@@ -57,7 +57,7 @@ private:
 
     std::unordered_map<std::uint64_t, Opening> openings;
     /// By a hash of polygon and point; a slot holds the latest answer to fall in it.
-    std::array<Known, 1024> known{};
+    std::array<Known, 1024> containment{};
 };
 
 }  // namespace navigation
