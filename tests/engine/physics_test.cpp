@@ -157,6 +157,59 @@ TEST_F(PhysicsTest, ALineTriesWhatBlockedTheLatestFirstAndStillAnswersAsAloneItW
     EXPECT_FALSE(blocked(39.3f)) << "a kept triangle whose mesh is switched off";
 }
 
+TEST_F(PhysicsTest, AShortProbeDownFindsWhatTheNearestOfAllCollidersAloneWouldFind) {
+    // Boxes of all sizes and turns strewn over a mesh floor, some of them straddling the probes' columns, and some
+    // posts of another layer that the probes heed.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> across(-20, 20), size(0.2f, 6), turn(0, 360), height(0, 2);
+    MeshFloor();
+    std::vector<Ref<Collider>> all{Scene::Find("Floor")->Get<Collider>()};
+    for (int i = 0; i < 80; ++i) {
+        SceneObject& block = Block("Block", {across(random), height(random), across(random)},
+                                   {size(random), size(random) / 3, size(random)}, {0, turn(random), 0});
+        all.emplace_back(block.Get<Collider>());
+    }
+    for (int i = 0; i < 20; ++i) {
+        SceneObject& post = At("Post", {across(random), 1, across(random)}, kThing);
+        post.Add<CapsuleCollider>(0.3f, 2.0f, kZero);
+        all.emplace_back(post.Get<Collider>());
+    }
+    // What the colliders by themselves would give: the nearest, and of equally near ones the earliest.
+    const auto alone = [&](Vector3 from, float length) {
+        const physics::Sweep sweep{from, kDown, length};
+        std::optional<std::pair<float, const Collider*>> nearest;
+        for (const auto& collider : all) {
+            if (!collider->Enabled() || !collider->Object().IsActive()) continue;
+            const auto impact = physics::Cast(collider->WorldShape(), sweep);
+            if (impact && (!nearest || impact->distance < nearest->first))
+                nearest = {{impact->distance, collider.Get()}};
+        }
+        return nearest;
+    };
+    std::vector<Vector3> probes;
+    for (int i = 0; i < 400; ++i) probes.push_back({across(random), height(random) + 0.6f, across(random)});
+    const auto probeAll = [&](const char* when) {
+        for (const Vector3& from : probes) {
+            const auto hit = Physics::Raycast(from, kDown, 1.6f, kAllLayers);
+            const auto expected = alone(from, 1.6f);
+            ASSERT_EQ(hit.has_value(), expected.has_value()) << when << " at " << from.x << ", " << from.z;
+            if (!hit) continue;
+            EXPECT_EQ(hit->distance, expected->first) << when;
+            EXPECT_EQ(hit->collider.Get(), expected->second) << when;
+        }
+    };
+    // The first round lists the columns, the second goes by the lists.
+    probeAll("at first");
+    probeAll("again");
+    // Blocks that move, come and go must be found where they now are.
+    for (int i = 1; i < 20; ++i) all[i]->Object().SetPosition(probes[i] - Vector3(0, 0.5f, 0));
+    all[20]->Object().SetActive(false);
+    SceneObject& late = Block("Late", probes[30] - Vector3(0, 0.3f, 0), {1, 0.2f, 1});
+    all.emplace_back(late.Get<Collider>());
+    probeAll("after moves");
+    probeAll("after moves, again");
+}
+
 TEST(MeshCast, FindsWhatTheNearestOfItsTrianglesAloneWouldFind) {
     // Rough, folded ground far from the origin, with rays and spheres along it, across it and down into it.
     constexpr int kSide = 24;

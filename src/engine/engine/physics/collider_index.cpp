@@ -3,6 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include "engine/physics/bullet_math.h"
@@ -85,6 +86,7 @@ void ColliderIndex::Release(Place place) {
     if (entry.leaf != nullptr) {
         trees[entry.tree]->remove(entry.leaf);
         treesChanged |= TreeBit(entry.tree);
+        ++changes[entry.tree];
     }
     entry = {};
     vacant.push_back(place);
@@ -137,9 +139,11 @@ void ColliderIndex::Hang(Place place, int tree, const Bounds& bounds) {
     if (entry.leaf != nullptr && (entry.tree != tree || !finite)) {
         trees[entry.tree]->remove(std::exchange(entry.leaf, nullptr));
         treesChanged |= TreeBit(entry.tree);
+        ++changes[entry.tree];
     }
     if (!finite) return;
     auto volume = btDbvtVolume::FromMM(ToBullet(bounds.low), ToBullet(bounds.high));
+    ++changes[tree];
     if (entry.leaf != nullptr) {
         trees[tree]->update(entry.leaf, volume, kRoomToMove);
         return;
@@ -180,12 +184,56 @@ void ColliderIndex::Refresh() {
     }
 }
 
+const std::vector<ColliderIndex::Place>* ColliderIndex::ColumnAround(int tree, const Sweep& sweep) {
+    // A tree whose leaves move in every frame would be listed anew each time.
+    if (std::exchange(changesWhenLastAsked[tree], changes[tree]) != changes[tree]) return nullptr;
+    // Wide enough for the probes of a walker's steps, narrow enough to hold few leaves. The margin is far more than
+    // the search's own slack, so that no leaf that the search would come to is left out.
+    constexpr float kWidth = 4, kMargin = 0.05f;
+    constexpr float kFarthest = 1 << 22;
+    const Vector3 end = sweep.origin + sweep.direction * sweep.length;
+    const float reach = sweep.radius + kMargin;
+    const float left = std::floor((std::min(sweep.origin.x, end.x) - reach) / kWidth),
+                near = std::floor((std::min(sweep.origin.z, end.z) - reach) / kWidth);
+    if (std::floor((std::max(sweep.origin.x, end.x) + reach) / kWidth) != left ||
+        std::floor((std::max(sweep.origin.z, end.z) + reach) / kWidth) != near || std::abs(left) > kFarthest ||
+        std::abs(near) > kFarthest)
+        return nullptr;
+    const auto key = (static_cast<std::uint64_t>(tree) << 48) |
+                     (static_cast<std::uint64_t>(static_cast<std::int64_t>(left) + (1 << 23)) << 24) |
+                     static_cast<std::uint64_t>(static_cast<std::int64_t>(near) + (1 << 23));
+    Column& column = columns[key];
+    if (column.changes != changes[tree]) {
+        column.changes = changes[tree];
+        column.leaves.clear();
+        const float low[2] = {left * kWidth - kMargin, near * kWidth - kMargin},
+                    high[2] = {(left + 1) * kWidth + kMargin, (near + 1) * kWidth + kMargin};
+        Descend(
+            trees[tree]->m_root,
+            [&](const btDbvtVolume& volume) {
+                return volume.Mins().x() <= high[0] && volume.Maxs().x() >= low[0] && volume.Mins().z() <= high[1] &&
+                       volume.Maxs().z() >= low[1];
+            },
+            [&](Place place) { column.leaves.push_back(place); });
+    }
+    return &column.leaves;
+}
+
 template <class Reaches, class Visit>
-void ColliderIndex::Search(LayerMask mask, const Reaches& reaches, const Visit& visit) {
+void ColliderIndex::Search(LayerMask mask, const Reaches& reaches, const Visit& visit, const Sweep* shortSweep) {
     Refresh();
+    const auto visitPlace = [&](Place place) { visit(*entries[place].collider, entries[place].shape); };
     for (LayerMask left = mask; left != 0; left &= left - 1) {
-        Descend(trees[std::countr_zero(left)]->m_root, reaches,
-                [&](Place place) { visit(*entries[place].collider, entries[place].shape); });
+        const int tree = std::countr_zero(left);
+        // Only the leaves of a short sweep's column can be of use to it. They come in another order, which leaves the
+        // nearest hit, and among equally near ones the earliest collider's, as it was.
+        if (const std::vector<Place>* column = shortSweep != nullptr ? ColumnAround(tree, *shortSweep) : nullptr) {
+            for (const Place place : *column) {
+                if (reaches(entries[place].leaf->volume)) visitPlace(place);
+            }
+            continue;
+        }
+        Descend(trees[tree]->m_root, reaches, visitPlace);
     }
     if ((mask & layersInGroups) == 0) return;
     Descend(trees[kGroupTree]->m_root, reaches, [&](Place place) {
@@ -273,7 +321,9 @@ std::optional<RayHit> ColliderIndex::Cast(Sweep sweep, LayerMask mask, Want want
             }
         }
     }
-    if (found == nullptr) Search(mask, reaches, visit);
+    // Most of these are a walker's probes for the ground, always in the same few places.
+    constexpr float kShortSweep = 2;
+    if (found == nullptr) Search(mask, reaches, visit, !anyWillDo && sweep.length <= kShortSweep ? &sweep : nullptr);
     if (found == nullptr) return std::nullopt;
     return RayHit{found, sweep.origin + sweep.direction * sweep.length - normal * sweep.radius, normal, sweep.length,
                   triangle};

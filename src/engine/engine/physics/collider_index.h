@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/physics.h"
@@ -66,8 +67,18 @@ private:
     void NoteMoved(Place place);
     bool JoinGroup(Place place);
     void Hang(Place place, int tree, const Bounds& bounds);
+    /// A short sweep may be given, to which only the leaves of its column of the ground plan are of use.
     template <class Reaches, class Visit>
-    void Search(LayerMask mask, const Reaches& reaches, const Visit& visit);
+    void Search(LayerMask mask, const Reaches& reaches, const Visit& visit, const Sweep* shortSweep = nullptr);
+    /// The leaves of a tree whose bounds meet the sweep's column of the ground plan, or nothing for a sweep that does
+    /// not keep within one column, or for a tree that has changed since it was last asked.
+    const std::vector<Place>* ColumnAround(int tree, const Sweep& sweep);
+
+    /// A column's leaves, as they were when the tree had that many changes.
+    struct Column {
+        std::uint64_t changes = ~std::uint64_t{0};
+        std::vector<Place> leaves;
+    };
 
     std::vector<Entry> entries;
     std::vector<Place> vacant;
@@ -77,6 +88,11 @@ private:
     /// The trees that have gained or lost leaves since their balance was last weighed, one bit each.
     std::uint64_t treesChanged = 0;
     LayerMask layersInGroups = 0;
+    /// For each tree, how many times its leaves have been added, moved or removed.
+    std::array<std::uint64_t, kLayerCount + 1> changes{};
+    std::array<std::uint64_t, kLayerCount + 1> changesWhenLastAsked{};
+    /// By tree and column, for the short sweeps down that walkers make in every step.
+    std::unordered_map<std::uint64_t, Column> columns;
 };
 
 }  // namespace physics
