@@ -7,7 +7,7 @@
 
 #include "combat/guns/client_shot.h"
 #include "combat/guns/shot_effects.h"
-#include "combat/guns/spread.h"
+#include "combat/guns/shot_spread.h"
 #include "combat/guns/stand_offer.h"
 #include "combat/projectile_type.h"
 #include "combat/weapon_stats.h"
@@ -179,7 +179,7 @@ private:
 
     static constexpr Seconds kLeastCoolDown = 0.001s;
     Seconds fireCD = kLeastCoolDown;
-    Spread spread;
+    ShotSpread spread;
     std::optional<float> lastShootTime;
     float defaultDamage = 0;
     int maxAmmoDefault = 0;

@@ -4,7 +4,7 @@
 
 /// How far a gun's shots stray: each shot widens it, up to what the gun's accuracy allows, and it closes again over
 /// time.
-class Spread {
+class ShotSpread {
 public:
     /// Accuracy 100 never strays, and 0 strays the most; others are brought into that range.
     void SetAccuracy(int accuracy) {
