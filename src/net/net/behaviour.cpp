@@ -14,12 +14,12 @@ SyncedField::SyncedField(Behaviour* owner) : owner(*owner) {
     if (owner->fields.size() >= std::numeric_limits<std::uint64_t>::digits) {
         throw std::logic_error("A behaviour has more synchronised fields than change bits");
     }
-    bit = std::uint64_t{1} << owner->fields.size();
+    index = static_cast<std::uint8_t>(owner->fields.size());
     owner->fields.push_back(this);
 }
 
 bool SyncedField::NoteChange() {
-    owner.changed |= bit;
+    owner.changed |= std::uint64_t{1} << index;
     return owner.NetId() != 0;
 }
 

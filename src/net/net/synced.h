@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "net/codec.h"
@@ -34,7 +35,9 @@ protected:
 
 private:
     Behaviour& owner;
-    std::uint64_t bit;
+    /// Its place among the owner's fields, and so its change bit. Small, like the rest: a record's fields are read in
+    /// every frame, and each that shares a cache line with the next is one miss fewer after a sleep.
+    std::uint8_t index;
 };
 
 /// A field that the host writes and every client receives. Assign to it and read it like a `T`; `*field` and `->`
@@ -50,7 +53,8 @@ public:
     Synced(Owner* owner, T initial, Method onChange)
         : SyncedField(owner),
           value(std::move(initial)),
-          hook([owner, onChange](const T& before, const T& now) { (owner->*onChange)(before, now); }) {}
+          hook(std::make_unique<const Hook>(
+              [owner, onChange](const T& before, const T& now) { (owner->*onChange)(before, now); })) {}
 
     const T& Get() const { return value; }
     operator const T&() const { return value; }
@@ -61,7 +65,7 @@ public:
     Synced& operator=(const T& next) {
         if (value == next) return *this;
         const T before = std::exchange(value, next);
-        if (NoteChange() && hook) hook(before, value);
+        if (NoteChange() && hook) (*hook)(before, value);
         return *this;
     }
     Synced& operator=(const Synced& other) { return *this = other.value; }
@@ -119,7 +123,8 @@ private:
     /// What the receivers have: the value that went out last, which on a client may differ from its own.
     [[no_unique_address]] std::conditional_t<Delta<T>, T, Nothing> sent{};
     [[no_unique_address]] std::conditional_t<kPaced, Pace<Vector3>, Nothing> pace{};
-    Hook hook;
+    /// Few fields have one.
+    std::unique_ptr<const Hook> hook;
 };
 
 }  // namespace net
