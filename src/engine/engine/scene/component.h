@@ -126,8 +126,14 @@ private:
 
     enum Pass { kStepPass, kFramePass, kLatePass, kPassCount };
 
+    /// A timer's name beside it, so that asking for one by name reads this list alone.
+    struct StartedTimer {
+        Name name;
+        std::shared_ptr<Timer> timer;
+    };
+
     SceneObject* object = nullptr;
-    std::vector<std::shared_ptr<Timer>> timers;
+    std::vector<StartedTimer> timers;
     std::vector<std::shared_ptr<RunningRoutine>> routines;
     std::int32_t placeInPass[kPassCount] = {-1, -1, -1};
     bool takesPart[kPassCount] = {};

@@ -56,7 +56,7 @@ void Timers::FireDue() {
         if (timer->period > 0us) {
             Schedule(timer, due + timer->period);
         } else {
-            std::erase(owner->timers, timer);
+            std::erase_if(owner->timers, [&timer](const auto& started) { return started.timer == timer; });
         }
         try {
             timer->action();
@@ -70,22 +70,23 @@ void Timers::FireDue() {
 void Component::StartTimer(Name name, Seconds delay, Seconds period, std::function<void()> action) {
     // A timer that restarts itself without delay waits for the next frame instead of spinning in this one.
     const microseconds wait = std::max(Exact(delay), firing ? 1us : 0us);
-    timers.push_back(std::make_shared<Timer>(Timer{this, name, Exact(period), ++startedTimers, std::move(action)}));
-    Timers::Schedule(timers.back(), Clock::GameTime() + wait);
+    auto timer = std::make_shared<Timer>(Timer{this, name, Exact(period), ++startedTimers, std::move(action)});
+    timers.push_back({name, timer});
+    Timers::Schedule(std::move(timer), Clock::GameTime() + wait);
 }
 
 void Component::CancelTimers(Name name) {
-    std::erase_if(timers, [name](const auto& timer) {
-        if (timer->name == name) timer->owner = nullptr;
-        return timer->owner == nullptr;
+    std::erase_if(timers, [name](const auto& started) {
+        if (started.name == name) started.timer->owner = nullptr;
+        return started.timer->owner == nullptr;
     });
 }
 
 void Component::CancelAllTimers() {
-    for (const auto& timer : timers) timer->owner = nullptr;
+    for (const auto& started : timers) started.timer->owner = nullptr;
     timers.clear();
 }
 
 bool Component::HasTimer(Name name) const {
-    return std::ranges::any_of(timers, [name](const auto& timer) { return timer->name == name; });
+    return std::ranges::any_of(timers, [name](const auto& started) { return started.name == name; });
 }
