@@ -70,7 +70,7 @@ void Timers::FireDue() {
 void Component::StartTimer(Name name, Seconds delay, Seconds period, std::function<void()> action) {
     // A timer that restarts itself without delay waits for the next frame instead of spinning in this one.
     const microseconds wait = std::max(Exact(delay), firing ? 1us : 0us);
-    auto timer = std::make_shared<Timer>(Timer{this, name, Exact(period), ++startedTimers, std::move(action)});
+    auto timer = std::make_shared<Timer>(Timer{this, Exact(period), ++startedTimers, std::move(action)});
     timers.push_back({name, timer});
     Timers::Schedule(std::move(timer), Clock::GameTime() + wait);
 }

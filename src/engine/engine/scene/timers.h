@@ -3,8 +3,7 @@
 #include "engine/scene/component.h"
 
 struct Component::Timer {
-    Component* owner;  ///< Null once the timer is over.
-    Name name;
+    Component* owner;  ///< Null once the timer is over. Its name is beside it in the owner's list.
     std::chrono::microseconds period;
     std::uint64_t startOrder;
     std::function<void()> action;
