@@ -172,6 +172,10 @@ TEST_F(Animation, PosedWhenReadABodyShowsWhatWasDueWhateverChangedSince) {
     legs->SetLocalPosition(kZero);
     StepFrame();
     EXPECT_GT(Legs(), 9) << "a bone that was moved by hand takes the next pose";
+
+    animator.SetBool("throw", false);
+    Advance(0.5s);
+    EXPECT_NEAR(hand->Position().x, -4, kClose) << "after frames in which nothing read a bone";
 }
 
 TEST(LimbSolver, ReachesItsGoalWithTheJointTowardThePole) {

@@ -167,9 +167,13 @@ void Animator::AdvanceAll() {
         if (!animator) continue;
         animator->Advance(Clock::Delta() * animator->speed);
         if (animator->PosesWhenRead()) {
+            // Bones that were told of a pose and have not taken it since know of this one too: nothing can have
+            // read where they are without taking it.
+            if (animator->bonesKnowPoseIsDue || !animator->stale) continue;
             for (const Ref<SceneObject>& bone : animator->bones) {
                 if (bone) bone->NotePoseDue();
             }
+            animator->bonesKnowPoseIsDue = true;
         } else if (!animator->posesOnDemand) {
             animator->Pose();
         }
@@ -231,6 +235,7 @@ void Animator::Advance(float seconds) {
 void Animator::Pose() {
     if (!stale) return;
     stale = false;
+    bonesKnowPoseIsDue = false;
     // A pose that waited to be read is the one that was due when the animator last moved on.
     const bool due = PosesWhenRead();
     static SkeletonPose pose;

@@ -86,5 +86,8 @@ private:
     std::vector<float> values;
     std::vector<Layer> layers;
     bool fresh = true;
+    /// A pose is due that the bones have not taken.
     bool stale = false;
+    /// Each bone has been told, since it last took a pose, that one is due.
+    bool bonesKnowPoseIsDue = false;
 };
