@@ -23,6 +23,19 @@ bool SyncedField::NoteChange() {
     return owner.NetId() != 0;
 }
 
+void SyncedField::SetHook(ErasedHook hook) {
+    owner.hooked |= std::uint64_t{1} << index;
+    owner.hooks.push_back({index, std::move(hook)});
+}
+
+bool SyncedField::HasHook() const { return (owner.hooked >> index & 1) != 0; }
+
+void SyncedField::RunHook(const void* before, const void* now) const {
+    for (const auto& [field, hook] : owner.hooks) {
+        if (field == index) return hook(before, now);
+    }
+}
+
 std::uint32_t Behaviour::NetId() const { return identity ? identity->id : 0; }
 
 bool Behaviour::IsLocalPlayer() const { return identity && identity->isLocalPlayer; }

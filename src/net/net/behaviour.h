@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -119,6 +120,9 @@ private:
     Ref<Identity> identity;
     std::vector<SyncedField*> fields;
     std::uint64_t changed = 0;
+    /// The fields that have a hook, one bit each, and their hooks.
+    std::uint64_t hooked = 0;
+    std::vector<std::pair<std::uint8_t, SyncedField::ErasedHook>> hooks;
 };
 
 }  // namespace net

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <utility>
 
 #include "net/codec.h"
@@ -14,6 +13,9 @@ class Behaviour;
 /// What a behaviour knows of its synchronised fields. The order of their declaration gives the change bits.
 class SyncedField {
 public:
+    /// Few fields have a hook, so their owner keeps them: a field without one is the smaller for it.
+    using ErasedHook = std::function<void(const void* before, const void* now)>;
+
     SyncedField(const SyncedField&) = delete;
 
     virtual void Write(Writer& writer) const = 0;
@@ -32,6 +34,9 @@ protected:
 
     /// Raises the change bit. False until the object is spawned on this peer.
     bool NoteChange();
+    void SetHook(ErasedHook hook);
+    bool HasHook() const;
+    void RunHook(const void* before, const void* now) const;
 
 private:
     Behaviour& owner;
@@ -45,16 +50,14 @@ private:
 template <class T>
 class Synced final : public SyncedField {
 public:
-    /// Runs on each peer after the value of a spawned object has changed there.
-    using Hook = std::function<void(const T& before, const T& now)>;
-
     explicit Synced(Behaviour* owner, T initial = {}) : SyncedField(owner), value(std::move(initial)) {}
+    /// `onChange` runs on each peer after the value of a spawned object has changed there.
     template <class Owner, class Method>
-    Synced(Owner* owner, T initial, Method onChange)
-        : SyncedField(owner),
-          value(std::move(initial)),
-          hook(std::make_unique<const Hook>(
-              [owner, onChange](const T& before, const T& now) { (owner->*onChange)(before, now); })) {}
+    Synced(Owner* owner, T initial, Method onChange) : SyncedField(owner), value(std::move(initial)) {
+        SetHook([owner, onChange](const void* before, const void* now) {
+            (owner->*onChange)(*static_cast<const T*>(before), *static_cast<const T*>(now));
+        });
+    }
 
     const T& Get() const { return value; }
     operator const T&() const { return value; }
@@ -65,7 +68,7 @@ public:
     Synced& operator=(const T& next) {
         if (value == next) return *this;
         const T before = std::exchange(value, next);
-        if (NoteChange() && hook) (*hook)(before, value);
+        if (NoteChange() && HasHook()) RunHook(&before, &value);
         return *this;
     }
     Synced& operator=(const Synced& other) { return *this = other.value; }
@@ -123,8 +126,6 @@ private:
     /// What the receivers have: the value that went out last, which on a client may differ from its own.
     [[no_unique_address]] std::conditional_t<Delta<T>, T, Nothing> sent{};
     [[no_unique_address]] std::conditional_t<kPaced, Pace<Vector3>, Nothing> pace{};
-    /// Few fields have one.
-    std::unique_ptr<const Hook> hook;
 };
 
 }  // namespace net
