@@ -2,9 +2,11 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/rigid_body.h"
@@ -181,6 +183,34 @@ void ColliderIndex::Refresh() {
         if (hungSinceBalancing[tree] < std::max(kManyNewLeaves, trees[tree]->m_leaves / 2)) continue;
         hungSinceBalancing[tree] = 0;
         trees[tree]->optimizeTopDown(kSmallBranch);
+    }
+}
+
+ColliderIndex::Column& ColliderIndex::ColumnTable::operator[](std::uint64_t key) {
+    if (2 * (used + 1) > slots.size()) Grow();
+    for (std::size_t i = Home(key);; i = (i + 1) & (slots.size() - 1)) {
+        Slot& slot = slots[i];
+        if (slot.key == key) return slot.column;
+        if (slot.key != kVacant) continue;
+        slot.key = key;
+        ++used;
+        return slot.column;
+    }
+}
+
+std::size_t ColliderIndex::ColumnTable::Home(std::uint64_t key) const {
+    // Neighbouring columns have neighbouring keys, which the multiplication spreads over the table.
+    constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
+    return static_cast<std::size_t>((key * kSpread) >> shift);
+}
+
+void ColliderIndex::ColumnTable::Grow() {
+    constexpr std::size_t kFirstSize = 64;
+    std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(std::max(kFirstSize, 2 * slots.size())));
+    shift = 64 - std::countr_zero(slots.size());
+    used = 0;
+    for (Slot& slot : old) {
+        if (slot.key != kVacant) (*this)[slot.key] = std::move(slot.column);
     }
 }
 

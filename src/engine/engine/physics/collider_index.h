@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/physics.h"
@@ -91,8 +90,27 @@ private:
     /// For each tree, how many times its leaves have been added, moved or removed.
     std::array<std::uint64_t, kLayerCount + 1> changes{};
     std::array<std::uint64_t, kLayerCount + 1> changesWhenLastAsked{};
-    /// By tree and column, for the short sweeps down that walkers make in every step.
-    std::unordered_map<std::uint64_t, Column> columns;
+    /// The columns by tree and place, for the short sweeps down that walkers make in every step. An open table: a
+    /// lookup reads one slot, where a node-based map would read a bucket and a node or two, each cold after a sleep.
+    class ColumnTable {
+    public:
+        /// A new key gets an empty column. Growing moves the columns, so a reference lasts until the next lookup.
+        Column& operator[](std::uint64_t key);
+
+    private:
+        static constexpr std::uint64_t kVacant = ~std::uint64_t{0};
+        struct alignas(64) Slot {
+            std::uint64_t key = kVacant;
+            Column column;
+        };
+        std::size_t Home(std::uint64_t key) const;
+        void Grow();
+
+        std::vector<Slot> slots;
+        std::size_t used = 0;
+        int shift = 64;
+    };
+    ColumnTable columns;
 };
 
 }  // namespace physics
