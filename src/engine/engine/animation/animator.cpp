@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include <algorithm>
-#include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -9,22 +9,29 @@
 #include "engine/platform/application.h"
 #include "engine/scene/frame_loop.h"
 
-/// One state as this animator plays it.
+/// One state as this animator plays it. Small, and side by side with those of the other layers: every frame reads
+/// them all.
 struct Animator::Track {
-    const AnimationState* state;
-    std::optional<Parameter> when;
-    std::optional<Parameter> blendBy;
+    /// Unless the state is always called for, this calls for it while it is not 0.
+    Parameter when;
+    /// Reads 0 for a state that does not blend.
+    Parameter blendBy;
     float phase = 0;
     float weight = 0;
     /// What the pose that is due shows, as of the last move on.
     float duePhase = 0;
     float dueBlend = 0;
+    /// Among its layer's states.
+    std::uint16_t state = 0;
+    bool always = false;
 };
 
 struct Animator::Layer {
     const AnimationLayer* design;
-    std::vector<Track> tracks;
+    std::span<Track> tracks;
     Track* current = nullptr;
+
+    const AnimationState& StateOf(const Track& track) const { return design->states[track.state]; }
 };
 
 namespace {
@@ -91,14 +98,21 @@ Animator::Animator() = default;
 
 Animator::Animator(std::shared_ptr<const AnimationGraph> graph, std::vector<Ref<SceneObject>> bones)
     : graph(std::move(graph)), bones(std::move(bones)) {
-    const auto bind = [](const std::string& name) {
-        return name.empty() ? std::nullopt : std::optional(Parameter(name));
-    };
+    const auto bind = [](const std::string& name) { return name.empty() ? Parameter() : Parameter(name); };
     for (const AnimationLayer& design : this->graph->layers) {
-        Layer& layer = layers.emplace_back(Layer{&design, {}});
-        for (const AnimationState& state : design.states) {
-            layer.tracks.push_back({&state, bind(state.when), bind(state.blendBy)});
+        for (std::size_t state = 0; state < design.states.size(); ++state) {
+            const AnimationState& shown = design.states[state];
+            tracks.push_back({.when = bind(shown.when),
+                              .blendBy = bind(shown.blendBy),
+                              .state = static_cast<std::uint16_t>(state),
+                              .always = shown.when.empty()});
         }
+    }
+    // The tracks stay where they are from here on.
+    std::size_t first = 0;
+    for (const AnimationLayer& design : this->graph->layers) {
+        layers.push_back({&design, std::span(tracks).subspan(first, design.states.size())});
+        first += design.states.size();
     }
     for (const Ref<SceneObject>& bone : this->bones) {
         if (bone) bone->SetPoseSource(this);
@@ -133,7 +147,7 @@ void Animator::SetFloat(Parameter parameter, float value) {
 void Animator::Play(std::string_view stateName) {
     for (Layer& layer : layers) {
         for (Track& track : layer.tracks) {
-            if (track.state->name != stateName) continue;
+            if (layer.StateOf(track).name != stateName) continue;
             track.phase = 0;
             layer.current = &track;
         }
@@ -142,7 +156,7 @@ void Animator::Play(std::string_view stateName) {
 
 bool Animator::IsPlaying(std::string_view stateName) const {
     return std::ranges::any_of(layers, [&](const Layer& layer) {
-        return layer.current != nullptr && layer.current->state->name == stateName;
+        return layer.current != nullptr && layer.StateOf(*layer.current).name == stateName;
     });
 }
 
@@ -189,9 +203,10 @@ void Animator::Settle() {
 bool Animator::IsDue() const { return stale && PosesWhenRead(); }
 
 Animator::Track* Animator::Choose(Layer& layer) const {
-    if (layer.current != nullptr && layer.current->state->playedOnce && layer.current->phase < 1) return layer.current;
+    if (layer.current != nullptr && layer.StateOf(*layer.current).playedOnce && layer.current->phase < 1)
+        return layer.current;
     for (Track& track : layer.tracks) {
-        if (!track.state->playedOnce && (!track.when || GetFloat(*track.when) != 0)) return &track;
+        if (!layer.StateOf(track).playedOnce && (track.always || GetFloat(track.when) != 0)) return &track;
     }
     return nullptr;
 }
@@ -203,12 +218,13 @@ void Animator::Advance(float seconds) {
         Track* chosen = Choose(layer);
         if (chosen != layer.current && chosen != nullptr) {
             // A staggered state that is still fading out goes on from where it is.
-            if (!chosen->state->staggered) chosen->phase = 0;
-            if (chosen->state->staggered && chosen->weight == 0) chosen->phase = stagger;
+            const bool staggered = layer.StateOf(*chosen).staggered;
+            if (!staggered) chosen->phase = 0;
+            if (staggered && chosen->weight == 0) chosen->phase = stagger;
         }
         layer.current = chosen;
 
-        const float fade = (chosen != nullptr ? chosen->state->fade : kLayerFadeOut).count();
+        const float fade = (chosen != nullptr ? layer.StateOf(*chosen).fade : kLayerFadeOut).count();
         const float step = fresh || fade <= 0 ? 1 : seconds / fade;
         // All weights cover the same share of their way, which keeps their sum at 1 between two states.
         float farthest = 0;
@@ -220,8 +236,8 @@ void Animator::Advance(float seconds) {
             if (&track != chosen && track.weight == 0) continue;
             const float goal = &track == chosen ? 1 : 0;
             track.weight = share == 1 ? goal : Lerp(track.weight, goal, share);
-            const float value = track.blendBy ? GetFloat(*track.blendBy) : 0;
-            track.phase += seconds / MixAt(*track.state, value).Duration();
+            const float value = GetFloat(track.blendBy);
+            track.phase += seconds / MixAt(layer.StateOf(track), value).Duration();
             // Far beyond its first cycle a phase would lose precision.
             if (track.phase > 2) track.phase = 1 + Repeat(track.phase, 1);
             track.duePhase = track.phase;
@@ -248,8 +264,8 @@ void Animator::Pose() {
             if (weight == 0) sum.assign(pose.size(), {kZero, Quaternion(0, 0, 0, 0)});
             weight += track.weight;
             const float phase = due ? track.duePhase : track.phase;
-            const float blend = due ? track.dueBlend : track.blendBy ? GetFloat(*track.blendBy) : 0;
-            const Mix mix = MixAt(*track.state, blend);
+            const float blend = due ? track.dueBlend : GetFloat(track.blendBy);
+            const Mix mix = MixAt(layer.StateOf(track), blend);
             if (mix.share < 1) mix.low.Accumulate(phase, track.weight * (1 - mix.share), sum);
             if (mix.share > 0) mix.high.Accumulate(phase, track.weight * mix.share, sum);
         }

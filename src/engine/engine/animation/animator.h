@@ -84,6 +84,8 @@ private:
     std::vector<Ref<SceneObject>> bones;
     /// By the parameters' ids; those beyond its end were never set.
     std::vector<float> values;
+    /// Those of each layer in turn.
+    std::vector<Track> tracks;
     std::vector<Layer> layers;
     bool fresh = true;
     /// A pose is due that the bones have not taken.
