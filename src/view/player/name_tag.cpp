@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "match/data_base.h"
 #include "player/player_name_render.h"
 #include "player/player_name_ui.h"
 #include "units/player_state.h"
@@ -17,6 +18,8 @@ constexpr float kDyingBelow = 30, kHurtBelow = 60;
 }  // namespace
 
 void NameTag::OnWake() {
+    // Nobody looks at a game server's tags; it would place them in every frame.
+    if (DataBase::dataBaseScript && DataBase::dataBaseScript->gameServer) return SetEnabled(false);
     record = Object().Get<UnitSync>();
     if (!record) return;
     record->nameTagWanted.Add(*this, &NameTag::Attach);

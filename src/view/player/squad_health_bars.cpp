@@ -6,6 +6,7 @@
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
+#include "match/data_base.h"
 #include "match/data_temp.h"
 #include "match/layers.h"
 
@@ -20,7 +21,11 @@ bool IsInSight(Vector3 point) {
 
 }  // namespace
 
-void ZombieSquadBar::OnWake() { squad = Object().Get<AIGroup>(); }
+void ZombieSquadBar::OnWake() {
+    // Nobody looks at a game server's bars.
+    if (DataBase::dataBaseScript && DataBase::dataBaseScript->gameServer) return SetEnabled(false);
+    squad = Object().Get<AIGroup>();
+}
 
 // After the squad has published its first zombie for this frame.
 void ZombieSquadBar::OnLateFrame() {
