@@ -71,7 +71,7 @@ const std::vector<std::u32string>& BadWordsFilter::IllegalWords() {
 
 std::string BadWordsFilter::WordsCheck(std::string_view content) {
     const std::u32string cut = Cut(content);
-    if (!DataBase::dataBaseScript || !DataBase::dataBaseScript->gameServer) return Utf8::Encode(cut);
+    if (!DataBase::IsGameServer()) return Utf8::Encode(cut);
 
     const std::u32string probe = LowerCased(cut);
     std::u32string masked = probe;

@@ -53,6 +53,8 @@ public:
     std::string offlineScene = "MainMenu";
     /// This process is a dedicated game server.
     bool gameServer = false;
+    /// Whether this process is a dedicated game server, which nobody watches: false before the store is made.
+    static bool IsGameServer() { return dataBaseScript && dataBaseScript->gameServer; }
     /// The host checks its players' clocks.
     bool antiCheat = false;
     /// 1 when the system's language is Simplified Chinese, else 0: picks the form of texts that are built in code.

@@ -19,7 +19,7 @@ constexpr float kDyingBelow = 30, kHurtBelow = 60;
 
 void NameTag::OnWake() {
     // Nobody looks at a game server's tags; it would place them in every frame.
-    if (DataBase::dataBaseScript && DataBase::dataBaseScript->gameServer) return SetEnabled(false);
+    if (DataBase::IsGameServer()) return SetEnabled(false);
     record = Object().Get<UnitSync>();
     if (!record) return;
     record->nameTagWanted.Add(*this, &NameTag::Attach);

@@ -23,7 +23,7 @@ bool IsInSight(Vector3 point) {
 
 void ZombieSquadBar::OnWake() {
     // Nobody looks at a game server's bars.
-    if (DataBase::dataBaseScript && DataBase::dataBaseScript->gameServer) return SetEnabled(false);
+    if (DataBase::IsGameServer()) return SetEnabled(false);
     squad = Object().Get<AIGroup>();
 }
 

@@ -47,7 +47,7 @@ void ShotEffects::FindPools() {
     bloodProjector02 = ObjectPool::Named("BloodProjector02");
 }
 
-bool ShotEffects::IsSeen() { return !Profile().gameServer; }
+bool ShotEffects::IsSeen() { return !DataBase::IsGameServer(); }
 
 std::uint8_t ShotEffects::ChooseTracer(std::uint8_t roundType) {
     if (roundType == kRandomTracer) return static_cast<std::uint8_t>(looks.Range(1, int{kRandomTracer}));
