@@ -1,12 +1,14 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
 #include <thread>
 
 #include "engine/platform/application.h"
+#include "engine/platform/large_pages.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/process.h"
 #include "engine/platform/wakeup.h"
@@ -15,7 +17,26 @@
 
 namespace {
 
+using testing::HasSubstr;
+using testing::Not;
 using PlatformTest = EngineTest;
+
+/// The flags that the kernel keeps for the mapping that holds `address`, or nothing.
+std::string FlagsOfMappingAt(const void* address) {
+    std::ifstream mappings("/proc/self/smaps");
+    const auto wanted = reinterpret_cast<std::uintptr_t>(address);
+    bool inside = false;
+    for (std::string line; std::getline(mappings, line);) {
+        unsigned long from = 0;
+        unsigned long to = 0;
+        if (std::sscanf(line.c_str(), "%lx-%lx ", &from, &to) == 2) {
+            inside = from <= wanted && wanted < to;
+        } else if (inside && line.starts_with("VmFlags:")) {
+            return line;
+        }
+    }
+    return {};
+}
 
 TEST_F(PlatformTest, FullDiskIsAnErrorAndLeavesTheOldFile) {
     const auto file = folder / "save";
@@ -96,6 +117,18 @@ TEST_F(PlatformTest, WithoutAWindowEachArrivalEndsTheSleepOnceAndFramesKeepTheir
     Application::targetFrameRate = rate;
     close(ends[0]);
     close(ends[1]);
+}
+
+TEST_F(PlatformTest, WhatTheHeapGainsIsAdvisedForLargePages) {
+    if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage")) GTEST_SKIP() << "no large pages here";
+    const void* heapEnd = sbrk(0);
+    // More than the slack that the heap keeps, in blocks too small to be mapped apart.
+    std::vector<std::unique_ptr<std::array<char, 1024>>> blocks(48 * 1024);
+    for (auto& block : blocks) block = std::make_unique<std::array<char, 1024>>();
+    if (sbrk(0) == heapEnd) GTEST_SKIP() << "this allocator does not grow the heap";
+    EXPECT_THAT(FlagsOfMappingAt(blocks.back().get()), Not(HasSubstr(" hg")));
+    LargePages::AdviseHeap();
+    EXPECT_THAT(FlagsOfMappingAt(blocks.back().get()), HasSubstr(" hg"));
 }
 
 TEST_F(PlatformTest, ChildGetsItsArgumentsUnsplitAndAMissingProgramThrows) {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/platform/application.h"
+#include "engine/platform/large_pages.h"
 #include "engine/platform/wakeup.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/routines.h"
@@ -80,6 +81,7 @@ void FrameLoop::Step(Seconds elapsed) {
         Lifecycle::StartWaiting();
     }
     Routines::Sweep();
+    LargePages::AdviseHeap();
     RunPhase(Phase::Draw);
 }
 
