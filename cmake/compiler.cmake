@@ -15,6 +15,10 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+# Segments placed as for 2 MB pages: where the kernel keeps the program's file in large pages it maps the code with
+# them, and a frame after a sleep finds its functions' addresses in a few entries of the translation cache rather
+# than one for every 4 KB. The file does not grow.
+add_link_options(-Wl,-z,max-page-size=0x200000)
 
 add_library(cordon_options INTERFACE)
 target_compile_definitions(cordon_options INTERFACE GLM_FORCE_CTOR_INIT)
