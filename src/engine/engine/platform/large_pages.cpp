@@ -12,6 +12,8 @@ namespace {
 /// were advised before they were touched the kernel places large pages at once. Without it the heap grows by 132 KB
 /// at a time, in pieces too small for a large page and that the kernel cannot join once they are used.
 constexpr int kHeapSlack = 16 << 20;
+/// Blocks up to this size come from the heap: as high as the allocator would raise that bound by itself.
+constexpr int kLargestFromHeap = 32 << 20;
 
 std::uintptr_t HeapEnd() { return reinterpret_cast<std::uintptr_t>(sbrk(0)); }
 
@@ -21,6 +23,9 @@ const std::uintptr_t heapBegin = [] {
     // One heap for all threads, so that all is advised: the navigation mesh's tiles, which each frame reads, are built
     // by helper threads, and each thread would otherwise allocate in a heap of its own.
     mallopt(M_ARENA_MAX, 1);
+    // Fixing the slack also fixes that bound, which would otherwise rise to the size of the largest block freed; left
+    // at its start, a large buffer that is made and freed in each frame would be mapped and unmapped each time.
+    mallopt(M_MMAP_THRESHOLD, kLargestFromHeap);
     return HeapEnd();
 }();
 std::uintptr_t heapEndSeen = heapBegin;
