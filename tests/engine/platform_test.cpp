@@ -120,15 +120,17 @@ TEST_F(PlatformTest, WithoutAWindowEachArrivalEndsTheSleepOnceAndFramesKeepTheir
 }
 
 TEST_F(PlatformTest, WhatTheHeapGainsIsAdvisedForLargePages) {
-    if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage")) GTEST_SKIP() << "no large pages here";
-    const void* heapEnd = sbrk(0);
-    // More than the slack that the heap keeps, in blocks too small to be mapped apart.
-    std::vector<std::unique_ptr<std::array<char, 1024>>> blocks(48 * 1024);
-    for (auto& block : blocks) block = std::make_unique<std::array<char, 1024>>();
-    if (sbrk(0) == heapEnd) GTEST_SKIP() << "this allocator does not grow the heap";
-    EXPECT_THAT(FlagsOfMappingAt(blocks.back().get()), Not(HasSubstr(" hg")));
+    // The heap is grown here by moving its end, as the allocator does, so that this holds under any allocator; the
+    // allocator copes with a heap that another has grown. The part stays: the allocator may have grown on past it.
+    constexpr std::intptr_t kGrowth = 4 << 20;
+    auto* gained = static_cast<char*>(sbrk(kGrowth));
+    ASSERT_NE(gained, reinterpret_cast<char*>(-1));
+    const char* inside = gained + kGrowth / 2;
+    EXPECT_THAT(FlagsOfMappingAt(inside), Not(HasSubstr(" hg")));
     LargePages::AdviseHeap();
-    EXPECT_THAT(FlagsOfMappingAt(blocks.back().get()), HasSubstr(" hg"));
+    // A kernel built without large pages refuses the advice, and the heap works on as before.
+    const bool kernelHasLargePages = std::filesystem::exists("/sys/kernel/mm/transparent_hugepage");
+    EXPECT_EQ(FlagsOfMappingAt(inside).find(" hg") != std::string::npos, kernelHasLargePages);
 }
 
 TEST_F(PlatformTest, ChildGetsItsArgumentsUnsplitAndAMissingProgramThrows) {
