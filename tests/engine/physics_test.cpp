@@ -71,6 +71,18 @@ protected:
         walker.SetActive(false);
         return walker.Position();
     }
+    /// What the colliders by themselves would give a sweep: the nearest, and of equally near ones the earliest.
+    static std::optional<std::pair<float, const Collider*>> NearestAlone(const std::vector<Ref<Collider>>& all,
+                                                                         const physics::Sweep& sweep) {
+        std::optional<std::pair<float, const Collider*>> nearest;
+        for (const auto& collider : all) {
+            if (!collider->Enabled() || !collider->Object().IsActive()) continue;
+            const auto impact = physics::Cast(collider->WorldShape(), sweep);
+            if (impact && (!nearest || impact->distance < nearest->first))
+                nearest = {{impact->distance, collider.Get()}};
+        }
+        return nearest;
+    }
 };
 
 TEST_F(PhysicsTest, CastsFindTheNearestSurfaceOfEachShape) {
@@ -174,18 +186,7 @@ TEST_F(PhysicsTest, AShortProbeDownFindsWhatTheNearestOfAllCollidersAloneWouldFi
         post.Add<CapsuleCollider>(0.3f, 2.0f, kZero);
         all.emplace_back(post.Get<Collider>());
     }
-    // What the colliders by themselves would give: the nearest, and of equally near ones the earliest.
-    const auto alone = [&](Vector3 from, float length) {
-        const physics::Sweep sweep{from, kDown, length};
-        std::optional<std::pair<float, const Collider*>> nearest;
-        for (const auto& collider : all) {
-            if (!collider->Enabled() || !collider->Object().IsActive()) continue;
-            const auto impact = physics::Cast(collider->WorldShape(), sweep);
-            if (impact && (!nearest || impact->distance < nearest->first))
-                nearest = {{impact->distance, collider.Get()}};
-        }
-        return nearest;
-    };
+    const auto alone = [&](Vector3 from, float length) { return NearestAlone(all, {from, kDown, length}); };
     std::vector<Vector3> probes;
     for (int i = 0; i < 400; ++i) probes.push_back({across(random), height(random) + 0.6f, across(random)});
     const auto probeAll = [&](const char* when) {
@@ -313,6 +314,43 @@ TEST_F(PhysicsTest, OverlapsSeeMovesAtOnceAndKeepTheOrderOfCreation) {
     colliders[101]->Object().SetLayer(kWorld);
     EXPECT_THAT(Physics::OverlapSphere({100, 0, 0}, 1, MaskOf(kThing)),
                 testing::ElementsAre(colliders[3], colliders[100]));
+}
+
+TEST_F(PhysicsTest, ALongCastFindsWhatTheNearestOfAllCollidersAloneWouldFind) {
+    // Blocks, balls and units of limbs in a crowd, shot through from everywhere in every direction.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> across(-30, 30), size(0.2f, 4), turn(0, 360), height(0, 3), unit(-1, 1);
+    MeshFloor();
+    std::vector<Ref<Collider>> all{Scene::Find("Floor")->Get<Collider>()};
+    for (int i = 0; i < 60; ++i) {
+        all.emplace_back(Block("Block", {across(random), height(random), across(random)},
+                               {size(random), size(random), size(random)}, {turn(random), turn(random), 0})
+                             .Get<Collider>());
+        SceneObject& ball = At("Ball", {across(random), height(random), across(random)}, kThing);
+        all.emplace_back(ball.Add<SphereCollider>(size(random) / 4));
+        SceneObject& body = At("Unit", {across(random), 0, across(random)}, kThing);
+        body.Add<ColliderGroup>(1.2f, kUp);
+        for (const float up : {0.5f, 1.2f, 1.8f}) {
+            SceneObject& limb = body.AddChild("Limb");
+            limb.SetLayer(kLimb);
+            limb.SetLocalPosition(kUp * up);
+            all.emplace_back(limb.Add<SphereCollider>(0.25f));
+        }
+    }
+    // Two that lie exactly alike: the earlier is the one hit.
+    all.emplace_back(Block("Twin", {0, 1, 40}, {2, 2, 2}).Get<Collider>());
+    all.emplace_back(Block("Twin", {0, 1, 40}, {2, 2, 2}).Get<Collider>());
+    ASSERT_EQ(Physics::Raycast({0, 1, 35}, kForward, 1000, kAllLayers)->collider.Get(), all[all.size() - 2].Get());
+    for (int i = 0; i < 600; ++i) {
+        const Vector3 from{across(random), height(random) + 0.1f, across(random)};
+        const Vector3 direction = Normalized(Vector3(unit(random), unit(random) / 2, unit(random)));
+        const auto hit = Physics::Raycast(from, direction, 1000, kAllLayers);
+        const auto expected = NearestAlone(all, {from, direction, 1000});
+        ASSERT_EQ(hit.has_value(), expected.has_value()) << "ray " << i;
+        if (!hit) continue;
+        EXPECT_NEAR(hit->distance, expected->first, 1e-4f) << "ray " << i;
+        EXPECT_EQ(hit->collider.Get(), expected->second) << "ray " << i;
+    }
 }
 
 TEST_F(PhysicsTest, QueriesFindAllOfAPileThatGrewOneStoneAtATime) {

@@ -6,6 +6,8 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 #include <utility>
 
 #include "engine/physics/bullet_math.h"
@@ -62,6 +64,50 @@ void Descend(const btDbvtNode* node, const Reaches& reaches, const Visit& visit)
         }
         if (waiting == 0) return;
         node = later[--waiting];
+    }
+}
+
+/// As `Descend`, for a sweep that wants its nearest hit. `entersAt` tells how far along the sweep it enters a volume,
+/// or infinity where it misses it or enters it past its present end. Of two branches the one that the sweep enters
+/// sooner is taken first, so that a near hit has shortened the sweep before the farther branch is asked about again.
+template <class EntersAt, class Visit>
+void DescendNearest(const btDbvtNode* node, const EntersAt& entersAt, const Visit& visit) {
+    constexpr int kDeepest = 64;
+    constexpr float kNever = std::numeric_limits<float>::infinity();
+    std::array<const btDbvtNode*, kDeepest> later;
+    int waiting = 0;
+    bool reached = node != nullptr && entersAt(node->volume) < kNever;
+    for (;;) {
+        if (reached) {
+            if (node->isleaf()) {
+                visit(node->dataAsInt);
+            } else {
+                const btDbvtNode* nearer = node->childs[0];
+                const btDbvtNode* farther = node->childs[1];
+                float nearAt = entersAt(nearer->volume), farAt = entersAt(farther->volume);
+                if (farAt < nearAt) {
+                    std::swap(nearer, farther);
+                    std::swap(nearAt, farAt);
+                }
+                if (farAt < kNever) {
+                    if (waiting == kDeepest) {
+                        DescendNearest(nearer, entersAt, visit);
+                        DescendNearest(farther, entersAt, visit);
+                        reached = false;
+                        continue;
+                    }
+                    later[waiting++] = farther;
+                }
+                if (nearAt < kNever) {
+                    node = nearer;
+                    continue;
+                }
+            }
+        }
+        if (waiting == 0) return;
+        // What was found since may have shortened the sweep.
+        node = later[--waiting];
+        reached = entersAt(node->volume) < kNever;
     }
 }
 
@@ -249,9 +295,17 @@ const std::vector<ColliderIndex::Place>* ColliderIndex::ColumnAround(int tree, c
     return &column.leaves;
 }
 
-template <class Reaches, class Visit>
-void ColliderIndex::Search(LayerMask mask, const Reaches& reaches, const Visit& visit, const Sweep* shortSweep) {
+template <class Reaches, class Visit, class EntersAt>
+void ColliderIndex::Search(LayerMask mask, const Reaches& reaches, const Visit& visit, const Sweep* shortSweep,
+                           const EntersAt& entersAt) {
     Refresh();
+    const auto walk = [&](const btDbvtNode* root, const auto& visitLeaf) {
+        if constexpr (std::is_null_pointer_v<EntersAt>) {
+            Descend(root, reaches, visitLeaf);
+        } else {
+            DescendNearest(root, entersAt, visitLeaf);
+        }
+    };
     const auto visitPlace = [&](Place place) { visit(*entries[place].collider, entries[place].shape); };
     for (LayerMask left = mask; left != 0; left &= left - 1) {
         const int tree = std::countr_zero(left);
@@ -263,10 +317,10 @@ void ColliderIndex::Search(LayerMask mask, const Reaches& reaches, const Visit& 
             }
             continue;
         }
-        Descend(trees[tree]->m_root, reaches, visitPlace);
+        walk(trees[tree]->m_root, visitPlace);
     }
     if ((mask & layersInGroups) == 0) return;
-    Descend(trees[kGroupTree]->m_root, reaches, [&](Place place) {
+    walk(trees[kGroupTree]->m_root, [&](Place place) {
         const Entry& entry = entries[place];
         if ((entry.memberLayers & mask) == 0) return;
         if (entry.group->placeMembers) entry.group->placeMembers();
@@ -303,15 +357,20 @@ std::optional<RayHit> ColliderIndex::Cast(Sweep sweep, LayerMask mask, Want want
     const bool anyWillDo = want == Want::Any;
     const Lanes lowFrom{lowOrigin.x, lowOrigin.y, lowOrigin.z, 0},
         highFrom{highOrigin.x, highOrigin.y, highOrigin.z, 0}, across{inverse.x, inverse.y, inverse.z, 0};
-    const auto reaches = [&found, &sweep, anyWillDo, lowFrom, highFrom, across ](const btDbvtVolume& volume)
-        __attribute__((always_inline)) {
-        if (found != nullptr && anyWillDo) return false;
+    const auto entersAt =
+        [&sweep, lowFrom, highFrom, across ](const btDbvtVolume& volume) __attribute__((always_inline)) {
         const Lanes a = (LanesOf(volume.Mins()) - lowFrom) * across, b = (LanesOf(volume.Maxs()) - highFrom) * across;
         Lanes enter = b < a ? b : a, leave = a < b ? b : a;
         enter[3] = 0;
         leave[3] = sweep.length;
-        return std::max(std::max(enter[0], enter[1]), std::max(enter[2], enter[3])) <=
-               std::min(std::min(leave[0], leave[1]), std::min(leave[2], leave[3]));
+        const float at = std::max(std::max(enter[0], enter[1]), std::max(enter[2], enter[3]));
+        return at <= std::min(std::min(leave[0], leave[1]), std::min(leave[2], leave[3]))
+                   ? at
+                   : std::numeric_limits<float>::infinity();
+    };
+    const auto reaches = [&found, anyWillDo, &entersAt ](const btDbvtVolume& volume) __attribute__((always_inline)) {
+        if (found != nullptr && anyWillDo) return false;
+        return entersAt(volume) < std::numeric_limits<float>::infinity();
     };
     const auto visit = [&](Collider& collider, const Shape& shape) {
         if (accept && !accept(collider)) return;
@@ -353,7 +412,15 @@ std::optional<RayHit> ColliderIndex::Cast(Sweep sweep, LayerMask mask, Want want
     }
     // Most of these are a walker's probes for the ground, always in the same few places.
     constexpr float kShortSweep = 2;
-    if (found == nullptr) Search(mask, reaches, visit, !anyWillDo && sweep.length <= kShortSweep ? &sweep : nullptr);
+    if (found == nullptr && anyWillDo) Search(mask, reaches, visit);
+    if (found == nullptr && !anyWillDo) {
+        // A long sweep meets its nearest hit soonest by going first where it enters first.
+        if (sweep.length <= kShortSweep) {
+            Search(mask, reaches, visit, &sweep);
+        } else {
+            Search(mask, reaches, visit, nullptr, entersAt);
+        }
+    }
     if (found == nullptr) return std::nullopt;
     return RayHit{found, sweep.origin + sweep.direction * sweep.length - normal * sweep.radius, normal, sweep.length,
                   triangle};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -67,8 +68,10 @@ private:
     bool JoinGroup(Place place);
     void Hang(Place place, int tree, const Bounds& bounds);
     /// A short sweep may be given, to which only the leaves of its column of the ground plan are of use.
-    template <class Reaches, class Visit>
-    void Search(LayerMask mask, const Reaches& reaches, const Visit& visit, const Sweep* shortSweep = nullptr);
+    /// A sweep that wants its nearest hit may also give where it enters a volume, by which the trees are walked.
+    template <class Reaches, class Visit, class EntersAt = std::nullptr_t>
+    void Search(LayerMask mask, const Reaches& reaches, const Visit& visit, const Sweep* shortSweep = nullptr,
+                const EntersAt& entersAt = nullptr);
     /// The leaves of a tree whose bounds meet the sweep's column of the ground plan, or nothing for a sweep that does
     /// not keep within one column, or for a tree that has changed since it was last asked.
     const std::vector<Place>* ColumnAround(int tree, const Sweep& sweep);
