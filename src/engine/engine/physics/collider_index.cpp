@@ -412,12 +412,13 @@ std::optional<RayHit> ColliderIndex::Cast(Sweep sweep, LayerMask mask, Want want
     }
     // Most of these are a walker's probes for the ground, always in the same few places.
     constexpr float kShortSweep = 2;
-    if (found == nullptr && anyWillDo) Search(mask, reaches, visit);
-    if (found == nullptr && !anyWillDo) {
-        // A long sweep meets its nearest hit soonest by going first where it enters first.
-        if (sweep.length <= kShortSweep) {
+    if (found == nullptr) {
+        if (anyWillDo) {
+            Search(mask, reaches, visit);
+        } else if (sweep.length <= kShortSweep) {
             Search(mask, reaches, visit, &sweep);
         } else {
+            // A long sweep meets its nearest hit soonest by going first where it enters first.
             Search(mask, reaches, visit, nullptr, entersAt);
         }
     }
