@@ -97,7 +97,10 @@ TEST_F(Wire, EncryptedPayloadsOpenOnlyWithTheirKey) {
     EXPECT_EQ(sealed.size(), 36u);
     EXPECT_NE(sealed, NexaSecurity::EncryptAES(data, "0123abcd"));
     EXPECT_EQ(NexaSecurity::DecryptAES(sealed, "0123abcd"), data);
-    EXPECT_ANY_THROW(NexaSecurity::DecryptAES(sealed, "ffffffff"));
+    // Whatever the IV: one time in 256 a wrong key passes the padding check, and only the length then tells.
+    for (int sealing = 0; sealing < 64; ++sealing) {
+        EXPECT_ANY_THROW(NexaSecurity::DecryptAES(NexaSecurity::EncryptAES(data, "0123abcd"), "ffffffff"));
+    }
     for (const Bytes& broken :
          {Bytes{}, Bytes{0xFF, 0xFF, 0xFF, 0x7F}, Bytes{0xFF, 0xFF, 0xFF, 0xFF}, Bytes{1, 0, 0, 0, 9}}) {
         EXPECT_ANY_THROW(NexaSecurity::DecryptAES(broken, "0123abcd"));

@@ -105,7 +105,10 @@ Bytes NexaSecurity::DecryptAES(ByteView encrypted, std::string_view sharedKey) {
     const auto iv = input.ReadBytes(ivLength);
 
     const auto plain = Crypto::AesCbc{.key = AesKeyOf(sharedKey), .iv = iv}.Decrypt(encrypted.last(input.BytesLeft()));
-    const auto data = EndianBinaryReader(plain).ReadBlock();
+    // A length that is negative or runs past the end is an error, as a short IV is: a wrong key passes the padding
+    // check one time in 256, and its length is then all but never one that fits.
+    EndianBinaryReader contents(plain);
+    const auto data = contents.ReadBytesOrThrow(contents.Read<std::int32_t>());
     return {data.begin(), data.end()};
 }
 
