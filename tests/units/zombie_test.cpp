@@ -53,6 +53,22 @@ TEST_F(Zombies, AShieldStopsABiteButNotTheNightmareWhichHoldsUntilItIsStunned) {
     EXPECT_FALSE(soldier.isCatched);
 }
 
+TEST_F(Zombies, AStunnedOneWearsItsMarkerWhereItIsSeen) {
+    Open();
+    for (const bool gameServer : {false, true}) {
+        Store().gameServer = gameServer;
+        EnemyState& zombie = SpawnZombie({.at = At(0, 4)});
+        zombie.ZbUnderAttack(At(0, 9), 0, 2, 1, DamageType::Stun);
+        Advance(0.2s);
+        EXPECT_TRUE(zombie.animator->GetBool("zbAttacked"));
+        EXPECT_EQ(zombie.stunEffect->ActiveSelf(), !gameServer) << "on a game server: " << gameServer;
+        ASSERT_TRUE(AdvanceUntil([&] { return !zombie.animator->GetBool("zbAttacked"); }, 10s));
+        Advance(0.1s);
+        EXPECT_FALSE(zombie.stunEffect->ActiveSelf());
+        zombie.RemoveUnit();
+    }
+}
+
 TEST_F(Zombies, CorrosionReachesAllRoundButNotThroughWalls) {
     Open();
     Wall(At(1.5f, 0), {0.2f, 4, 2});

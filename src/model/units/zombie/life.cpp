@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/log.h"
+#include "match/data_base.h"
 #include "match/data_temp.h"
 #include "units/enemy_state.h"
 #include "units/ragdoll_controller.h"
@@ -31,8 +32,11 @@ void EnemyState::OnWake() {
 
 void EnemyState::OnFrame() {
     static const Animator::Parameter kCatch("zbCatch"), kAttacked("zbAttacked");
-    ShowWhile(catchingEffect, animator->GetBool(kCatch));
-    ShowWhile(stunEffect, animator->GetBool(kAttacked));
+    // Nobody sees them on a game server, whose clients show them from the record's flags.
+    if (!DataBase::IsGameServer()) {
+        ShowWhile(catchingEffect, animator->GetBool(kCatch));
+        ShowWhile(stunEffect, animator->GetBool(kAttacked));
+    }
     UnitBody::OnFrame();
 }
 
