@@ -38,14 +38,25 @@ std::string ToLower(std::string_view text) {
     return Encode(points);
 }
 
-std::string Fold(std::string_view text) {
+namespace {
+
+/// The trimmed text mapped with those options, or lower-cased where it does not map.
+std::string Mapped(std::string_view text, utf8proc_option_t options) {
     const auto trimmed = Trim(text);
-    constexpr auto kOptions =
-        static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_DECOMPOSE | UTF8PROC_CASEFOLD | UTF8PROC_STRIPMARK);
     utf8proc_uint8_t* mapped = nullptr;
-    const auto length = utf8proc_map(BytesOf(trimmed).data(), std::ssize(trimmed), &mapped, kOptions);
+    const auto length = utf8proc_map(BytesOf(trimmed).data(), std::ssize(trimmed), &mapped, options);
     const std::unique_ptr<utf8proc_uint8_t, void (*)(void*)> owned(mapped, std::free);
     return length < 0 ? ToLower(trimmed) : std::string(mapped, mapped + length);
+}
+
+constexpr auto kFolded = UTF8PROC_STABLE | UTF8PROC_DECOMPOSE | UTF8PROC_CASEFOLD | UTF8PROC_STRIPMARK;
+
+}  // namespace
+
+std::string Fold(std::string_view text) { return Mapped(text, static_cast<utf8proc_option_t>(kFolded)); }
+
+std::string LookAlikeKey(std::string_view name) {
+    return Mapped(name, static_cast<utf8proc_option_t>(kFolded | UTF8PROC_COMPAT | UTF8PROC_IGNORE));
 }
 
 std::size_t Utf16Length(std::string_view text) {
@@ -65,6 +76,12 @@ bool HasControlCharacters(std::string_view text) {
         return category == UTF8PROC_CATEGORY_CC || category == UTF8PROC_CATEGORY_ZL ||
                category == UTF8PROC_CATEGORY_ZP || kIsDirectionControl(point);
     });
+}
+
+bool HasInvisibleCharacters(std::string_view name) {
+    return HasControlCharacters(name) || std::ranges::any_of(Decode(name), [](auto point) {
+               return utf8proc_category(point) == UTF8PROC_CATEGORY_CF || utf8proc_get_property(point)->ignorable;
+           });
 }
 
 std::optional<std::int32_t> ParseInt(std::string_view text) {
