@@ -65,18 +65,16 @@ std::size_t Utf16Length(std::string_view text) {
            static_cast<std::size_t>(std::ranges::count_if(points, [](auto point) { return point > kLastSingleUnit; }));
 }
 
-bool HasControlCharacters(std::string_view text) {
+bool IsControlCharacter(char32_t point) {
     // The marks and overrides that turn the direction of the text around them, as U+202E does.
-    constexpr auto kIsDirectionControl = [](char32_t point) {
-        return point == 0x061C || point == 0x200E || point == 0x200F || (point >= 0x202A && point <= 0x202E) ||
-               (point >= 0x2066 && point <= 0x2069);
-    };
-    return std::ranges::any_of(Decode(text), [&](auto point) {
-        const auto category = utf8proc_category(point);
-        return category == UTF8PROC_CATEGORY_CC || category == UTF8PROC_CATEGORY_ZL ||
-               category == UTF8PROC_CATEGORY_ZP || kIsDirectionControl(point);
-    });
+    const bool turns = point == 0x061C || point == 0x200E || point == 0x200F || (point >= 0x202A && point <= 0x202E) ||
+                       (point >= 0x2066 && point <= 0x2069);
+    const auto category = utf8proc_category(static_cast<utf8proc_int32_t>(point));
+    return turns || category == UTF8PROC_CATEGORY_CC || category == UTF8PROC_CATEGORY_ZL ||
+           category == UTF8PROC_CATEGORY_ZP;
 }
+
+bool HasControlCharacters(std::string_view text) { return std::ranges::any_of(Decode(text), IsControlCharacter); }
 
 bool HasInvisibleCharacters(std::string_view name) {
     return HasControlCharacters(name) || std::ranges::any_of(Decode(name), [](auto point) {
