@@ -15,22 +15,14 @@ TEST(ShownTexts, LinesMayNotBreakOrTurnAndNamesMayAlsoNotHide) {
         bool isName;
     };
     const Case cases[] = {
-        {"Zoë, 日本, 😀", true, true},
-        {"hi\n[System]: Servers are busy", false, false},
-        {"red\x1b[31m", false, false},
-        {"c1\u009b", false, false},
-        {"para\u2029graph", false, false},
-        {"rtl\u202eevil", false, false},
-        {"isolate\u2066d", false, false},
-        {"zero\u200bwidth", true, false},
-        {"joiner\u200d", true, false},
-        {"word\u2060joiner", true, false},
-        {"\ufeffmark", true, false},
-        {"soft\u00adhyphen", true, false},
-        {"filler\u3164", true, false},
-        {"tag\U000e0041", true, false},
-        {"anchor\ufff9", true, false},
-        {"grapheme\u034fjoiner", true, false},
+        {"Zoë, 日本, 😀", true, true},      {"hi\n[System]: Servers are busy", false, false},
+        {"red\x1b[31m", false, false},     {"c1\u009b", false, false},
+        {"para\u2029graph", false, false}, {"rtl\u202eevil", false, false},
+        {"isolate\u2066d", false, false},  {"zero\u200bwidth", true, false},
+        {"joiner\u200d", true, false},     {"word\u2060joiner", true, false},
+        {"\ufeffmark", true, false},       {"soft\u00adhyphen", true, false},
+        {"filler\u3164", true, false},     {"tag\U000e0041", true, false},
+        {"anchor\ufff9", true, false},     {"grapheme\u034fjoiner", true, false},
         {"variation\ufe0f", true, false},
     };
     for (const auto& [text, isLine, isName] : cases) {
@@ -41,7 +33,8 @@ TEST(ShownTexts, LinesMayNotBreakOrTurnAndNamesMayAlsoNotHide) {
 }
 
 TEST(ShownTexts, NamesThatLookAlikeAreOne) {
-    for (const char* alike : {"ADMIN", " admin ", "\uff21\uff44\uff4d\uff49\uff4e", "\u1d2cdmin", "Ädmin", "Ad\u200bmin"})
+    for (const char* alike :
+         {"ADMIN", " admin ", "\uff21\uff44\uff4d\uff49\uff4e", "\u1d2cdmin", "Ädmin", "Ad\u200bmin"})
         EXPECT_EQ(TextRules::LookAlikeKey(alike), TextRules::LookAlikeKey("Admin")) << alike;
     EXPECT_NE(TextRules::LookAlikeKey("Admln"), TextRules::LookAlikeKey("Admin"));
     EXPECT_EQ(TextRules::Fold("\uff21dmin"), "\uff41dmin") << "the key that finds accounts stays as it was";

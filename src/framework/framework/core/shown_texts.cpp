@@ -17,8 +17,8 @@ bool IsShowable(std::string_view key, std::string_view value) {
 }
 
 const std::string* FirstUnshowable(const StringDictionary& properties) {
-    const auto found = std::ranges::find_if(
-        properties, [](const auto& entry) { return !IsShowable(entry.first, entry.second); });
+    const auto found =
+        std::ranges::find_if(properties, [](const auto& entry) { return !IsShowable(entry.first, entry.second); });
     return found == properties.end() ? nullptr : &found->first;
 }
 
