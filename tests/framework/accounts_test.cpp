@@ -1,5 +1,7 @@
 #include "engine/platform/settings.h"
+#include "framework/core/text_rules.h"
 #include "framework/services/profiles/profiles_module.h"
+#include "framework/services/stores/auth_db_dst.h"
 #include "support/mailbox.h"
 #include "support/master_test.h"
 
@@ -39,6 +41,10 @@ TEST_F(Accounts, RegistrationRefusesBadAndTakenNames) {
         {"a\nbc", "a@b.c", "Invalid Username"},
         {"abc\u202e", "a@b.c", "Invalid Username"},
         {"gÜest-7", "a@b.c", "Invalid Username"},
+        {"\uff27uest-7", "a@b.c", "Invalid Username"},
+        {"Gu\u200best-7", "a@b.c", "Invalid Username"},
+        {"Ren\u00ade", "a@b.c", "Invalid Username"},
+        {"\uff32\uff45\uff4e\uff45", "a@b.c", kTaken},
         {"TheADMIN", "a@b.c", "Forbidden word used in username"},
         {"other", "nowhere", "Invalid Email"},
         {"other", "a@b.c\r\nBcc: x@y.z", "Invalid Email"},
@@ -121,6 +127,32 @@ TEST_F(Accounts, ConfirmingTheAddressKeepsAPasswordThatChangedMeanwhile) {
     EXPECT_EQ(session.Ask(NexaOpCodes::ConfirmEmail, mailbox->code), "Success");
     Disconnect(session);
     EXPECT_EQ(Connect().LogIn("René", "fresh"), "");
+}
+
+TEST_F(Accounts, AStoreFromBeforeNamesWereComparedByLooksKeepsEveryAccount) {
+    const auto file = folder / "old.db";
+    {
+        SqliteFile old(file, R"(
+            CREATE TABLE accounts (
+                Id INTEGER PRIMARY KEY, Username TEXT NOT NULL, Password TEXT NOT NULL, Email TEXT NOT NULL, Token TEXT,
+                IsAdmin INTEGER NOT NULL, IsGuest INTEGER NOT NULL, IsEmailConfirmed INTEGER NOT NULL,
+                Properties BLOB NOT NULL, UsernameKey TEXT UNIQUE, EmailKey TEXT UNIQUE);)");
+        for (const std::string name : {"Joe", "\uff2aoe"}) {
+            old.Run("INSERT INTO accounts VALUES (NULL, ?, 'hash', ?, NULL, 0, 0, 0, ?, ?, ?)",
+                    {name, name + "@b.c", ToBytes(StringDictionary()), TextRules::Fold(name), name + "@b.c"});
+        }
+    }
+    for (int opening = 0; opening < 2; ++opening) {
+        AuthDbDst store(file);
+        for (const std::string name : {"Joe", "\uff2aoe"}) {
+            auto account = store.GetAccount(name).value();
+            EXPECT_EQ(account.Email, name + "@b.c");
+            account.Password = "changed";
+            EXPECT_NO_THROW(store.UpdateAccount(account)) << name;
+        }
+        AccountData lookAlike{.Username = "J\uff4f\uff45", .Password = "hash", .Email = "new@b.c"};
+        EXPECT_THROW(store.InsertNewAccount(lookAlike), DuplicateKeyError);
+    }
 }
 
 TEST_F(Accounts, SecretsAreStoredOnlyAsDigestsInAPrivateFile) {

@@ -1,6 +1,7 @@
 """One client with no special rights, against a master and its spawner: each attack must be refused.
 
-Usage: hostile_client.py PORT. In the working folder the mail server leaves each mail in "mail". Prints what it measured.
+Usage: hostile_client.py PORT, or hostile_client.py PORT texts against a master with lobbies, for the texts that one
+client sets and others see. In the working folder the mail server leaves each mail in "mail". Prints what it measured.
 """
 
 import asyncio
@@ -18,11 +19,13 @@ from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
 
 PORT = int(sys.argv[1])
 URL = f"ws://127.0.0.1:{PORT}/w"
-SUCCESS, ERROR, UNAUTHORIZED, INVALID, FAILED = 1, 3, 4, 5, 6
+SUCCESS, ERROR, UNAUTHORIZED, INVALID, FAILED, NOT_HANDLED = 1, 3, 4, 5, 6, 8
 CHECK_CONNECTION, REPORT_ROOM_NAME = 2, 3
 KEY_REQUEST, GET_ROOM_ACCESS, CLIENTS_SPAWN_REQUEST, FIND_GAMES = 32001, 32007, 32013, 32023
 LOG_IN, REGISTER, REQUEST_CONFIRM_CODE, CONFIRM_EMAIL = 32024, 32025, 32027, 32028
-PICK_NAME, JOIN_CHANNEL, GET_USERS_IN_CHANNEL = 32032, 32033, 32037
+PICK_NAME, JOIN_CHANNEL, CHAT_MESSAGE, GET_USERS_IN_CHANNEL = 32032, 32033, 32036, 32037
+JOIN_LOBBY, CREATE_LOBBY, SET_LOBBY_PROPERTIES, SET_MY_LOBBY_PROPERTIES = 32041, 32043, 32045, 32046
+LOBBY_CHAT_MESSAGE, LOBBY_SEND_CHAT_MESSAGE = 32049, 32050
 BUSY = "All the servers are busy. Try again later"
 ALREADY_REQUESTED = b"You've already requested an access to this room"
 
@@ -90,6 +93,14 @@ class Peer:
             flags, _, length = struct.unpack(">Bhi", reply[:7])
             if flags & 2 and struct.unpack(">i", reply[-5:-1])[0] == ack:
                 return reply[-1], reply[7:7 + length]
+
+    async def notice(self, op_code):
+        """The next notice with that op-code, skipping the others."""
+        while True:
+            frame = await asyncio.wait_for(self.socket.recv(), 10)
+            flags, received, length = struct.unpack(">Bhi", frame[:7])
+            if not flags & 2 and received == op_code:
+                return frame[7:7 + length]
 
     async def exchange_key(self):
         private = rsa.generate_private_key(65537, 1024)
@@ -293,9 +304,125 @@ async def guess_password():
         assert reply == (UNAUTHORIZED, b"Too many failed log-ins. Try again later"), reply
 
 
+# What one client sets and other clients are shown. Each attack pairs its hostile texts with a plain one that is taken,
+# so that a refusal shows the check and not some other rule.
+UNSHOWABLE = ["hi\n[System]: Servers are busy", "red\x1b[31m", "nul\x00byte", "rtl\u202eevil"]
+INVISIBLE = ["\u200b", "\u200d", "\u2060", "\ufeff", "\u00ad", "\u3164", "\U000e0041", "\ufff9"]
+
+
+async def lobby(peer, **properties):
+    """Creates a lobby with those properties and joins it; its id."""
+    status, reply = await peer.ask(CREATE_LOBBY, dictionary(nexa_lobbyFactory="Deathmatch", **properties))
+    assert status == SUCCESS, reply
+    assert (await peer.ask(JOIN_LOBBY, reply))[0] == SUCCESS
+    return struct.unpack(">i", reply)[0]
+
+
+def pairs(*entries):
+    return struct.pack(">i", len(entries)) + b"".join(text(key) + text(value) for key, value in entries)
+
+
+async def lobby_properties():
+    """Controls and direction overrides in any key or value of a lobby's properties, when it is made, after and in
+    its members' properties; an invisible lobby name."""
+    async with Peer() as creator:
+        await creator.guest()
+        for bad in UNSHOWABLE:
+            for entries in ((("nexa.mapName", bad),), ((bad, "value"),)):
+                reply = await creator.ask(CREATE_LOBBY, pairs(("nexa.lobbyFactory", "Deathmatch"), *entries))
+                assert reply == (ERROR, b"Lobby registration failed"), (entries, reply)
+        for bad in UNSHOWABLE[:1] + INVISIBLE[:1]:
+            name = ("nexa.lobbyName", f"Lob{bad}by")
+            reply = await creator.ask(CREATE_LOBBY, pairs(("nexa.lobbyFactory", "Deathmatch"), name))
+            assert reply == (FAILED, b"Invalid lobby name"), reply
+        lobby_id = await lobby(creator, nexa_lobbyName="Plain", nexa_mapName="Island")
+        for key, value in (("speed", UNSHOWABLE[1]), ("nexa.lobbyName", UNSHOWABLE[0]), ("nexa.lobbyName", "Pl\u200bain"),
+                           (UNSHOWABLE[3], "1x")):
+            field = pairs((key, value))
+            reply = await creator.ask(SET_LOBBY_PROPERTIES, struct.pack(">ii", lobby_id, len(field)) + field)
+            assert reply == (FAILED, f"Failed to set the property: {key}".encode()), (key, value, reply)
+        field = pairs(("speed", "3x"))
+        assert (await creator.ask(SET_LOBBY_PROPERTIES, struct.pack(">ii", lobby_id, len(field)) + field))[0] == SUCCESS
+        for key, value in (("color", UNSHOWABLE[2]), (UNSHOWABLE[0], "red")):
+            reply = await creator.ask(SET_MY_LOBBY_PROPERTIES, pairs((key, value)))
+            assert reply == (FAILED, f"Failed to set property: {key}".encode()), (key, value, reply)
+        assert await creator.ask(SET_MY_LOBBY_PROPERTIES, pairs(("color", "red"))) == (SUCCESS, b"")
+        status, listed = await creator.ask(FIND_GAMES, dictionary())
+        assert status == SUCCESS and not any(bad.encode() in listed for bad in UNSHOWABLE), "the games list is clean"
+
+
+async def chat_bodies():
+    """Line breaks, escapes, NUL and direction overrides in chat and lobby chat, to a channel and to one user."""
+    async with Peer() as sender, Peer() as listener:
+        await sender.guest()
+        status, account = await listener.ask_sealed(LOG_IN, guest="")
+        assert status == SUCCESS
+        listener_name = Reader(account).text()
+        for peer in (sender, listener):
+            assert await peer.ask(JOIN_CHANNEL, b"Texts") == (SUCCESS, b"")
+
+        def packet(kind, receiver, body):
+            return bytes([kind]) + text(receiver) + text("") + text(body)
+
+        for bad in UNSHOWABLE:
+            for kind, receiver in ((2, "Texts"), (2, ""), (1, listener_name)):
+                reply = await sender.ask(CHAT_MESSAGE, packet(kind, receiver, bad))
+                assert reply == (NOT_HANDLED, b"Invalid message"), (bad, kind, reply)
+        assert await sender.ask(CHAT_MESSAGE, packet(2, "Texts", "plain")) == (SUCCESS, b"")
+        line = Reader((await listener.notice(CHAT_MESSAGE))[1:])
+        assert [line.text(), line.text(), line.text()][2] == "plain", "the listener got a line that was refused"
+
+        lobby_id = await lobby(sender, nexa_lobbyName="Talk")
+        assert (await listener.ask(JOIN_LOBBY, struct.pack(">i", lobby_id)))[0] == SUCCESS
+        for bad in UNSHOWABLE:
+            await sender.socket.send(struct.pack(">Bhi", 0, LOBBY_SEND_CHAT_MESSAGE, len(bad.encode())) + bad.encode())
+        await sender.socket.send(struct.pack(">Bhi", 0, LOBBY_SEND_CHAT_MESSAGE, 5) + b"plain")
+        line = Reader(await listener.notice(LOBBY_CHAT_MESSAGE))
+        assert [line.text(), line.text()][1] == "plain", "the lobby heard a line that was refused"
+
+
+async def spawn_request_texts():
+    """Controls in any key or value of a request for a game, and an invisible room name, which the games list shows."""
+    async with Peer() as creator:
+        await creator.guest()
+        for bad in UNSHOWABLE:
+            for entries in ((("nexa.roomName", "Room"), ("nexa.gameMode", bad)), (("nexa.roomName", "Room"), (bad, "1"))):
+                request = pairs(*entries)
+                reply = await creator.ask(CLIENTS_SPAWN_REQUEST, text("") + struct.pack(">i", len(request)) + request)
+                assert reply == (INVALID, b"Invalid request"), (entries, reply)
+        for mark in INVISIBLE:
+            reply = await creator.spawn(nexa_roomName=f"Ro{mark}om")
+            assert reply == (INVALID, b"Invalid request"), (mark, reply)
+        assert (await creator.spawn(nexa_roomName="Room"))[1] != b"Invalid request", "a plain request is taken"
+
+
+async def look_alike_names():
+    """Names that look like another's: invisible characters, and letters that fold to the same ones."""
+    async with Peer() as peer:
+        assert (await peer.ask_sealed(REGISTER, username="Admin", password="pw", email="admin@example.org"))[0] == SUCCESS
+        for number, mark in enumerate(INVISIBLE):
+            for name in (f"Admin{mark}", f"Gu{mark}est-7"):
+                reply = await peer.ask_sealed(REGISTER, username=name, password="pw", email=f"m{number}@example.org")
+                assert reply == (ERROR, b"Invalid Username"), (name, reply)
+        reply = await peer.ask_sealed(REGISTER, username="\uff27uest-7", password="pw", email="g@example.org")
+        assert reply == (ERROR, b"Invalid Username"), reply
+        for name in ("\uff21dmin", "ADMIN", "\u1d2cdmin", "\uff41\uff44\uff4d\uff49\uff4e"):
+            reply = await peer.ask_sealed(REGISTER, username=name, password="pw", email=f"{ord(name[0])}@example.org")
+            assert reply == (ERROR, b"Username or E-mail is already registered"), (name, reply)
+        assert (await peer.ask_sealed(LOG_IN, username="Admin", password="pw"))[0] == SUCCESS, "the first one keeps working"
+    async with Peer() as first, Peer() as second:
+        assert await first.ask(PICK_NAME, "Zoe".encode()) == (SUCCESS, b"")
+        taken = (FAILED, b"There's already a user who has the same username")
+        for name in ("Zo\u200be", "\uff3aoe", "ZOE"):
+            assert await second.ask(PICK_NAME, name.encode()) == taken, name
+        assert await second.ask(PICK_NAME, "Al\u200bice".encode()) == (FAILED, b"Failed to add user to chat")
+        assert await first.ask(JOIN_CHANNEL, "Pla\u200bza".encode()) == (FAILED, b"This channel is forbidden")
+
+
 async def main():
     """Tries every attack, and tells which got through."""
     through = []
+    texts = sys.argv[2:] == ["texts"]
 
     async def attempt(attack, *arguments):
         try:
@@ -305,6 +432,10 @@ async def main():
             through.append(attack.__name__)
             print("GOT THROUGH:", attack.__name__, repr(error))
 
+    if texts:
+        for attack in (lobby_properties, chat_bodies, spawn_request_texts, look_alike_names):
+            await attempt(attack)
+        return not through
     await attempt(flood_and_broken_frames)
     spawners = []
     await attempt(race_spawns, spawners)

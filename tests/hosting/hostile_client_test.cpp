@@ -84,4 +84,18 @@ TEST_F(HostileClient, GetsNothingThroughAndTheMasterKeepsServingOthers) {
     EXPECT_THAT(output, HasSubstr("which sends frames that do not parse"));
 }
 
+/// The lobbies' master, where one client sets the texts that others are shown.
+TEST_F(HostileClient, ShowsOthersNoTextThatBreaksTheirLinesOrPosesAsAnother) {
+    Program master({.folder = folder,
+                    .arguments = {"-batchmode", "-nographics", "-scene", "Demo-Master", "-nexaStartMaster"},
+                    .settings = fmt::format("[master]\nport = {}\n", port)});
+    ASSERT_TRUE(master.WaitForOutput("Started on port"));
+
+    const auto client = Python("hosting/hostile_client.py", {std::to_string(port), "texts"});
+    ASSERT_TRUE(WaitFor([&] { return client->ExitCode().has_value(); }, 120s));
+    const auto said = Files::Read(folder / "hostile_client.log").value_or("");
+    EXPECT_EQ(client->ExitCode(), 0) << said;
+    Log::Info("{}", said);
+}
+
 }  // namespace

@@ -25,6 +25,11 @@ TEST_F(WordFilter, EveryPeerCutsButNeverInsideACharacter) {
     EXPECT_EQ(Check("a", "x\xFFy"), "x\uFFFDy");
 }
 
+TEST_F(WordFilter, EveryPeerDropsWhatWouldBreakOrTurnTheLine) {
+    EXPECT_EQ(Check("a", "hi\n[Host]: \x1b[2J\u202eevil"), "hi[Host]: [2Jevil");
+    EXPECT_EQ(Check("a", std::string(30, 'A') + "\r\n\r\n" + "BCDEFGH"), std::string(30, 'A') + "BCDEFG");
+}
+
 TEST_F(WordFilter, AGameServerMasksLettersThatSpellAWord) {
     store.gameServer = true;
     const struct {

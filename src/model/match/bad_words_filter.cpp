@@ -4,6 +4,7 @@
 
 #include "engine/platform/files.h"
 #include "engine/platform/utf8.h"
+#include "framework/core/text_rules.h"
 #include "match/data_base.h"
 
 namespace {
@@ -12,9 +13,11 @@ constexpr int kMostUtf16Units = 36;
 constexpr char32_t kLastSingleUnit = 0xFFFF;
 constexpr char32_t kByteOrderMark = 0xFEFF;
 
+/// Without the characters that would break or turn the lines of those who are shown it, and at most so long.
 std::u32string Cut(std::string_view text) {
     std::u32string kept;
     for (int units = 0; const char32_t character : Utf8::Decode(text)) {
+        if (Lattice::TextRules::IsControlCharacter(character)) continue;
         units += character > kLastSingleUnit ? 2 : 1;
         if (units > kMostUtf16Units) break;
         kept += character;

@@ -38,14 +38,25 @@ std::string ToLower(std::string_view text) {
     return Encode(points);
 }
 
-std::string Fold(std::string_view text) {
+namespace {
+
+/// The trimmed text mapped with those options, or lower-cased where it does not map.
+std::string Mapped(std::string_view text, utf8proc_option_t options) {
     const auto trimmed = Trim(text);
-    constexpr auto kOptions =
-        static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_DECOMPOSE | UTF8PROC_CASEFOLD | UTF8PROC_STRIPMARK);
     utf8proc_uint8_t* mapped = nullptr;
-    const auto length = utf8proc_map(BytesOf(trimmed).data(), std::ssize(trimmed), &mapped, kOptions);
+    const auto length = utf8proc_map(BytesOf(trimmed).data(), std::ssize(trimmed), &mapped, options);
     const std::unique_ptr<utf8proc_uint8_t, void (*)(void*)> owned(mapped, std::free);
     return length < 0 ? ToLower(trimmed) : std::string(mapped, mapped + length);
+}
+
+constexpr auto kFolded = UTF8PROC_STABLE | UTF8PROC_DECOMPOSE | UTF8PROC_CASEFOLD | UTF8PROC_STRIPMARK;
+
+}  // namespace
+
+std::string Fold(std::string_view text) { return Mapped(text, static_cast<utf8proc_option_t>(kFolded)); }
+
+std::string LookAlikeKey(std::string_view name) {
+    return Mapped(name, static_cast<utf8proc_option_t>(kFolded | UTF8PROC_COMPAT | UTF8PROC_IGNORE));
 }
 
 std::size_t Utf16Length(std::string_view text) {
@@ -54,17 +65,21 @@ std::size_t Utf16Length(std::string_view text) {
            static_cast<std::size_t>(std::ranges::count_if(points, [](auto point) { return point > kLastSingleUnit; }));
 }
 
-bool HasControlCharacters(std::string_view text) {
+bool IsControlCharacter(char32_t point) {
     // The marks and overrides that turn the direction of the text around them, as U+202E does.
-    constexpr auto kIsDirectionControl = [](char32_t point) {
-        return point == 0x061C || point == 0x200E || point == 0x200F || (point >= 0x202A && point <= 0x202E) ||
-               (point >= 0x2066 && point <= 0x2069);
-    };
-    return std::ranges::any_of(Decode(text), [&](auto point) {
-        const auto category = utf8proc_category(point);
-        return category == UTF8PROC_CATEGORY_CC || category == UTF8PROC_CATEGORY_ZL ||
-               category == UTF8PROC_CATEGORY_ZP || kIsDirectionControl(point);
-    });
+    const bool turns = point == 0x061C || point == 0x200E || point == 0x200F || (point >= 0x202A && point <= 0x202E) ||
+                       (point >= 0x2066 && point <= 0x2069);
+    const auto category = utf8proc_category(static_cast<utf8proc_int32_t>(point));
+    return turns || category == UTF8PROC_CATEGORY_CC || category == UTF8PROC_CATEGORY_ZL ||
+           category == UTF8PROC_CATEGORY_ZP;
+}
+
+bool HasControlCharacters(std::string_view text) { return std::ranges::any_of(Decode(text), IsControlCharacter); }
+
+bool HasInvisibleCharacters(std::string_view name) {
+    return HasControlCharacters(name) || std::ranges::any_of(Decode(name), [](auto point) {
+               return utf8proc_category(point) == UTF8PROC_CATEGORY_CF || utf8proc_get_property(point)->ignorable;
+           });
 }
 
 std::optional<std::int32_t> ParseInt(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "framework/lobbies/base_lobby.h"
 
+#include "framework/core/shown_texts.h"
 #include "framework/lobbies/lobbies_module.h"
 #include "framework/services/auth/user_extension.h"
 
@@ -139,7 +140,9 @@ void BaseLobby::SetReadyState(LobbyMember& member, bool isReady) {
 }
 
 bool BaseLobby::SetPlayerProperty(LobbyMember& member, const std::string& key, const std::string& value) {
-    if (!IsPlayerPropertyChangeable(member, key, value) || !HasRoomFor(member.Properties, key, value)) return false;
+    if (!ShownTexts::IsShowable(key, value) || !IsPlayerPropertyChangeable(member, key, value) ||
+        !HasRoomFor(member.Properties, key, value))
+        return false;
     member.SetProperty(key, value);
     Broadcast(NexaOpCodes::LobbyMemberPropertyChanged,
               LobbyMemberPropChangePacket{.LobbyId = Id, .Username = member.Username, .Property = key, .Value = value});
@@ -159,7 +162,7 @@ bool BaseLobby::SetProperty(const LobbyUserExtension& setter, const std::string&
     const auto* member = MemberOf(setter.Peer);
     if (!Config.AllowPlayersChangeLobbyProperties || !member || (Config.EnableGameMasters && member != gameMaster))
         return false;
-    if (!HasRoomFor(properties, key, value)) return false;
+    if (!ShownTexts::IsShowable(key, value) || !HasRoomFor(properties, key, value)) return false;
     SetProperty(key, value);
     return true;
 }
@@ -195,7 +198,9 @@ LobbyDataPacket BaseLobby::GenerateLobbyData(const IPeer& viewer) const {
 }
 
 void BaseLobby::HandleChatMessage(const LobbyMember& member, const IncommingMessage& message) {
-    BroadcastChatMessage({.Sender = member.Username, .Message = message.AsString()});
+    // The request has no answer, so a line that others could not be shown as it is goes nowhere.
+    auto line = message.AsString();
+    if (ShownTexts::IsShowable(line)) BroadcastChatMessage({.Sender = member.Username, .Message = std::move(line)});
 }
 
 void BaseLobby::SendChatMessage(const LobbyMember& member, const LobbyChatPacket& line) {

@@ -1,6 +1,6 @@
 #include "framework/lobbies/lobbies_module.h"
 
-#include "framework/core/text_rules.h"
+#include "framework/core/shown_texts.h"
 
 namespace Lattice::MasterServer {
 
@@ -109,9 +109,11 @@ void LobbiesModule::HandleCreateLobby(const IncommingMessage& message) {
     if (!factoryId) return message.Respond("Invalid request (undefined factory)", Failed);
     const auto factory = factories.find(*factoryId);
     if (factory == factories.end()) return message.Respond("Unavailable lobby factory", Failed);
-    // The name reaches everyone's games list.
-    if (const auto* name = properties.Find(NexaDictKeys::LobbyName); name && TextRules::HasControlCharacters(*name))
-        return message.Respond("Invalid lobby name", Failed);
+    // The properties reach everyone's games list, and the members' game as its request.
+    if (const auto* unshowable = ShownTexts::FirstUnshowable(properties)) {
+        if (*unshowable == NexaDictKeys::LobbyName) return message.Respond("Invalid lobby name", Failed);
+        return message.Respond(kRegistrationFailed, Error);
+    }
 
     auto& waiting = UserOf(message).CreatedLobbies;
     std::erase_if(waiting, [](const auto& created) { return !created || created->PlayerCount() > 0; });

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "framework/core/logging/log_cap.h"
+#include "framework/core/shown_texts.h"
 #include "framework/core/text_rules.h"
 #include "framework/services/nexa_server.h"
 #include "framework/services/stores/sqlite_file.h"
@@ -102,9 +103,9 @@ void AuthModule::OnUserDisconnected(IPeer& peer) {
 }
 
 bool AuthModule::IsUsernameValid(const std::string& username) const {
-    const auto folded = TextRules::Fold(username);
-    const bool looksLikeGuest = !GuestPrefix.empty() && folded.starts_with(TextRules::Fold(GuestPrefix));
-    return !folded.empty() && !Contains(username, " ") && !TextRules::HasControlCharacters(username) && !looksLikeGuest;
+    const auto looks = TextRules::LookAlikeKey(username);
+    const bool looksLikeGuest = !GuestPrefix.empty() && looks.starts_with(TextRules::LookAlikeKey(GuestPrefix));
+    return !looks.empty() && !Contains(username, " ") && ShownTexts::IsShowableName(username) && !looksLikeGuest;
 }
 
 bool AuthModule::ValidateEmail(const std::string& email) const {

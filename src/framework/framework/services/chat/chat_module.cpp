@@ -1,12 +1,13 @@
 #include "framework/services/chat/chat_module.h"
 
+#include "framework/core/shown_texts.h"
 #include "framework/core/text_rules.h"
 #include "framework/services/auth/auth_module.h"
 
 namespace Lattice::MasterServer {
 
 using enum ResponseStatus;
-using TextRules::ToLower;
+using TextRules::LookAlikeKey;
 
 constexpr auto kJoinFailed = "Failed to join a channel";
 
@@ -41,37 +42,37 @@ void ChatModule::Initialize(ServerBehaviour& server) {
 }
 
 ChatUserExtension* ChatModule::FindUser(const std::string& username) const {
-    const auto found = chatUsers.find(ToLower(username));
+    const auto found = chatUsers.find(LookAlikeKey(username));
     return found == chatUsers.end() ? nullptr : found->second;
 }
 
 void ChatModule::AddChatUser(IPeer& peer, const std::string& username) {
     RemoveChatUser(peer);
     if (const auto* displaced = FindUser(username)) RemoveChatUser(displaced->Peer);
-    chatUsers[ToLower(username)] = &peer.AddExtension(std::make_shared<ChatUserExtension>(peer, username));
+    chatUsers[LookAlikeKey(username)] = &peer.AddExtension(std::make_shared<ChatUserExtension>(peer, username));
 }
 
 void ChatModule::RemoveChatUser(IPeer& peer) {
     auto* user = peer.GetExtension<ChatUserExtension>();
     if (!user) return;
-    chatUsers.erase(ToLower(user->Username));
+    chatUsers.erase(LookAlikeKey(user->Username));
     for (auto* channel : std::exchange(user->CurrentChannels, {})) channel->RemoveUser(*user);
     peer.RemoveExtension<ChatUserExtension>();
 }
 
 ChatChannel* ChatModule::FindChannel(const std::string& channelName) {
-    const auto found = channels.find(ToLower(channelName));
+    const auto found = channels.find(LookAlikeKey(channelName));
     return found == channels.end() ? nullptr : &found->second;
 }
 
 ChatChannel* ChatModule::GetOrCreateChannel(const std::string& channelName, bool ignoreForbidden) {
     if (auto* channel = FindChannel(channelName)) return channel;
     const auto length = TextRules::Utf16Length(channelName);
-    if (length < MinChannelNameLength || length > MaxChannelNameLength || TextRules::HasControlCharacters(channelName))
+    if (length < MinChannelNameLength || length > MaxChannelNameLength || !ShownTexts::IsShowableName(channelName))
         return nullptr;
-    const auto key = ToLower(channelName);
+    const auto key = LookAlikeKey(channelName);
     const auto occurs = [&key](const std::string& word) {
-        return !word.empty() && key.find(ToLower(word)) != std::string::npos;
+        return !word.empty() && key.find(LookAlikeKey(word)) != std::string::npos;
     };
     if (!ignoreForbidden && std::ranges::any_of(ForbiddenWordsInChNames, occurs)) return nullptr;
     channelSweep.EraseWhenDue(channels, [](const auto& entry) { return entry.second.Users().empty(); });
@@ -97,7 +98,7 @@ void ChatModule::HandlePickUsername(const IncommingMessage& message) {
     if (FindUser(username)) return message.Respond("There's already a user who has the same username", Failed);
     // A name that cannot be written would break the user list of every channel that it joins, and one with controls
     // would garble it.
-    if (username.size() > kMaxStringBytes || TextRules::HasControlCharacters(username))
+    if (username.size() > kMaxStringBytes || !ShownTexts::IsShowableName(username))
         return message.Respond("Failed to add user to chat", Failed);
     AddChatUser(*message.Peer, username);
     message.Respond(Success);
@@ -144,6 +145,8 @@ void ChatModule::HandeGetCurrentChannels(const IncommingMessage& message, ChatUs
 void ChatModule::HandleSendChatMessage(const IncommingMessage& message, ChatUserExtension& user) {
     auto packet = message.Deserialize<ChatMessagePacket>();
     packet.Sender = user.Username;
+    if (!ShownTexts::IsShowable(packet.Message) || !ShownTexts::IsShowable(packet.Receiver))
+        return message.Respond("Invalid message", NotHandled);
     if (packet.Type == ChatMessagePacket::PrivateMessage) {
         const auto* receiver = FindUser(packet.Receiver);
         if (!receiver) return message.Respond(fmt::format("User '{}' is not online", packet.Receiver), Failed);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "framework/core/security/crypto.h"
-#include "framework/core/text_rules.h"
+#include "framework/core/shown_texts.h"
 #include "framework/services/auth/user_extension.h"
 #include "framework/services/nexa_prop_codes.h"
 
@@ -17,11 +17,12 @@ using RoomIds = std::set<std::int32_t>;
 
 constexpr auto kNoSuchRoom = "Room does not exist";
 
-/// Refuses options that could not be written back out, or a name that would garble it: one such room would break the
+/// Refuses options that could not be written back out, or texts that would garble it: one such room would break the
 /// games list for everyone.
 bool AcceptOptions(const IncommingMessage& message, const RoomOptions& options) {
     if (options.Address().size() <= kMaxStringBytes && std::isfinite(options.AccessTimeoutPeriod) &&
-        !TextRules::HasControlCharacters(options.Name))
+        ShownTexts::IsShowableName(options.Name) && ShownTexts::IsShowable(options.RoomIp) &&
+        !ShownTexts::FirstUnshowable(options.Properties))
         return true;
     message.Respond("Invalid room options", Invalid);
     return false;

@@ -1,6 +1,6 @@
 #include "framework/core/logging/log_cap.h"
 #include "framework/core/security/crypto.h"
-#include "framework/core/text_rules.h"
+#include "framework/core/shown_texts.h"
 #include "framework/services/nexa_prop_codes.h"
 #include "framework/services/spawners/spawners_module.h"
 
@@ -97,11 +97,8 @@ void SpawnersModule::HandleClientsSpawnRequest(const IncommingMessage& message) 
         return message.Respond("You already have an active request", Failed);
     }
     // The properties come back in everyone's games list, the room's name among them, and the region goes into the log.
-    const auto isUnsafe = [](const auto& entry) {
-        return TextRules::HasControlCharacters(entry.first) || TextRules::HasControlCharacters(entry.second);
-    };
-    if (message.AsBytes().size() > kMaxRequestBytes || TextRules::HasControlCharacters(request.Region) ||
-        std::ranges::any_of(request.Options, isUnsafe))
+    if (message.AsBytes().size() > kMaxRequestBytes || !ShownTexts::IsShowable(request.Region) ||
+        ShownTexts::FirstUnshowable(request.Options))
         return message.Respond("Invalid request", Invalid);
     const auto properties = CheckClientProperties(request.Options);
     if (!properties) return message.Respond("Invalid scene name", Invalid);

@@ -7,12 +7,14 @@
 namespace Lattice::MasterServer {
 namespace {
 
-// The "Key" columns hold the folded form of a name or an address.
+// The "Key" columns hold the folded form of a name or an address, by which accounts are found. "LooksKey" holds the
+// form in which names that look alike are one, so that no new name passes for one that is taken; it is null for
+// accounts stored before it, whose look another account already had.
 constexpr auto kSchema = R"(
     CREATE TABLE IF NOT EXISTS accounts (
         Id INTEGER PRIMARY KEY, Username TEXT NOT NULL, Password TEXT NOT NULL, Email TEXT NOT NULL, Token TEXT,
         IsAdmin INTEGER NOT NULL, IsGuest INTEGER NOT NULL, IsEmailConfirmed INTEGER NOT NULL, Properties BLOB NOT NULL,
-        UsernameKey TEXT UNIQUE, EmailKey TEXT UNIQUE);
+        UsernameKey TEXT UNIQUE, EmailKey TEXT UNIQUE, LooksKey TEXT);
     CREATE INDEX IF NOT EXISTS accountsByToken ON accounts (Token);
     CREATE TABLE IF NOT EXISTS resets (EmailKey TEXT UNIQUE, Code TEXT, WrongTries INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS emailConf (EmailKey TEXT UNIQUE, Code TEXT);
@@ -20,6 +22,10 @@ constexpr auto kSchema = R"(
 )";
 
 SqliteFile::Value KeyOf(const std::string& text) { return SqliteFile::OrNull(TextRules::Fold(text)); }
+
+SqliteFile::Value LooksOf(const std::string& name) { return SqliteFile::OrNull(TextRules::LookAlikeKey(name)); }
+
+constexpr auto kLooksIndex = "CREATE UNIQUE INDEX IF NOT EXISTS accountsByLooks ON accounts (LooksKey)";
 
 /// Null for an empty secret; null equals nothing.
 SqliteFile::Value DigestOf(const std::string& secret) {
@@ -39,9 +45,32 @@ std::optional<AccountData> ToAccount(const std::optional<SqliteFile::Row>& row) 
                        .Properties = FromBytes<StringDictionary>(row->Get<Bytes>(8))};
 }
 
+/// Gives a store written before names were compared by their looks its column of looks, filled in the order in which
+/// the accounts were made.
+void AddLooks(SqliteFile& database) {
+    if (database.Run("SELECT 1 FROM pragma_table_info('accounts') WHERE name = 'LooksKey'", {})) return;
+    database.Run("BEGIN", {});
+    database.Run("ALTER TABLE accounts ADD COLUMN LooksKey TEXT", {});
+    database.Run(kLooksIndex, {});
+    std::int64_t last = 0;
+    while (const auto row =
+               database.Run("SELECT Id, Username FROM accounts WHERE Id > ? ORDER BY Id LIMIT 1", {last})) {
+        last = row->Get<std::int64_t>(0);
+        try {
+            database.Run("UPDATE accounts SET LooksKey = ? WHERE Id = ?", {LooksOf(row->Get<std::string>(1)), last});
+        } catch (const DuplicateKeyError&) {
+            // Both keep their names and log-ins; only new names are held to their looks.
+        }
+    }
+    database.Run("COMMIT", {});
+}
+
 }  // namespace
 
-AuthDbDst::AuthDbDst(const std::filesystem::path& file) : database(file, kSchema) {}
+AuthDbDst::AuthDbDst(const std::filesystem::path& file) : database(file, kSchema) {
+    AddLooks(database);
+    database.Run(kLooksIndex, {});
+}
 
 std::optional<AccountData> AuthDbDst::GetAccount(const std::string& username) {
     return ToAccount(database.Run("SELECT * FROM accounts WHERE UsernameKey = ?", {KeyOf(username)}));
@@ -59,12 +88,12 @@ std::optional<SqliteFile::Row> AuthDbDst::Write(const char* sql, const AccountDa
     return database.Run(
         sql, {account.Id, account.Username, account.Password, account.Email, SqliteFile::OrNull(account.Token),
               std::int64_t{account.IsAdmin}, std::int64_t{account.IsGuest}, std::int64_t{account.IsEmailConfirmed},
-              ToBytes(account.Properties), KeyOf(account.Username), KeyOf(account.Email)});
+              ToBytes(account.Properties), KeyOf(account.Username), KeyOf(account.Email), LooksOf(account.Username)});
 }
 
 void AuthDbDst::InsertNewAccount(AccountData& account) {
     account.Id =
-        Write("INSERT INTO accounts VALUES (NULL, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11) RETURNING Id", account)
+        Write("INSERT INTO accounts VALUES (NULL, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12) RETURNING Id", account)
             .value()
             .Get<std::int64_t>(0);
 }
@@ -72,7 +101,8 @@ void AuthDbDst::InsertNewAccount(AccountData& account) {
 void AuthDbDst::UpdateAccount(const AccountData& account) {
     const auto updated = Write(R"(
         UPDATE accounts SET Username = ?2, Password = ?3, Email = ?4, Token = ?5, IsAdmin = ?6, IsGuest = ?7,
-            IsEmailConfirmed = ?8, Properties = ?9, UsernameKey = ?10, EmailKey = ?11
+            IsEmailConfirmed = ?8, Properties = ?9, UsernameKey = ?10, EmailKey = ?11,
+            LooksKey = CASE WHEN LooksKey IS NULL THEN NULL ELSE ?12 END
         WHERE Id = ?1 RETURNING Id)",
                                account);
     if (!updated) throw std::runtime_error("The account is not in the store");
