@@ -179,6 +179,23 @@ TEST_F(TakeOver, AClientAsksForAZombieAndSpitsWhereItLooks) {
     EXPECT_TRUE(AdvanceUntil([] { return InUse("DarkSphere") > 0; }, 3s));
 }
 
+TEST_F(TakeOver, APlayerWhoAsksForAZombieWaitsForOneAndIsNotHandedAFreeSoldier) {
+    Host({.mode = Rules::Preset::Infection, .quiet = true});
+    SpawnSoldier({.at = WayPoint(0)});
+    Tap(Input::BoundKey("Zombie"));
+    ASSERT_TRUE(AdvanceUntil([] { return WeaponAllocateMenu::singleton->IsMenuOpened(); }, 8s));
+    WeaponAllocateMenu::singleton->Apply();
+    EXPECT_FALSE(AdvanceUntil([] { return PlayerControl::soldierControlled; }, 6s));
+
+    SpawnZombie({.at = WayPoint(1)});
+    ASSERT_TRUE(AdvanceUntil([] { return PlayerControl::zombieControlled; }, 5s));
+    Advance(3s);
+    EXPECT_TRUE(PlayerControl::zombieControlled);
+    EXPECT_FALSE(PlayerControl::soldierControlled || Controller().playerHP->ActiveSelf() ||
+                 OnCanvas("SoldierUI/Gun").ActiveSelf());
+    EXPECT_TRUE(Controller().zombieAtkUI->ActiveSelf());
+}
+
 TEST_F(TakeOver, AClientSeesTheHostsNameWhileFacingItAndItsShots) {
     Open(1);
     soldier = GiveHostSoldier();

@@ -65,8 +65,9 @@ Quaternion OpenestView(Vector3 position) {
 // The host answers a request from a player who still has a soldier with a pause of its own before the next grant, so
 // none is sent then: a player whose soldier falls is given the next free one as soon as the host may. (While a granted
 // soldier is being bound, the host's pause after the grant already refuses the request before it counts against it.)
+// A player who has asked for a zombie waits for one, and is not handed a free soldier in the meantime.
 void PlayerControl::ReplaceAIRequest() {
-    if (MayAskForUnit() && !soldierControlled)
+    if (MayAskForUnit() && !soldierControlled && !zombieControlled && !requestingZombieControl)
         Hub::networkCtrl->ToHost<&Hub::CmdPlayerReplaceAIRequest>(Hub::networkCtrl->NetId());
 }
 
