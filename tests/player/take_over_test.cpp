@@ -6,6 +6,8 @@
 #include "frontend/languages.h"
 #include "frontend/line.h"
 #include "match/layers.h"
+#include "player/camera_collider.h"
+#include "player/control/first_view.h"
 #include "player/game_end.h"
 #include "player/hero_menu.h"
 #include "player/play_hint.h"
@@ -73,6 +75,27 @@ TEST_F(TakeOver, ASoldierTakenOverByAWallTurnsToTheOpenSide) {
     const Vector3 eyes = taken.Position() + kUp * 1.6f;
     EXPECT_FALSE(Physics::Raycast(eyes, taken.Object().Forward(), 10, Layer::kWorld));
     EXPECT_GT(Dot(Camera::Main()->Object().Forward(), taken.Object().Forward()), 0.9f);
+}
+
+TEST_F(TakeOver, ATakenOverSoldierKeepsItsHeadingUnlessTheCameraSeesFartherElsewhere) {
+    Open();
+    // High above the map, where nothing stands but what is put there.
+    const Vector3 rig = WayPoint(0) + kUp * 95.f;
+    const Vector3 camera = Camera::Main()->Object().Get<CameraCollider>()->Resting();
+    const SoldierSight sight{.eyes = rig - kUp * 0.5f, .rig = rig, .cameraOnRig = camera};
+    const Quaternion east = Euler(0, 90, 0);
+    const auto alongEast = [&] { return Dot(OpenestView(sight, east) * kForward, east * kForward); };
+    EXPECT_GT(alongEast(), 0.999f);
+
+    // Beside the soldier, on the camera's side: the soldier's own eyes see past it, the camera does not.
+    SceneObject& wall = Scene::Create("Wall");
+    wall.SetPose(rig + east * Vector3(camera.x, 0, 3), east);
+    wall.SetLayer(Layer::kSightBlocker);
+    wall.Add<BoxCollider>(Vector3(0.3f, 4, 4));
+    StepFrame();
+    ASSERT_FALSE(Physics::Raycast(sight.eyes, east * kForward, 60, Layer::kWorld));
+    EXPECT_LT(alongEast(), 0.99f);
+    EXPECT_GT(alongEast(), 0.9f) << "the nearest open heading";
 }
 
 TEST_F(TakeOver, ASoldierThatDiesBeforeItIsBoundIsNotBound) {
