@@ -79,7 +79,7 @@ void BuildMarkerPools() {
 
 SceneObject& BuildWaveBanner(std::string name, std::string_view sound) {
     auto banner =
-        ui::Node(*Scene::Find("/Player/Canvas")).Group(std::move(name)).Size(620, 84).At(ui::kCenter, {0, 170});
+        ui::Node(*Scene::Find("/Player/Canvas/Banners")).Group(std::move(name)).Size(620, 84).At(ui::kCenter, {0, 170});
     banner.Background(ui::kPanel.WithAlpha(0.8f), 0).Hidden();
     for (const Vector2& side : {ui::kMidLeft, ui::kMidRight}) banner.Fill("Edge", ui::kAccent).Size(6, 84).At(side);
     auto& text = banner.Text("").Stretch(14).FontSize(ui::kTitleSize).Bold().Aligned(Align::Center).Get<Label>();
