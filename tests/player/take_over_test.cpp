@@ -65,6 +65,18 @@ TEST_F(TakeOver, AFallenPlayerGetsTheNextFreeSoldierAsSoonAsTheHostGrantsOneAndI
     EXPECT_TRUE(AdvanceUntil(steers, 3s));
 }
 
+TEST_F(TakeOver, AFallenPlayerIsToldWhenNoSoldierIsLeftAndHowLongItWaitsOnceOneIs) {
+    const auto hint = [] { return Scene::FindComponents<PlayHint>().at(0)->label->text; };
+    TakeSoldier();
+    soldier->RemoveUnit();
+    Advance(0.5s);
+    EXPECT_EQ(hint(), TextOf(Line::HintNoSoldierLeft));
+
+    SpawnSoldier({.at = WayPoint(0)});
+    EXPECT_EQ(hint(),
+              fmt::format("{} ({} s)", TextOf(Line::HintWaitingForSoldier), Controller().SecondsToNextSoldier()));
+}
+
 TEST_F(TakeOver, ASoldierTakenOverByAWallTurnsToTheOpenSide) {
     Open();
     SceneObject& wall = Scene::Create("Wall");
