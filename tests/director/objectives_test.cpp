@@ -84,7 +84,7 @@ TEST_F(ObjectiveTest, PointsFallInOrderKeepTheirProgressAndReleaseZombies) {
     EXPECT_EQ(Shown("CheckPointUI"), 0);
 }
 
-TEST_F(ObjectiveTest, TheActivePointsMarkerStaysOnTheScreenWhileThePlayerLooksAway) {
+TEST_F(ObjectiveTest, TheActivePointsMarkerStaysOnTheScreenWhileThePlayerLooksAwayAndSaysHowFarItIs) {
     PlayerState& soldier = HostAlone(Rules::Preset::CheckPoint);
     Put(soldier, plan.capturePlaces[1]);
     Advance(1s);
@@ -106,6 +106,10 @@ TEST_F(ObjectiveTest, TheActivePointsMarkerStaysOnTheScreenWhileThePlayerLooksAw
         const Vector2 place(shown->Position());
         EXPECT_TRUE(place.x > 0 && place.y > 0 && place.x < Screen::Size().x && place.y < Screen::Size().y)
             << place.x << " " << place.y;
+        const auto distance = shown->FindDescendant("Distance");
+        ASSERT_TRUE(distance);
+        EXPECT_EQ(distance->Get<Label>()->text,
+                  fmt::format("{} m", RoundToInt(Distance(Camera::Main()->Position(), target))));
     }
 }
 

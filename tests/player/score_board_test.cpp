@@ -99,6 +99,19 @@ TEST_F(ScoreBoard, SaysWhichSideWonAndToARisenZombieThatItEndedAsOne) {
     EXPECT_EQ(shown(), fmt::format("{} / {}", TextOf(Line::Victory), TextOf(Line::HumansWin)));
 }
 
+TEST_F(ScoreBoard, APlayerWhoseZombieFellAndWhoPlayedOnAsASoldierEndedTheRoundAsASoldier) {
+    Host({.mode = Rules::Preset::Infection, .quiet = true});
+    GiveHostSoldier().Damaged(10'000);
+    ASSERT_TRUE(AdvanceUntil([] { return PlayerControl::zombieControlled; }, 20s));
+    Advance(1s);
+    Match().zombiePool.at(0)->RemoveUnit();
+    ASSERT_TRUE(AdvanceUntil([] { return !PlayerControl::zombieControlled; }, 2s));
+    GiveHostSoldier();
+    WaveManager::SendWaveComplete(WaveManager::kVictory);
+    ASSERT_TRUE(AdvanceUntil([] { return Board().recordBoard->ActiveSelf(); }, 7s));
+    EXPECT_EQ(Board().winnerT->text, TextOf(Line::HumansWin));
+}
+
 TEST_F(ScoreBoard, AScriptedPlayerWinsCheckPointEarnsExperienceAndStartsTheNextRound) {
     Host({.mode = Rules::Preset::CheckPoint});
     Store().Save();

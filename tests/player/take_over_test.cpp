@@ -6,6 +6,8 @@
 #include "frontend/languages.h"
 #include "frontend/line.h"
 #include "match/layers.h"
+#include "player/camera_collider.h"
+#include "player/control/first_view.h"
 #include "player/game_end.h"
 #include "player/hero_menu.h"
 #include "player/play_hint.h"
@@ -63,6 +65,18 @@ TEST_F(TakeOver, AFallenPlayerGetsTheNextFreeSoldierAsSoonAsTheHostGrantsOneAndI
     EXPECT_TRUE(AdvanceUntil(steers, 3s));
 }
 
+TEST_F(TakeOver, AFallenPlayerIsToldWhenNoSoldierIsLeftAndHowLongItWaitsOnceOneIs) {
+    const auto hint = [] { return Scene::FindComponents<PlayHint>().at(0)->label->text; };
+    TakeSoldier();
+    soldier->RemoveUnit();
+    Advance(0.5s);
+    EXPECT_EQ(hint(), TextOf(Line::HintNoSoldierLeft));
+
+    SpawnSoldier({.at = WayPoint(0)});
+    EXPECT_EQ(hint(),
+              fmt::format("{} ({} s)", TextOf(Line::HintWaitingForSoldier), Controller().SecondsToNextSoldier()));
+}
+
 TEST_F(TakeOver, ASoldierTakenOverByAWallTurnsToTheOpenSide) {
     Open();
     SceneObject& wall = Scene::Create("Wall");
@@ -73,6 +87,27 @@ TEST_F(TakeOver, ASoldierTakenOverByAWallTurnsToTheOpenSide) {
     const Vector3 eyes = taken.Position() + kUp * 1.6f;
     EXPECT_FALSE(Physics::Raycast(eyes, taken.Object().Forward(), 10, Layer::kWorld));
     EXPECT_GT(Dot(Camera::Main()->Object().Forward(), taken.Object().Forward()), 0.9f);
+}
+
+TEST_F(TakeOver, ATakenOverSoldierKeepsItsHeadingUnlessTheCameraSeesFartherElsewhere) {
+    Open();
+    // High above the map, where nothing stands but what is put there.
+    const Vector3 rig = WayPoint(0) + kUp * 95.f;
+    const Vector3 camera = Camera::Main()->Object().Get<CameraCollider>()->Resting();
+    const SoldierSight sight{.eyes = rig - kUp * 0.5f, .rig = rig, .cameraOnRig = camera};
+    const Quaternion east = Euler(0, 90, 0);
+    const auto alongEast = [&] { return Dot(OpenestView(sight, east) * kForward, east * kForward); };
+    EXPECT_GT(alongEast(), 0.999f);
+
+    // Beside the soldier, on the camera's side: the soldier's own eyes see past it, the camera does not.
+    SceneObject& wall = Scene::Create("Wall");
+    wall.SetPose(rig + east * Vector3(camera.x, 0, 3), east);
+    wall.SetLayer(Layer::kSightBlocker);
+    wall.Add<BoxCollider>(Vector3(0.3f, 4, 4));
+    StepFrame();
+    ASSERT_FALSE(Physics::Raycast(sight.eyes, east * kForward, 60, Layer::kWorld));
+    EXPECT_LT(alongEast(), 0.99f);
+    EXPECT_GT(alongEast(), 0.9f) << "the nearest open heading";
 }
 
 TEST_F(TakeOver, ASoldierThatDiesBeforeItIsBoundIsNotBound) {
@@ -177,6 +212,23 @@ TEST_F(TakeOver, AClientAsksForAZombieAndSpitsWhereItLooks) {
     Advance(0.1s);
     Client(0).Run([] { InputFeed::Tap(Input::BoundKey("Aim")); });
     EXPECT_TRUE(AdvanceUntil([] { return InUse("DarkSphere") > 0; }, 3s));
+}
+
+TEST_F(TakeOver, APlayerWhoAsksForAZombieWaitsForOneAndIsNotHandedAFreeSoldier) {
+    Host({.mode = Rules::Preset::Infection, .quiet = true});
+    SpawnSoldier({.at = WayPoint(0)});
+    Tap(Input::BoundKey("Zombie"));
+    ASSERT_TRUE(AdvanceUntil([] { return WeaponAllocateMenu::singleton->IsMenuOpened(); }, 8s));
+    WeaponAllocateMenu::singleton->Apply();
+    EXPECT_FALSE(AdvanceUntil([] { return PlayerControl::soldierControlled; }, 6s));
+
+    SpawnZombie({.at = WayPoint(1)});
+    ASSERT_TRUE(AdvanceUntil([] { return PlayerControl::zombieControlled; }, 5s));
+    Advance(3s);
+    EXPECT_TRUE(PlayerControl::zombieControlled);
+    EXPECT_FALSE(PlayerControl::soldierControlled || Controller().playerHP->ActiveSelf() ||
+                 OnCanvas("SoldierUI/Gun").ActiveSelf());
+    EXPECT_TRUE(Controller().zombieAtkUI->ActiveSelf());
 }
 
 TEST_F(TakeOver, AClientSeesTheHostsNameWhileFacingItAndItsShots) {

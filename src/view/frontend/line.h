@@ -339,6 +339,7 @@ enum class Line : int {
     StatusOffline = 332,            // Offline
     ChatPromptWhisper = 333,        // Say something, or /w Name message
     Weapons = 334,                  // Weapons
+    HintNoSoldierLeft = 335,        // No soldier is left to take over
     Count
     // clang-format on
 };

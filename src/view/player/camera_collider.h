@@ -24,6 +24,8 @@ public:
     void AimInital();
     /// Shows the scope or the cross-hair, as the weapon in hand needs.
     void SniperAimSwitch(bool sniper);
+    /// Where the camera rests on its rig, unless a wall pulls it in.
+    Vector3 Resting() const { return origin; }
     /// Forgets a reload that the soldier did not live to finish.
     void ForgetReload() { reloading = false; }
 

@@ -3,7 +3,6 @@
 #include "combat/sound_effects.h"
 #include "director/checkpoint/check_point.h"
 #include "director/evacuation/gate.h"
-#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/picture.h"
@@ -46,6 +45,7 @@ void CheckPointMark::OnLateFrame() {
     const std::string& caption = TextOf(Line::CaptureMarker);
     marker.Part<Label>("CapturingUI")->text = percent > 0 ? fmt::format("{} {}%", caption, percent) : caption;
     marker.Part<Picture>("Progress")->fillAmount = static_cast<float>(percent) / CheckPoint::kTaken;
+    marker.ShowDistance(Position());
 }
 
 void GateMark::OnWake() {
@@ -67,9 +67,7 @@ void GateMark::OnLateFrame() {
     marker.Part<Label>("Text")->text = fmt::format("{} {}s", TextOf(caption), *gate->timeRemain);
     marker.Part<Widget>("Badge")->Object().SetActive(!evacuationPoint);
     marker.Part<Widget>("EvacuationBadge")->Object().SetActive(evacuationPoint);
-    if (const auto camera = Camera::Main())
-        marker.Part<Label>("Distance")->text =
-            fmt::format("{} m", RoundToInt(Distance(camera->Position(), Position())));
+    marker.ShowDistance(Position());
 }
 
 void ObjectiveNewsLine::OnWake() { objectiveNewsRaised.Add(*this, &ObjectiveNewsLine::Show); }

@@ -7,7 +7,7 @@
 class CheckPoint;
 class Gate;
 
-/// On a capture point: its marker on the player's canvas, with the capture's progress.
+/// On a capture point: its marker on the player's canvas, with the capture's progress and the distance to it.
 class CheckPointMark : public Component {
 private:
     void OnWake() override;

@@ -7,6 +7,7 @@
 #include "frontend/languages.h"
 #include "frontend/line.h"
 #include "match/data_base.h"
+#include "match/data_temp.h"
 #include "player/control/player_control.h"
 
 namespace {
@@ -43,5 +44,7 @@ std::optional<Line> PlayHint::Choose() const {
     if (control.isServerCtrl && RulesMenu::singleton->freeSpawnUnit)
         return hasSeenSpawnMenu ? std::nullopt : std::optional(Line::HintPlace);
     if (!control.weaponAllocated) return std::nullopt;
-    return control.IsRequestingZombie() ? Line::HintWaitingForZombie : Line::HintWaitingForSoldier;
+    if (control.IsRequestingZombie()) return Line::HintWaitingForZombie;
+    // The host hands over only a soldier that the AI steers.
+    return DataTemp::dataTemp->currentAISoldierAmount > 0 ? Line::HintWaitingForSoldier : Line::HintNoSoldierLeft;
 }

@@ -50,7 +50,11 @@ std::span<const ScoreColumn> ScoreColumns() { return kColumns; }
 // Between waves the board holds the only way on, so it stays.
 void RecordBoard::OnFrame() {
     closeButton->SetActive(WaveRuns());
-    if (PlayerControl::zombieControlled && WaveRuns()) zombieRound = WaveManager::waveManagerScript->wavesCurrent;
+    // A zombie that is gone by the end of the round still counts, unless a soldier followed it.
+    if (PlayerControl::soldierControlled)
+        zombieRound = -1;
+    else if (PlayerControl::zombieControlled && WaveRuns())
+        zombieRound = WaveManager::waveManagerScript->wavesCurrent;
 }
 
 std::string RecordBoard::Winner() const {

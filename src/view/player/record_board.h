@@ -65,6 +65,6 @@ private:
     std::string Winner() const;
 
     std::vector<Ref<PlayerElementUI>> playerElementList;
-    /// The last round in which this player steered a zombie.
+    /// The last round in which this player steered a zombie, and no soldier after it.
     int zombieRound = -1;
 };

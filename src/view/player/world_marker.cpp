@@ -4,6 +4,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 
 void WorldMarker::Take(std::string_view pool, std::string_view parentPath) {
@@ -45,4 +46,10 @@ void WorldMarker::ShowAtEdge(Vector3 point, bool visible) {
     const float scale = std::max(std::abs(offset.x) / reach.x, std::abs(offset.y) / reach.y);
     if (onScreen.z <= 0 || scale > 1) offset = offset / scale;
     widget->SetPosition({middle.x + offset.x, middle.y + offset.y, 0});
+}
+
+void WorldMarker::ShowDistance(Vector3 point) {
+    const auto camera = Camera::Main();
+    const auto label = Part<Label>("Distance");
+    if (camera && label) label->text = fmt::format("{} m", RoundToInt(Distance(camera->Position(), point)));
 }

@@ -20,6 +20,8 @@ public:
     /// As `Show`, but a point off the screen or behind the camera keeps its widget at the screen's edge on its side, so
     /// that an objective can be found again after turning from it.
     void ShowAtEdge(Vector3 point, bool visible);
+    /// Writes into the widget's label "Distance" how many metres the camera is from `point`.
+    void ShowDistance(Vector3 point);
 
     /// A component of the widget or of its child of that name; empty when no widget is held.
     template <class T>

@@ -34,25 +34,24 @@ ui::Node MarkerColumn(SceneObject& object) {
     return ui::Node(object).Size(420, 0).Pivot(ui::kBottom).Fadable().Column(8).Aligned(Align::Center);
 }
 
-/// An icon on a disc, above a line of text.
-ui::Node ObjectiveMarker(SceneObject& object, ui::Icon icon, std::string captionName) {
-    auto marker = MarkerColumn(object);
-    Badge(marker, "Badge", icon, ui::kAccent);
-    MarkerText(marker, 36).Named(std::move(captionName));
-    return marker;
-}
+/// How far off the objective is, as the last line of its marker.
+void DistanceLine(ui::Node marker) { MarkerText(marker, 2 * ui::kSmallestSize).Named("Distance"); }
 
 void BuildCaptureMarker(SceneObject& object) {
-    ObjectiveMarker(object, ui::Icon::Flag, "CapturingUI").Bar("Progress", ui::kAccent, {180, 10});
+    auto marker = MarkerColumn(object);
+    Badge(marker, "Badge", ui::Icon::Flag, ui::kAccent);
+    MarkerText(marker, 36).Named("CapturingUI");
+    marker.Bar("Progress", ui::kAccent, {180, 10});
+    DistanceLine(marker);
 }
 
-// The evacuation point shows a badge of its own, and each gate how far off it is.
+// The evacuation point shows a badge of its own.
 void BuildGateMarker(SceneObject& object) {
     auto marker = MarkerColumn(object);
     Badge(marker, "Badge", ui::Icon::Gate, ui::kAccent);
     Badge(marker, "EvacuationBadge", ui::Icon::Helicopter, kRescueGreen, 96).Hidden()["Icon"].Tint(kRescueGreen);
     MarkerText(marker, 36).Named("Text");
-    MarkerText(marker, 2 * ui::kSmallestSize).Named("Distance");
+    DistanceLine(marker);
 }
 
 ui::Node HealthBar(SceneObject& object, Color color) {
@@ -80,7 +79,7 @@ void BuildMarkerPools() {
 
 SceneObject& BuildWaveBanner(std::string name, std::string_view sound) {
     auto banner =
-        ui::Node(*Scene::Find("/Player/Canvas")).Group(std::move(name)).Size(620, 84).At(ui::kCenter, {0, 170});
+        ui::Node(*Scene::Find("/Player/Canvas/Banners")).Group(std::move(name)).Size(620, 84).At(ui::kCenter, {0, 170});
     banner.Background(ui::kPanel.WithAlpha(0.8f), 0).Hidden();
     for (const Vector2& side : {ui::kMidLeft, ui::kMidRight}) banner.Fill("Edge", ui::kAccent).Size(6, 84).At(side);
     auto& text = banner.Text("").Stretch(14).FontSize(ui::kTitleSize).Bold().Aligned(Align::Center).Get<Label>();

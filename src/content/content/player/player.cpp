@@ -119,6 +119,8 @@ void AddCanvas(PlayerControl& control, CameraCollider& camera, const MapPlan& pl
     AddReadouts(canvas, control);
     AddActionButtons(canvas, control);
     AddChat(canvas);
+    // The rounds' banners, beneath the windows.
+    canvas.Layer("Banners");
     AddWaitingPanel(canvas);
     AddEndScreen(canvas, *control.Object().Get<GameEnd>());
 

@@ -52,13 +52,23 @@ Ref<Control> ControlAbove(const Control& control) {
     return parent ? parent->GetInParent<Control>() : Ref<Control>();
 }
 
-/// The topmost usable button whose key went down.
+/// Whether a click on the middle of the button would reach it, and not a window that lies over it.
+bool WithinReach(Button& button) {
+    const auto widget = button.Object().Get<Widget>();
+    if (!widget) return true;
+    const Ref<Control> hit = Pointers::At(widget->ScreenRect().Center()).control;
+    return hit && hit->Object().IsBelow(button.Object());
+}
+
+/// The topmost usable button whose key went down, where a click could reach it.
 Ref<Button> ButtonOfHotkey() {
     const auto canvases = Canvas::All();
     for (const auto& canvas : std::views::reverse(canvases)) {
         const auto buttons = canvas->Object().GetAllInChildren<Button>();
         for (const auto& button : std::views::reverse(buttons)) {
-            if (button->hotkey != Key::None && Input::Pressed(button->hotkey) && button->IsUsable()) return button;
+            if (button->hotkey != Key::None && Input::Pressed(button->hotkey) && button->IsUsable() &&
+                WithinReach(*button))
+                return button;
         }
     }
     return {};

@@ -20,8 +20,6 @@
 
 namespace {
 
-/// From the feet of the followed unit to the camera rig.
-constexpr Vector3 kFollowOffset{0, 2.1f, 0};
 constexpr float kDesktopSightSpeed = 200;
 constexpr float kTouchSightSpeed = 20;
 constexpr Seconds kRelayInterval = 0.03s;

@@ -179,6 +179,9 @@ public:
     void ExitControl();
 
 private:
+    /// From the feet of the followed unit to the camera rig.
+    static constexpr Vector3 kFollowOffset{0, 2.1f, 0};
+
     // player_control.cpp
     void OnWake() override;
     /// The host's calls to this player's hub that the controls show.

@@ -6,15 +6,14 @@
 #include "director/ai_system.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/character_controller.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "match/data_base.h"
 #include "match/data_temp.h"
 #include "match/hub/network_player_ctrl.h"
-#include "match/layers.h"
 #include "player/camera_collider.h"
+#include "player/control/first_view.h"
 #include "player/control/player_control.h"
 #include "player/cooling.h"
 #include "player/gun_select.h"
@@ -44,29 +43,14 @@ SoldierLoadout ChosenLoadout() {
             .perkFactor = menu.perkFactor};
 }
 
-/// The heading, of a few round the compass, down which the soldier's eyes see farthest, north first among equals: a
-/// taken-over soldier stands wherever the AI left it, often with its face to a wall.
-Quaternion OpenestView(Vector3 position) {
-    constexpr int kHeadings = 16;
-    constexpr float kEyeHeight = 1.6f, kFarEnough = 25, kClearlyFarther = 0.5f;
-    Quaternion best = kNoRotation;
-    float farthest = 0;
-    for (int i = 0; i < kHeadings; ++i) {
-        const Quaternion heading = Euler(0, 360.f * static_cast<float>(i) / kHeadings, 0);
-        const auto wall = Physics::Raycast(position + kUp * kEyeHeight, heading * kForward, kFarEnough, Layer::kWorld);
-        const float clear = wall ? wall->distance : kFarEnough;
-        if (clear > farthest + kClearlyFarther) farthest = clear, best = heading;
-    }
-    return best;
-}
-
 }  // namespace
 
 // The host answers a request from a player who still has a soldier with a pause of its own before the next grant, so
 // none is sent then: a player whose soldier falls is given the next free one as soon as the host may. (While a granted
 // soldier is being bound, the host's pause after the grant already refuses the request before it counts against it.)
+// A player who has asked for a zombie waits for one, and is not handed a free soldier in the meantime.
 void PlayerControl::ReplaceAIRequest() {
-    if (MayAskForUnit() && !soldierControlled)
+    if (MayAskForUnit() && !soldierControlled && !zombieControlled && !requestingZombieControl)
         Hub::networkCtrl->ToHost<&Hub::CmdPlayerReplaceAIRequest>(Hub::networkCtrl->NetId());
 }
 
@@ -162,7 +146,11 @@ void PlayerControl::BindSoldier() {
     controller->SetEnabled(true);
     playerState->gun->Get<Guns>()->TurnToPlayerControl();
     animator->SetFloat("lookDirection", 0);
-    const Quaternion view = OpenestView(playerTransform->Position());
+    constexpr float kEyeHeight = 1.6f;
+    const Vector3 feet = playerTransform->Position();
+    const Quaternion view = OpenestView(
+        {.eyes = feet + kUp * kEyeHeight, .rig = feet + kFollowOffset, .cameraOnRig = cameraCollider->Resting()},
+        playerTransform->Rotation());
     playerTransform->SetRotation(view);
     cameraObj->SetRotation(view);
     ShowSoldierUI();
