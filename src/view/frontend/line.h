@@ -339,6 +339,7 @@ enum class Line : int {
     StatusOffline = 332,            // Offline
     ChatPromptWhisper = 333,        // Say something, or /w Name message
     Weapons = 334,                  // Weapons
+    StunColumn = 335,               // Stun, as the score board's header: a short form where the word is long
     Count
     // clang-format on
 };
