@@ -67,8 +67,7 @@ void OpenWindow() {
 
 void StartDrawing(int level) {
     Store().graphicsLevel = level;
-    Camera::Main()->Object().Get<ImageEffectManager>()->ChangeEffect();
-    Scene::Find("/Player/ShadowProjector")->SetActive(level == 1);
+    ApplyGraphicsLevel();
     drawing = true;
 }
 

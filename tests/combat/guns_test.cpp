@@ -199,6 +199,17 @@ TEST_F(Shooting, AnUnknownRoundTypeGetsThePlainTrail) {
     }
 }
 
+// The player may change the level while the gun lives.
+TEST_F(Shooting, TheMuzzleFlashIsThatOfTheGraphicsLevelOfTheMoment) {
+    const Vector3 target = Belly(Dummy(20));
+    for (const int level : {1, 3}) {
+        Store().graphicsLevel = level;
+        Advance(1s);
+        FireAt(target, 1);
+        EXPECT_EQ(InUse(level >= 2 ? "GunFire" : "GunFireLow"), 1) << level;
+    }
+}
+
 TEST_F(Shooting, AGameServerShowsNothingOfAShotThatStillHurts) {
     EnemyState& zombie = Dummy(20);
     Store().gameServer = true;

@@ -7,7 +7,9 @@
 #include "content/combat/templates.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "frontend/display/graphics_level_ctl.h"
 #include "frontend/graphics_switches.h"
 #include "frontend/setting_menu.h"
 #include "match/data_base.h"
@@ -79,6 +81,27 @@ TEST_F(Presentation, SmoothingAndMaterialsFollowTheGraphicsLevel) {
         SettingMenu::materialEvent.Raise();
         EXPECT_EQ(smoothing.Enabled(), level >= 2);
         EXPECT_EQ(renderer.material, materials[std::min(level, 2)]);
+    }
+}
+
+// A level chosen while the game runs puts everything as a fresh start at that level would.
+TEST_F(Presentation, TheProjectedShadowAndLevelledThingsFollowALevelChosenLater) {
+    profile.graphicsLevel = 1;
+    SceneObject& projector = Scene::Create("ShadowProjector");
+    projector.Add<Projector>();
+    projector.Add<ShadowProjector>();
+    auto& lamp = Scene::Create("Lamp").Add<Light>();
+    lamp.shadows = true;
+    lamp.Object().Add<GraphicsLevelCtl>().targetGraphics = 2;
+    SceneObject& prop = Scene::Create("Prop");
+    prop.Add<GraphicsLevelCtl>().targetGraphics = 2;
+    StepFrame();
+    for (const int level : {1, 3, 0, 1, 2}) {
+        profile.graphicsLevel = level;
+        ApplyGraphicsLevel();
+        EXPECT_EQ(projector.ActiveSelf(), level == 1) << level;
+        EXPECT_EQ(lamp.shadows, level >= 2) << level;
+        EXPECT_EQ(prop.ActiveSelf(), level >= 2) << level;
     }
 }
 

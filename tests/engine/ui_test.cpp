@@ -300,7 +300,35 @@ TEST_F(Widgets, TextWrapsAtBlanksAndBetweenIdeographsButNotBeforeTheirPunctuatio
     EXPECT_THAT(LinesOf(latin), ElementsAre("one two ", "three", "four"));
     TextBlock japanese("生き残れ。逃げろ", {});
     japanese.Wrap(4);
-    EXPECT_THAT(LinesOf(japanese), ElementsAre("生き残", "れ。逃げ", "ろ"));
+    EXPECT_THAT(LinesOf(japanese), ElementsAre("生き", "残れ。", "逃げろ"));
+}
+
+// Chinese and Japanese break after a phrase, or where a Japanese word begins, while that leaves a line half filled or
+// more; and no character is left alone on the last line.
+TEST_F(Widgets, IdeographsBreakBetweenPhrasesAndLeaveNoCharacterAlone) {
+    const struct {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"勝つたびにゾンビは強くなり、武器に使える重量も増えます。",
+         12,
+         {"勝つたびにゾンビは", "強くなり、武器に使える", "重量も増えます。"}},
+        {"射撃できるのは照準中だけで、照準していないと近接攻撃になります。頭を狙い、分隊から離れないこと。",
+         24,
+         {"射撃できるのは照準中だけで、照準していないと", "近接攻撃になります。頭を狙い、分隊から", "離れないこと。"}},
+        {"一场对局由多个波次组成。你以观察者身份加入，选择配装后接管一名士兵。每赢下一波，僵尸都会更强。",
+         20,
+         {"一场对局由多个波次组成。", "你以观察者身份加入，", "选择配装后接管一名士兵。每赢下一波，",
+          "僵尸都会更强。"}},
+        {"僵尸都会更强。", 5, {"僵尸都会", "更强。"}},
+    };
+    for (const auto& [text, width, lines] : cases) {
+        TextBlock block(text, {});
+        block.Wrap(width);
+        EXPECT_THAT(LinesOf(block), testing::ElementsAreArray(lines)) << text;
+        EXPECT_LE(block.Width(), width + 0.02f) << text;
+    }
 }
 
 TEST_F(Widgets, MarkupIsReadOnlyWhenAskedForAndNeverFromEscapedText) {

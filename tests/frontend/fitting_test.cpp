@@ -221,6 +221,49 @@ TEST_F(DisplayLayout, AnOpenListOfMapsLeavesTheButtonsClear) {
     }
 }
 
+// In every language, on the smallest screen and on one of another shape, each header of the score board stands an em
+// and a half clear of the next, so that no two read as one.
+TEST_F(DisplayLayout, TheScoreBoardsHeadersStandApart) {
+    OnSmallestScreen("desktop");
+    // Which makes the languages.
+    for (const std::string_view scene : {std::string_view(kTitleScene), std::string_view("Isolated")}) {
+        LoadScene(scene);
+        DataBase::dataBaseScript->networkInfo.isServer = true;
+        Advance(0.2s);
+    }
+    const RecordBoard& board = *Scene::FindComponent<RecordBoard>(Inactive::Include);
+    board.recordBoard->SetActive(true);
+    SceneObject& titles = *board.recordBoard->FindDescendant("Titles");
+    for (const auto& [width, height] : {std::pair{kSmallWidth, kSmallHeight}, {1024, 768}}) {
+        Screen::width = width;
+        Screen::height = height;
+        for (int language = 1; language <= static_cast<int>(Languages::Language::Portuguese); ++language) {
+            Languages::singleton->language = static_cast<Languages::Language>(language);
+            Languages::singleton->LoadLanguage();
+            for (const auto& relabelled : titles.GetAllInChildren<LanguageSwitch>()) relabelled->SwitchLanguage();
+            Scene::Find<Canvas>("/Player/Canvas")->LayOut();
+            // Where the words of the header before end, in pixels.
+            std::optional<float> wordsEnd;
+            for (const auto& label : titles.GetAllInChildren<Label>()) {
+                Overlay overlay;
+                Painter painter(overlay);
+                painter.UseSpaceOf(label->Object());
+                const Rect rect = label->Object().Get<Widget>()->LocalRect();
+                label->Draw(painter, rect);
+                const Rect drawn = painter.ToPixels(rect);
+                const float pixelsPerUnit = drawn.Width() / rect.Width();
+                const float words = label->DrawnWidth() * pixelsPerUnit;
+                const float begin = label->alignX == Align::End ? drawn.max.x - words : drawn.min.x;
+                if (wordsEnd) {
+                    EXPECT_GE((begin - *wordsEnd) / pixelsPerUnit, 1.5f * label->fontSize - 0.01f)
+                        << label->text << " in language " << language << " on " << width << "x" << height;
+                }
+                wordsEnd = begin + words;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Platforms, Fitting, testing::Values("desktop", "android"));
 
 }  // namespace

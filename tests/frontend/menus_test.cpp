@@ -43,6 +43,35 @@ TEST_F(Title, TheChosenMatchIsDescribedAndHosted) {
     EXPECT_EQ(std::pair(Store().gameMode, Store().gameDifficulty), std::pair(1, 2));
 }
 
+TEST_F(Title, ThePlayWindowKeepsItsChoicesAfterAMatchAndARestart) {
+    Settings::Override(fmt::format("[network]\nport = {}\ndiscovery_port = {}", FreePort(), FreePort()));
+    Visit();
+    ClickOn("MainButtons/Tabs/Play");
+    const auto choices = [] { return WidgetAt("Panels/CreateGame/Sides/Choices"); };
+    const std::pair<const char*, int> chosen[] = {{"Map", 3}, {"Mode", 2}, {"Difficulty", 1}, {"Solo", 1}};
+    for (const auto& [name, option] : chosen) Choose(choices()[name], option);
+    ClickOn("Panels/CreateGame/Buttons/Start");
+    ASSERT_TRUE(AdvanceUntil([] { return Scene::CurrentName() == "Village"; }, 1s));
+
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted);
+        // As after leaving through the match's exit, which tells of no lost connection.
+        Store().inGame = false;
+        if (restarted) {
+            Restart();
+        } else {
+            Visit();
+        }
+        for (const auto& [name, option] : chosen) EXPECT_EQ(choices()[name].Get<Dropdown>().Value(), option) << name;
+        ClickOn("MainButtons/Tabs/Play");
+        ClickOn("Panels/CreateGame/Buttons/Start");
+        EXPECT_EQ(TextIn(WidgetAt("Loading/Des")), "Evacuation - Normal");
+        ASSERT_TRUE(AdvanceUntil([] { return Scene::CurrentName() == "Village"; }, 1s));
+        EXPECT_EQ(std::tuple(Store().gameMap, Store().gameMode, Store().gameDifficulty, Store().soloMode),
+                  std::tuple(3, 2, 1, true));
+    }
+}
+
 TEST_F(Title, AFruitlessOrCancelledSearchLeadsBackToTheMainButtons) {
     Settings::Override(fmt::format("[network]\ndiscovery_port = {}\nbroadcast_address = '127.0.0.1'", FreePort()));
     Visit();

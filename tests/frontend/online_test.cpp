@@ -232,7 +232,10 @@ TEST_F(TitleOnline, AGuestRegistersAndLogsInAndOnlyTheNameIsRemembered) {
     ASSERT_TRUE(Nexa::Client().Auth.AccountInfo->IsGuest);
     EXPECT_EQ(TextIn(WidgetAt(kGames + "/Panel/Header/Account")), Nexa::Client().Auth.AccountInfo->Username);
     ClickOn(kGames + "/Panel/Header/Account");
-    EXPECT_THAT(TextIn(WidgetAt(kGames + "/Account/Panel/Remembered")), testing::HasSubstr("as mara again"));
+    const std::string notice = TextIn(WidgetAt(kGames + "/Account/Panel/Remembered"));
+    EXPECT_THAT(notice, testing::HasSubstr("as mara again"));
+    // It points at the button below it by that button's words.
+    EXPECT_THAT(notice, testing::HasSubstr('"' + TextIn(WidgetAt(kGames + "/Account/Panel/Switch")) + '"'));
     ClickOn(kGames + "/Account/Panel/Switch");
     ASSERT_TRUE(WaitFor([] { return Shows(kAccounts + "QuickAuth"); }));
     ClickOn(kAccounts + "QuickAuth/Panel/Login");

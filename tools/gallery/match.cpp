@@ -224,8 +224,11 @@ const gallery::Area match([] {
         Advance(1s);
         Snap("LayoutAtWaveStart");
     });
-    for (const auto& [code, language] :
-         {std::pair{"en", Language::English}, {"ru", Language::Russian}, {"ja", Language::Japanese}}) {
+    for (const auto& [code, language] : {std::pair{"en", Language::English},
+                                         {"fr", Language::French},
+                                         {"ru", Language::Russian},
+                                         {"ja", Language::Japanese},
+                                         {"zh", Language::SimplifiedChinese}}) {
         for (const int height : {540, 1080}) {
             const auto add = [&](const char* name, Preset mode, void (*take)()) {
                 gallery::Add(fmt::format("match/{}_{}{}", name, code, height), [=] {

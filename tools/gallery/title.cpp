@@ -1,4 +1,4 @@
-// Every window of the title scene, in three scripts and at two sizes.
+// Every window of the title scene, in five languages and at two sizes.
 
 #include "content/ui/ui.h"
 #include "engine/ui/button.h"
@@ -149,8 +149,11 @@ void SnapIcons() {
 
 const gallery::Area title([] {
     gallery::Add("title/icons", SnapIcons);
-    for (const auto& [code, language] :
-         {std::pair{"en", Language::English}, {"ru", Language::Russian}, {"ja", Language::Japanese}}) {
+    for (const auto& [code, language] : {std::pair{"en", Language::English},
+                                         {"fr", Language::French},
+                                         {"ru", Language::Russian},
+                                         {"ja", Language::Japanese},
+                                         {"zh", Language::SimplifiedChinese}}) {
         for (const int height : {540, 1080}) {
             gallery::Add(fmt::format("title/{}{}", code, height), [language, height] {
                 gallery::Resize(height * 16 / 9, height);

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics_quality.h"
 #include "engine/render/mesh_renderer.h"
+#include "frontend/display/set_resolution.h"
 #include "frontend/setting_menu.h"
 #include "match/data_base.h"
 
@@ -18,6 +19,13 @@ constexpr int kHighestLevel = 3;
 int Level() { return DataBase::dataBaseScript->graphicsLevel; }
 
 }  // namespace
+
+void ApplyGraphicsLevel() {
+    if (SetResolution::setResolutionScript) SetResolution::setResolutionScript->SetScreenResolution();
+    const auto camera = Camera::Main();
+    if (const auto effects = camera ? camera->Object().Get<ImageEffectManager>() : nullptr) effects->ChangeEffect();
+    SettingMenu::materialEvent.Raise();
+}
 
 void ImageEffectManager::ChangeEffect() {
     GraphicsQuality::Current() = GraphicsQuality::ForLevel(Level());
@@ -40,9 +48,10 @@ void MaterialManager::ChangeMaterial() {
     }
 }
 
-void ShadowProjector::OnStart() {
-    if (Level() != kProjectedShadowLevel) Object().SetActive(false);
-}
+// From waking, because it deactivates its own object.
+void ShadowProjector::OnWake() { SettingMenu::materialEvent.Add(*this, &ShadowProjector::FollowLevel); }
+
+void ShadowProjector::FollowLevel() { Object().SetActive(Level() == kProjectedShadowLevel); }
 
 void ShadowProjector::OnFrame() {
     if (const auto camera = Camera::Main())

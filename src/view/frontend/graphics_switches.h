@@ -5,6 +5,10 @@
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 
+/// Puts the stored graphics level in force everywhere, as a fresh start at that level would: the renderer and the main
+/// camera's effects, the screen's resolution, and every switch below, which follow `SettingMenu::materialEvent`.
+void ApplyGraphicsLevel();
+
 /// On the main camera: sets the renderer's quality, and the camera's `Bloom` and `Antialiasing`, by the graphics level.
 class ImageEffectManager : public Component {
 public:
@@ -29,12 +33,14 @@ private:
 };
 
 /// Carries its object's `Projector`, the cheap shadows of graphics level 1, along with the camera. At any other level
-/// it deactivates the object when it starts.
+/// its object is inactive, from the start and after each change of level.
 class ShadowProjector : public Component {
 public:
     Vector3 posOffset;
 
 private:
-    void OnStart() override;
+    void OnWake() override;
+    void OnStart() override { FollowLevel(); }
     void OnFrame() override;
+    void FollowLevel();
 };

@@ -340,6 +340,7 @@ enum class Line : int {
     ChatPromptWhisper = 333,        // Say something, or /w Name message
     Weapons = 334,                  // Weapons
     HintNoSoldierLeft = 335,        // No soldier is left to take over
+    StunColumn = 336,               // Stun, as the score board's header: a short form where the word is long
     Count
     // clang-format on
 };

@@ -57,10 +57,7 @@ void SettingMenu::ChangeGraphics(Ref<Dropdown> dropdown) {
     }
     Store().graphicsLevel = dropdown->Value();
     Store().Save();
-    if (SetResolution::setResolutionScript) SetResolution::setResolutionScript->SetScreenResolution();
-    const auto camera = Camera::Main();
-    if (const auto effects = camera ? camera->Object().Get<ImageEffectManager>() : nullptr) effects->ChangeEffect();
-    ChangeMaterial();
+    ApplyGraphicsLevel();
 }
 
 void SettingMenu::ChangeFPS(Ref<Dropdown> dropdown) {

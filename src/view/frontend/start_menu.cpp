@@ -3,6 +3,7 @@
 #include "director/rules/rules.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scene.h"
@@ -26,6 +27,12 @@ static_assert(kMapLines.size() == kMapNames.size());
 /// Time for the next panel to be drawn.
 constexpr Seconds kPanelDelay = 0.1s;
 constexpr Seconds kSearchTime = 15s;
+
+// Where the pickers' last choices are kept.
+constexpr std::string_view kMapKey = "play.map";
+constexpr std::string_view kModeKey = "play.mode";
+constexpr std::string_view kDifficultyKey = "play.difficulty";
+constexpr std::string_view kSoloKey = "play.solo";
 
 DataBase& Store() { return *DataBase::dataBaseScript; }
 
@@ -67,6 +74,14 @@ void StartMenu::OnStart() {
     Store().soloMode = false;
     loadingTitle = loading->FindDescendant("Title")->Get<Label>();
     loadingDes = loading->FindDescendant("Des")->Get<Label>();
+    // A choice that the tables no longer offer is clamped to one that they do.
+    for (const auto& [picker, key] : {std::pair{pickers.map, kMapKey},
+                                      {pickers.mode, kModeKey},
+                                      {pickers.difficulty, kDifficultyKey},
+                                      {pickers.solo, kSoloKey}}) {
+        picker->SetValueSilently(Preferences::GetInt(key));
+    }
+    ApplyPickers();
     DescribeOwnChoices();
     DisconnectCheck();
 }
@@ -100,7 +115,9 @@ void StartMenu::GameBack() {
 
 void StartMenu::StartGame() {
     // The play tab leads here without passing `StartGameButton`, and the language may have changed since the choices.
+    // Other windows of the title reset the store's choices when they start, so the pickers give theirs again.
     Store().networkInfo.networkType = DataBase::kLocalNetwork;
+    ApplyPickers();
     DescribeOwnChoices();
     loading->SetActive(true);
     After<&StartMenu::StartHostDelay>(kPanelDelay);
@@ -144,8 +161,16 @@ void StartMenu::StartFailed() { HideAll({sureWin, startFailed}); }
 
 void StartMenu::DisconnectedWindow(bool isActive) { SetAllActive({sureWin, disconnectedWin}, isActive); }
 
+void StartMenu::ApplyPickers() {
+    ChangeMap(pickers.map);
+    ChangeMode(pickers.mode);
+    ChangeDifficulty(pickers.difficulty);
+    SoloMode(pickers.solo);
+}
+
 void StartMenu::ChangeMap(Ref<Dropdown> dropdown) {
     const int map = Store().gameMap = dropdown->Value();
+    Preferences::SetInt(kMapKey, map);
     Store().networkInfo.onlineScene = GetMapName(map);
     ShowOnly(mapImages, map);
     LoadingChangeMap(map);
@@ -153,6 +178,7 @@ void StartMenu::ChangeMap(Ref<Dropdown> dropdown) {
 
 void StartMenu::ChangeMode(Ref<Dropdown> dropdown) {
     const int mode = Store().gameMode = dropdown->Value();
+    Preferences::SetInt(kModeKey, mode);
     Store().allowChangeRules = static_cast<Rules::Preset>(mode) == Rules::Preset::Sandbox;
     ShowOnly(objectives, mode);
     LoadingChangeMode(mode);
@@ -161,11 +187,15 @@ void StartMenu::ChangeMode(Ref<Dropdown> dropdown) {
 
 void StartMenu::ChangeDifficulty(Ref<Dropdown> dropdown) {
     Store().gameDifficulty = dropdown->Value();
+    Preferences::SetInt(kDifficultyKey, dropdown->Value());
     LoadingChangeDifficulty(dropdown->Value());
     LoadingApplyModeAndDifficulty();
 }
 
-void StartMenu::SoloMode(Ref<Dropdown> dropdown) { Store().soloMode = dropdown->Value() != 0; }
+void StartMenu::SoloMode(Ref<Dropdown> dropdown) {
+    Store().soloMode = dropdown->Value() != 0;
+    Preferences::SetInt(kSoloKey, dropdown->Value());
+}
 
 void StartMenu::DescribeOwnChoices() {
     LoadingChangeMap(Store().gameMap);

@@ -27,6 +27,11 @@ public:
     std::vector<Ref<SceneObject>> mapImages, objectives;
     /// By map.
     std::vector<Sprite> loadingPictures;
+    /// The create panel's choices, which the player finds as they were left, from one match or run to the next.
+    struct Pickers {
+        Ref<Dropdown> map, mode, difficulty, solo;
+    };
+    Pickers pickers;
 
     /// The scene of a map; that of the first for an unknown index.
     static std::string GetMapName(int index);
@@ -77,6 +82,8 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void DescribeOwnChoices();
+    /// Gives the store what the pickers show.
+    void ApplyPickers();
     void StartHostDelay();
     void StartSearch();
 

@@ -35,7 +35,7 @@ constexpr ScoreColumn kColumns[] = {
     {Line::Kills, &PlayerElementUI::playerKill, Total<&PlayerStats::kill, &PlayerStats::killStack>},
     {Line::Heals, &PlayerElementUI::playerAssist, Total<&PlayerStats::heal, &PlayerStats::healStack>},
     {Line::Damage, &PlayerElementUI::playerDamage, Total<&PlayerStats::damage, &PlayerStats::damageStack>},
-    {Line::Stun, &PlayerElementUI::playerStun, Total<&PlayerStats::stun, &PlayerStats::stunStack>},
+    {Line::StunColumn, &PlayerElementUI::playerStun, Total<&PlayerStats::stun, &PlayerStats::stunStack>},
     {Line::Headshots, &PlayerElementUI::playerHeadshot, Total<&PlayerStats::headShot, &PlayerStats::headShotStack>},
     {Line::Specials, &PlayerElementUI::playerSpecialZ,
      Total<&PlayerStats::specialZombie, &PlayerStats::specialZombieStack>},

@@ -47,14 +47,14 @@ void BuildCreatePanel(const TitleScreen& screen) {
         choices.Spacer(4);
         return dropdown;
     };
+    StartMenu::Pickers& pickers = start.pickers;
+    pickers.map = picker("Map", Line::Map, {kMapLines.begin(), kMapLines.end()}, &StartMenu::ChangeMap);
     // The list of maps ends above the buttons, which it would hide.
-    picker("Map", Line::Map, {kMapLines.begin(), kMapLines.end()}, &StartMenu::ChangeMap)
-        .Get<Dropdown>()
-        .listStyle.mostRowsInView = 7.5f;
-    picker("Mode", Line::Mode, {kModeLines.begin(), kModeLines.end()}, &StartMenu::ChangeMode);
-    picker("Difficulty", Line::Difficulty, {kDifficultyLines.begin(), kDifficultyLines.end()},
-           &StartMenu::ChangeDifficulty);
-    picker("Solo", Line::Team, {Line::WithSquad, Line::Solo}, &StartMenu::SoloMode);
+    pickers.map->listStyle.mostRowsInView = 7.5f;
+    pickers.mode = picker("Mode", Line::Mode, {kModeLines.begin(), kModeLines.end()}, &StartMenu::ChangeMode);
+    pickers.difficulty = picker("Difficulty", Line::Difficulty, {kDifficultyLines.begin(), kDifficultyLines.end()},
+                                &StartMenu::ChangeDifficulty);
+    pickers.solo = picker("Solo", Line::Team, {Line::WithSquad, Line::Solo}, &StartMenu::SoloMode);
 
     panel.Divider();
     const Node buttons = panel.AddRow("Buttons");

@@ -48,12 +48,15 @@ Node BuildAccountSummary(Node layer, AuthUiController& accounts, MultiplayerConn
     accounts.UsernameTexts.push_back(ui::AddValueRow(window.body, "Name"));
     accounts.RememberedAccountNotice =
         window.body.Paragraph("").Named("Remembered").FontSize(16).Tint(ui::kCaution).Hidden();
-    accounts.RememberedAccountText =
-        "A log-in ends with each match, so you play as a guest now. To play as {0} again, log in below.";
+    // The notice sends the player to the button below it by the button's own words.
+    constexpr std::string_view kSwitchText = "Log in or register";
+    accounts.RememberedAccountText = fmt::format(
+        "A log-in ends with each match, so you play as a guest now. To play as {{0}} again, choose \"{}\" below.",
+        kSwitchText);
     accounts.ForRegisteredUsers = window.body.Button("Confirm e-mail address", close)
                                       .Named("Confirm")
                                       .OnClick(accounts, &AuthUiController::ShowEmailConfirmationWindow);
-    window.body.Button("Log in or register with another account", close)
+    window.body.Button(std::string(kSwitchText), close)
         .Named("Switch")
         .Primary()
         .OnClick(connect, &MultiplayerConnect::SwitchAccount);

@@ -11,9 +11,12 @@ namespace content {
 namespace {
 
 constexpr float kRowHeight = 34, kRowGap = 3, kRowPadding = 12;
-constexpr float kNameShare = 1.8f;
+constexpr float kNameShare = 1.2f;
 /// Between the columns.
 constexpr float kColumnGap = 6;
+/// The least room between two headers' words, so that each reads as a word of its own. A header with less room breaks
+/// between its words.
+constexpr float kHeaderGap = 1.5f * ui::kCaptionSize;
 
 ui::Node InColumn(ui::Node text, const ScoreColumn& column) {
     return column.title == Line::Name ? text.Grow(kNameShare) : text.Grow().Aligned(Align::End);
@@ -67,7 +70,14 @@ RecordBoard& AddScoreWindow(ui::Node canvas, PlayerControl& control, int mapInde
     board.timeT = details.Text("").Tint(ui::kMutedText);
 
     const auto titles = window.body.AddRow("Titles", kColumnGap).Pad(kRowPadding, 0);
-    for (const ScoreColumn& column : ScoreColumns()) InColumn(titles.Caption(column.title), column);
+    for (const ScoreColumn& column : ScoreColumns()) {
+        // Numbers and their headers keep to the right of their column, so each header keeps clear of the one before.
+        const bool isName = column.title == Line::Name;
+        const auto title = InColumn(titles.AddRow("Title", 0), column);
+        if (!isName) title.Widget().padding.left = kHeaderGap - kColumnGap;
+        title.Caption(column.title).Grow().Aligned(isName ? Align::Start : Align::End, Align::End).Get<Label>().wraps =
+            true;
+    }
     const auto rows = window.body.Scroll("Rows", 8 * (kRowHeight + kRowGap), kRowGap);
     titles.Widget().padding.right += rows.Widget().padding.right;
     board.playerElementContent = rows;

@@ -21,6 +21,8 @@ Json Read(std::string_view key) { return ReadAll()[std::string(key)]; }
 
 void Write(std::string_view key, Json value) {
     Json all = ReadAll();
+    const auto known = all.find(std::string(key));
+    if (known == all.end() ? value.is_null() : *known == value) return;
     if (value.is_null()) {
         all.erase(std::string(key));
     } else {

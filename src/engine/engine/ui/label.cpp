@@ -61,6 +61,8 @@ bool Label::SplitsWord() const { return cache->fitted.splitsWord; }
 
 float Label::DrawnFontSize() const { return cache->fittedSize; }
 
+float Label::DrawnWidth() const { return cache->fitted.Width() * cache->fittedSize; }
+
 float Label::ContentWidth() { return Current().unwrapped.Width() * fontSize; }
 
 float Label::ContentHeight(float width) {

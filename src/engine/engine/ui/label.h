@@ -38,6 +38,8 @@ public:
     bool SplitsWord() const;
     /// The font size at which it was last drawn, after any shrinking.
     float DrawnFontSize() const;
+    /// The width of its widest line as last drawn, in the units of its widget.
+    float DrawnWidth() const;
 
     void Draw(Painter& painter, Rect rect) override;
     float ContentWidth() override;

@@ -1,5 +1,6 @@
 #include "engine/ui/text_layout.h"
 
+#include <array>
 #include <charconv>
 #include <limits>
 
@@ -12,12 +13,42 @@ constexpr float kSlack = 0.02f;
 constexpr char32_t kFirstIdeographic = 0x2E80;
 constexpr std::u32string_view kNeverStartsLine = U"、。，．：；！？）」』】”ー・ゃゅょっァィゥェォャュョッ,.!?%)";
 constexpr std::u32string_view kNeverEndsLine = U"（「『【“(";
+constexpr std::u32string_view kEndsPhrase = U"、。，．：；！？）」』】”";
+/// A line that breaks at a good place, rather than at the last one, is still at least this full.
+constexpr float kFullEnough = 0.5f;
+/// How far lines are narrowed at a time to give a lone last character company, in ems.
+constexpr float kNarrowingStep = 0.5f;
 
-bool MayBreakBetween(char32_t before, char32_t after) {
-    if (before == U' ') return true;
-    if (kNeverStartsLine.find(after) != kNeverStartsLine.npos) return false;
-    if (kNeverEndsLine.find(before) != kNeverEndsLine.npos) return false;
-    return before >= kFirstIdeographic || after >= kFirstIdeographic;
+bool IsIdeographic(char32_t code) { return code >= kFirstIdeographic; }
+bool IsHiragana(char32_t code) { return code >= 0x3041 && code <= 0x309F; }
+bool NeverStartsLine(char32_t code) { return kNeverStartsLine.find(code) != kNeverStartsLine.npos; }
+
+/// How good a place between two characters is for a line break. Chinese and Japanese put no blanks between words, so
+/// the places between their characters are told apart: a break ends a phrase after punctuation, and in Japanese where
+/// a run of kana gives way to a new word; elsewhere it may split a word.
+enum class Break { Never, InsideWord, StartsWord, EndsPhrase };
+
+Break BreakBetween(char32_t before, char32_t after) {
+    if (before == U' ') return Break::EndsPhrase;
+    if (NeverStartsLine(after) || kNeverEndsLine.find(before) != kNeverEndsLine.npos) return Break::Never;
+    if (!IsIdeographic(before) && !IsIdeographic(after)) return Break::Never;
+    if (kEndsPhrase.find(before) != kEndsPhrase.npos || IsIdeographic(before) != IsIdeographic(after)) {
+        return Break::EndsPhrase;
+    }
+    return IsHiragana(before) && !IsHiragana(after) ? Break::StartsWord : Break::InsideWord;
+}
+
+/// A single Chinese or Japanese character, with or without the punctuation after it.
+bool IsLone(const std::vector<TextBlock::Character>& characters, const TextBlock::TextLine& line) {
+    int count = 0;
+    bool ideographic = false;
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+        const char32_t code = characters[i].code;
+        if (code == U' ' || NeverStartsLine(code)) continue;
+        ++count;
+        ideographic = IsIdeographic(code);
+    }
+    return count == 1 && ideographic;
 }
 
 std::optional<Color> ReadColor(std::u32string_view digits) {
@@ -76,15 +107,36 @@ TextBlock::TextBlock(std::string_view text, const TextStyle& style) {
 }
 
 void TextBlock::Wrap(float width) {
+    BreakLines(width);
+    if (lines.size() < 2 || !IsLone(characters, lines.back()) || splitsWord) return;
+    // Narrower lines push more down to the last one, as long as they make no more lines.
+    const std::size_t count = lines.size();
+    for (float narrower = width - kNarrowingStep; narrower > 0; narrower -= kNarrowingStep) {
+        BreakLines(narrower);
+        if (lines.size() != count || splitsWord) break;
+        if (!IsLone(characters, lines.back())) return;
+    }
+    BreakLines(width);
+}
+
+void TextBlock::BreakLines(float width) {
     lines.clear();
     splitsWord = false;
     TextLine line{0, 0, 0};
-    // The line as it would be if it broke at the last place that allows it.
+    // The line as it would be if it broke at the last place that allows it, and at the last place of each kind.
     std::optional<TextLine> shorter;
+    std::array<std::optional<TextLine>, 4> atKind;
     const auto finish = [&](TextLine done, std::size_t next) {
         lines.push_back(done);
         line = {next, next, 0};
         shorter.reset();
+        atKind.fill(std::nullopt);
+    };
+    const auto best = [&] {
+        const auto& phrase = atKind[static_cast<std::size_t>(Break::EndsPhrase)];
+        const auto& word = atKind[static_cast<std::size_t>(Break::StartsWord)];
+        const auto& good = !phrase || (word && word->end > phrase->end) ? word : phrase;
+        return good && good->width >= kFullEnough * width ? *good : *shorter;
     };
     while (line.end < characters.size()) {
         const Character& character = characters[line.end];
@@ -93,13 +145,15 @@ void TextBlock::Wrap(float width) {
             finish(line, line.end + 1);
             continue;
         }
-        if (started && MayBreakBetween(characters[line.end - 1].code, character.code)) {
+        if (const Break kind = started ? BreakBetween(characters[line.end - 1].code, character.code) : Break::Never;
+            kind != Break::Never) {
             const Character& last = characters[line.end - 1];
             shorter = TextLine{line.begin, line.end, line.width - (last.code == U' ' ? last.advance : 0)};
+            atKind[static_cast<std::size_t>(kind)] = shorter;
         }
         if (started && character.code != U' ' && line.width + character.advance > width + kSlack) {
             splitsWord |= !shorter;
-            const TextLine done = shorter.value_or(line);
+            const TextLine done = shorter ? best() : line;
             finish(done, done.end);
             continue;
         }

@@ -38,7 +38,8 @@ Ref<SceneObject> Show(const Ref<ObjectPool>& pool, Vector3 position, Quaternion 
 void ShotEffects::FindPools() {
     constexpr std::array kTracerNames{"BulletTrail", "TracerYellow", "TracerGreen", "TracerBlue", "TracerRed"};
     std::ranges::transform(kTracerNames, tracerList.begin(), ObjectPool::Named);
-    gunFirePool = ObjectPool::Named(Profile().graphicsLevel >= kLeastLevelForFullFlash ? "GunFire" : "GunFireLow");
+    fullFlashPool = ObjectPool::Named("GunFire");
+    lowFlashPool = ObjectPool::Named("GunFireLow");
     bloodSplash = ObjectPool::Named(Profile().bloody ? "BloodSplash" : "BloodSplashHX");
     bulletShellPool = ObjectPool::Named("BulletShell");
     bulletHole = ObjectPool::Named("BulletHole");
@@ -65,7 +66,9 @@ void ShotEffects::Flash(SceneObject& muzzle) const {
     // Drawn all the same, so that the random tracers that follow are those of a peer that shows the flash.
     const int roll = looks.Range(0, kWidestMuzzleRoll);
     if (!IsSeen()) return;
-    ShowPooled(gunFirePool, muzzle.Position(), muzzle.Rotation());
+    // By the level of the moment, which the player may change while the gun lives.
+    const bool full = Profile().graphicsLevel >= kLeastLevelForFullFlash;
+    ShowPooled(full ? fullFlashPool : lowFlashPool, muzzle.Position(), muzzle.Rotation());
     muzzle.Rotate({0, 0, roll});
 }
 

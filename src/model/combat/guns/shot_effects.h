@@ -46,7 +46,7 @@ public:
 private:
     bool StainAlong(Vector3 from, Vector3 direction) const;
 
-    Ref<ObjectPool> gunFirePool, bulletShellPool, bulletHole, burstEffect, bloodSplash;
+    Ref<ObjectPool> fullFlashPool, lowFlashPool, bulletShellPool, bulletHole, burstEffect, bloodSplash;
     Ref<ObjectPool> bloodProjector01, bloodProjector02;
     std::array<Ref<ObjectPool>, kRandomTracer> tracerList;
 };
