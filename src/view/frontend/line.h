@@ -339,6 +339,21 @@ enum class Line : int {
     StatusOffline = 332,            // Offline
     ChatPromptWhisper = 333,        // Say something, or /w Name message
     Weapons = 334,                  // Weapons
+    MatchOver = 335,                // Match over
+    ConnectionEnded = 336,          // The host ended the connection.
+    HostLeft = 337,                 // The host left the game.
+    ServerClosed = 338,             // The server closed the match.
+    ServerTooManyUnits = 339,       // The server closed the match: too many units.
+    ServerTimeUp = 340,             // The server closed the match: it had run for two hours.
+    ServerMasterLost = 341,         // The server closed the match: it lost its master server.
+    ServerLastRound = 342,          // The server closed the match after its last round.
+    ServerEmpty = 343,              // The server closed the match: nobody was playing.
+    ServerNotRegistered = 344,      // The server closed the match: the master server did not register it.
+    AccessRefused = 345,            // The master server did not confirm your access to the match.
+    PortTaken = 346,                // The game could not be hosted: UDP port {0} is in use or not allowed.
+    NoAddress = 347,                // The game's address {0}:{1} is not valid.
+    NoAnswer = 348,                 // No game answered at {0}:{1}.
+    SamePortHint = 349,             // Everyone in a local game needs the same game port: network.port in ...
     Count
     // clang-format on
 };
