@@ -180,7 +180,7 @@ TEST_F(Joining, WithNoHostTheClientIsBackAtTheTitleAfter25Seconds) {
     EXPECT_EQ(SceneName(), "Isolated");
     Advance(1s);
     EXPECT_EQ(SceneName(), kTitleScene);
-    EXPECT_EQ(EndNotice(), fmt::format("Notice: No game answered at 127.0.0.1:{}. Everyone in a local game needs the "
+    EXPECT_EQ(EndNotice(), fmt::format("Notice: No game answered at 127.0.0.1:{}.\nEveryone in a local game needs the "
                                        "same game port: network.port in cordon.toml.",
                                        hostPort));
 }

@@ -10,14 +10,15 @@ namespace {
 using Kind = net::SessionEnd::Kind;
 
 /// By the value of each `Farewell`.
-constexpr std::array kFarewellLines{
-    Line::ConnectionEnded,   Line::HostLeft,        Line::ServerClosed, Line::ServerTooManyUnits,
-    Line::ServerTimeUp,      Line::ServerMasterLost, Line::ServerLastRound, Line::ServerEmpty,
-    Line::ServerNotRegistered, Line::VersionMismatch, Line::AccessRefused};
+constexpr std::array kFarewellLines{Line::ConnectionEnded,    Line::HostLeft,     Line::ServerClosed,
+                                    Line::ServerTooManyUnits, Line::ServerTimeUp, Line::ServerMasterLost,
+                                    Line::ServerLastRound,    Line::ServerEmpty,  Line::ServerNotRegistered,
+                                    Line::VersionMismatch,    Line::AccessRefused};
 static_assert(kFarewellLines.size() == Code(Farewell::AccessRefused) + 1);
 
 std::string WithHint(std::string message, bool hinted) {
-    return hinted ? message + " " + TextOf(Line::SamePortHint) : message;
+    // On a line of its own, which reads right in every language.
+    return hinted ? message + "\n" + TextOf(Line::SamePortHint) : message;
 }
 
 }  // namespace
@@ -30,9 +31,11 @@ MatchEndWords WordsOfMatchEnd(const net::SessionEnd& end, bool joinedLocally) {
             return {Line::Notice, WithHint(FormatLine(Line::NoAnswer, end.address, end.port), joinedLocally)};
         case Kind::Closed: {
             // A farewell that only a later version knows still says that the host ended the match.
-            const Line line = end.farewell < kFarewellLines.size() ? kFarewellLines[end.farewell] : Line::ConnectionEnded;
+            const Line line =
+                end.farewell < kFarewellLines.size() ? kFarewellLines[end.farewell] : Line::ConnectionEnded;
             // The others end this player's connection alone.
-            const bool endsTheMatch = end.farewell >= Code(Farewell::HostLeft) && end.farewell <= Code(Farewell::NotRegistered);
+            const bool endsTheMatch =
+                end.farewell >= Code(Farewell::HostLeft) && end.farewell <= Code(Farewell::NotRegistered);
             return {endsTheMatch ? Line::MatchOver : Line::Disconnected, TextOf(line)};
         }
         case Kind::None:
