@@ -1,6 +1,8 @@
 #include "director/director_test.h"
 #include "engine/platform/application.h"
 #include "engine/ui/label.h"
+#include "match/farewell.h"
+#include "net/manager.h"
 #include "player/wave_banners.h"
 
 namespace {
@@ -52,6 +54,7 @@ TEST_F(RoundsTest, GameServerRestartsByItselfAndQuitsAfterItsFifthRound) {
     EXPECT_FALSE(Application::IsQuitting());
     Advance(1.5s);
     EXPECT_TRUE(Application::IsQuitting());
+    EXPECT_EQ(net::Manager::singleton->farewell, Code(Farewell::LastRound));
 }
 
 }  // namespace

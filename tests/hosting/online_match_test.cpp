@@ -3,6 +3,7 @@
 #include "director/checkpoint/check_point.h"
 #include "director/evacuation/gate.h"
 #include "director/rules/rules_menu.h"
+#include "engine/ui/label.h"
 #include "framework/core/nexa_dict_keys.h"
 #include "frontend/start_menu.h"
 #include "frontend/title_scene_name.h"
@@ -18,6 +19,11 @@ using Keys = Lattice::NexaDictKeys;
 
 bool AtTitle() { return Scene::CurrentName() == kTitleScene; }
 bool ShowsLostConnection() { return AtTitle() && StartMenu::startMenuScript->disconnectedWin->IsActive(); }
+/// The title's notice of how the match ended, as "Title: message".
+std::string EndNotice() {
+    const StartMenu& menu = *StartMenu::startMenuScript;
+    return menu.disconnectedTitle->text + ": " + menu.disconnectedText->text;
+}
 int PlayersOnBoard() { return DataTemp::dataTemp ? static_cast<int>(Match().playerStatsArray.size()) : 0; }
 
 bool Fights() {
@@ -127,14 +133,16 @@ TEST_F(OnlineMatch, AKilledGameServerSendsItsPlayerToTheTitleWithANotice) {
     Enter(0, *creator);
     kill(service->GameServers().at(0), SIGKILL);
     EXPECT_TRUE(WaitFor([this] { return Client(0).Run(&ShowsLostConnection); }));
+    EXPECT_EQ(Client(0).Run(&EndNotice), "Disconnected: The connection to the match was lost.");
     EXPECT_TRUE(creator->FindGames().empty());
 }
 
-TEST_F(OnlineMatch, SoDoesAKilledMaster) {
+TEST_F(OnlineMatch, AGameServerThatLosesItsMasterTellsItsPlayersWhy) {
     Enter(0, *creator);
     AllowError("Could not connect");  // Back at the title, the client may try the master again.
     service->program.Child().Kill();
     EXPECT_TRUE(WaitFor([this] { return Client(0).Run(&ShowsLostConnection); }));
+    EXPECT_EQ(Client(0).Run(&EndNotice), "Match over: The server closed the match: it lost its master server.");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "hosting/arena_game_terminator.h"
 #include "match/data_base.h"
 #include "match/data_temp.h"
+#include "match/farewell.h"
 #include "net/manager.h"
 #include "support/engine_test.h"
 #include "support/ports.h"
@@ -28,6 +29,8 @@ struct Rule {
     /// Breaks the rule on a server that is otherwise in order.
     std::function<void(SeatedRoom&, ArenaGameTerminator&)> provoke;
     Seconds quitsAt;
+    /// What the players are told.
+    Farewell farewell;
     const char* error = nullptr;
 };
 
@@ -60,24 +63,25 @@ void FillWithUnits(int count) {
 }
 
 const Rule kRules[] = {
-    {"Registration", [](auto& room, auto&) { room.IsRoomRegistered = false; }, 15s},
-    {"FirstPlayer", [](auto&, auto&) {}, 25s, "first player didn't show up"},
+    {"Registration", [](auto& room, auto&) { room.IsRoomRegistered = false; }, 15s, Farewell::NotRegistered},
+    {"FirstPlayer", [](auto&, auto&) {}, 25s, Farewell::Empty, "first player didn't show up"},
     {"EmptyRoom", [](auto& room, auto&) { room.After(1s, [&room] { room.Seat(), room.Unseat(); }); }, 60s,
-     "it's empty"},
-    {"MasterConnection", [](auto&, auto& rules) { rules.TerminateIfNotConnected = true; }, 6s, "no connection"},
+     Farewell::Empty, "it's empty"},
+    {"MasterConnection", [](auto&, auto& rules) { rules.TerminateIfNotConnected = true; }, 6s, Farewell::MasterLost,
+     "no connection"},
     {"LastPlayer",
      [](auto& room, auto&) {
          room.After(10s, [&room] { room.Seat(), room.PlayerLeft.Raise({}); });
          room.After(40s, [&room] { room.Unseat(), room.PlayerLeft.Raise({}); });
      },
-     40s},
+     40s, Farewell::Empty},
     {"Units",
      [](auto& room, auto&) {
          FillWithUnits(35);
          room.After(9.5s, [] { DataTemp::dataTemp->soldierPool.resize(1); });
      },
-     10s},
-    {"RunTime", [](auto& room, auto&) { room.After(1s, [&room] { room.Seat(); }); }, 7200s},
+     10s, Farewell::TooManyUnits},
+    {"RunTime", [](auto& room, auto&) { room.After(1s, [&room] { room.Seat(); }); }, 7200s, Farewell::TimeUp},
 };
 
 class Termination : public EngineTest, public testing::WithParamInterface<Rule> {};
@@ -92,6 +96,7 @@ TEST_P(Termination, EndsTheProcessOnTime) {
     EXPECT_FALSE(Application::IsQuitting());
     Advance(1.5s, 0.25s);
     EXPECT_TRUE(Application::IsQuitting());
+    EXPECT_EQ(net::Manager::singleton->farewell, Code(rule.farewell));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, Termination, testing::ValuesIn(kRules), testing::PrintToStringParamName());

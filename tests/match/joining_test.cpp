@@ -4,9 +4,12 @@
 #include "director/wave_manager.h"
 #include "engine/platform/application.h"
 #include "engine/platform/settings.h"
+#include "engine/ui/label.h"
+#include "frontend/start_menu.h"
 #include "frontend/title_scene_name.h"
 #include "match/net_discovery.h"
 #include "net/manager.h"
+#include "player/control/player_control.h"
 #include "support/chat_lines.h"
 #include "support/hosted_match.h"
 
@@ -17,6 +20,12 @@ using Joining = HostedMatch;
 using testing::ElementsAre;
 
 std::string SceneName() { return Scene::CurrentName(); }
+/// The title's notice of how the last match ended, as "Title: message"; empty while none is shown.
+std::string EndNotice() {
+    const Ref<StartMenu> menu = StartMenu::startMenuScript;
+    if (!menu || !menu->disconnectedWin->IsActive()) return "";
+    return menu->disconnectedTitle->text + ": " + menu->disconnectedText->text;
+}
 bool IsReady() { return DataTemp::dataTemp && Match().allReady; }
 
 TEST_F(Joining, AClientFindsTheHostAndSeesItsClockStatisticsAndChat) {
@@ -124,19 +133,22 @@ TEST_F(Joining, ASlowLateJoinerGetsTheWaveCountAndALeaverIsForgotten) {
     EXPECT_TRUE(Match().blackList.empty());
 }
 
-TEST_F(Joining, AnotherVersionIsDisconnected) {
+TEST_F(Joining, AnotherVersionIsDisconnectedAndAHostWhoLeavesSaysSo) {
     Host({.clients = 2, .quiet = true});
     Client(0).Run([] { Store().version = "0.9.0"; });
     Join(0);
     Join(1);
     Advance(11s);
     EXPECT_EQ(Client(0).Run(&SceneName), kTitleScene);
+    EXPECT_EQ(Client(0).Run(&EndNotice), "Disconnected: The host runs another version of the game.");
     EXPECT_EQ(Client(1).Run(&SceneName), "Isolated");
 
-    net::Manager::singleton->StopHost();
-    Advance(0.2s);
+    PlayerControl::singleton->Exit();
+    Advance(0.5s);
     EXPECT_EQ(SceneName(), kTitleScene);
+    EXPECT_EQ(EndNotice(), "");
     EXPECT_EQ(Client(1).Run(&SceneName), kTitleScene);
+    EXPECT_EQ(Client(1).Run(&EndNotice), "Match over: The host left the game.");
 }
 
 TEST_F(Joining, AWindowlessHostWhosePortIsTakenEndsWithAnError) {
@@ -144,6 +156,20 @@ TEST_F(Joining, AWindowlessHostWhosePortIsTakenEndsWithAnError) {
     ExpectError("is in use");
     LoadScene("Isolated");
     EXPECT_EQ(Application::ExitCode(), 1);
+}
+
+TEST_F(Joining, AHostWhosePortIsTakenIsBackAtTheTitleWithThePort) {
+    const auto squatter = net::DatagramSocket::Open(hostPort);
+    ExpectError("is in use");
+    LoadScene(kTitleScene);
+    Store().networkInfo.isServer = true;
+    Application::hasWindow = true;
+    LoadScene("Isolated");
+    Advance(0.1s);
+    Application::hasWindow = false;
+    EXPECT_EQ(SceneName(), kTitleScene);
+    EXPECT_EQ(EndNotice(),
+              fmt::format("Notice: The game could not be hosted: UDP port {} is in use or not allowed.", hostPort));
 }
 
 TEST_F(Joining, WithNoHostTheClientIsBackAtTheTitleAfter25Seconds) {
@@ -154,6 +180,9 @@ TEST_F(Joining, WithNoHostTheClientIsBackAtTheTitleAfter25Seconds) {
     EXPECT_EQ(SceneName(), "Isolated");
     Advance(1s);
     EXPECT_EQ(SceneName(), kTitleScene);
+    EXPECT_EQ(EndNotice(), fmt::format("Notice: No game answered at 127.0.0.1:{}.\nEveryone in a local game needs the "
+                                       "same game port: network.port in cordon.toml.",
+                                       hostPort));
 }
 
 }  // namespace

@@ -285,6 +285,52 @@ TEST_F(Session, NoiseAndCallsFromAClientDoNothing) {
     EXPECT_EQ(Avatars(), 2);
 }
 
+/// The kind of the peer's last session end, and what goes with it.
+std::string LastEnd() {
+    const net::SessionEnd& end = net::Manager::lastEnd;
+    return fmt::format("{} {} {}:{}", static_cast<int>(end.kind), end.farewell, end.address, end.port);
+}
+
+std::string EndOf(net::SessionEnd::Kind kind, std::uint32_t farewell = 0, std::string_view address = "", int port = 0) {
+    return fmt::format("{} {} {}:{}", static_cast<int>(kind), farewell, address, port);
+}
+
+TEST_F(Session, AClientHearsWhyItsSessionEndedAndIsLostOnlyWhenItWasLost) {
+    using Kind = net::SessionEnd::Kind;
+    Join(*anna, port);
+    Join(*ben, port);
+    std::vector<net::Connection> remotes;
+    for (const Ref<Avatar>& avatar : Scene::FindComponents<Avatar>()) {
+        if (!avatar->Owner().IsLocal()) remotes.push_back(avatar->Owner());
+    }
+    ASSERT_EQ(remotes.size(), 2U);
+    const net::Connection second = std::ranges::max(remotes, {}, &net::Connection::Id);
+    second.Disconnect(7);
+    Advance(0.5s);
+    EXPECT_EQ(ben->Run(&LastEnd), EndOf(Kind::Closed, 7));
+    EXPECT_EQ(anna->Run(&LastEnd), EndOf(Kind::None));
+
+    // Told as the host stops, also when the client reads it only in a later frame.
+    Network().farewell = 42;
+    Network().StopHost();
+    Advance(0.5s);
+    EXPECT_EQ(anna->Run(&LastEnd), EndOf(Kind::Closed, 42));
+
+    // Nothing at the port: given up by the client, as the match scene does after its wait.
+    Connect(*anna, port);
+    Advance(1s);
+    anna->Run([] { Network().StopClient(); });
+    EXPECT_EQ(anna->Run(&LastEnd), EndOf(Kind::NoAnswer, 0, "127.0.0.1", port));
+
+    // A host that goes silent.
+    EXPECT_TRUE(Network().StartHost());
+    Relay relay(port, {});
+    Join(*ben, relay.Port());
+    relay.conditions.loss = 1;
+    EXPECT_TRUE(AdvanceUntil([&] { return !ben->Run([] { return Network().IsClientConnected(); }); }, 15s));
+    EXPECT_EQ(ben->Run(&LastEnd), EndOf(Kind::Lost));
+}
+
 TEST_F(Session, APortInUseIsOneClearError) {
     ExpectError("is in use");
     EXPECT_FALSE(anna->Run([port = port] {
@@ -292,6 +338,7 @@ TEST_F(Session, APortInUseIsOneClearError) {
         Network().port = port;
         return Network().StartHost();
     }));
+    EXPECT_EQ(anna->Run(&LastEnd), EndOf(net::SessionEnd::Kind::PortTaken, 0, "", port));
 }
 
 }  // namespace

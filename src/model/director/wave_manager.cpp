@@ -7,9 +7,9 @@
 #include "director/evacuation/evacuation_manager.h"
 #include "director/rules/difficulty.h"
 #include "director/rules/rules_menu.h"
-#include "engine/platform/application.h"
 #include "match/data_base.h"
 #include "match/data_temp.h"
+#include "match/farewell.h"
 #include "match/hub/network_player_ctrl.h"
 
 namespace {
@@ -144,7 +144,7 @@ void WaveManager::ResetRound() {
     if (resetRoundCD) return;
     if (net::IsServer()) {
         if (DataBase::dataBaseScript->gameServer) {
-            if (IsLastOnlineRound()) return Application::Quit();
+            if (IsLastOnlineRound()) return CloseMatch(Farewell::LastRound);
             RulesMenu::singleton->ExtraDifficulty();
         }
         RulesMenu::singleton->ApplyRulesData();

@@ -1,6 +1,5 @@
 #include "hosting/arena_game_room.h"
 
-#include "engine/platform/application.h"
 #include "engine/scene/scene.h"
 #include "framework/core/nexa_args.h"
 #include "framework/core/nexa_dict_keys.h"
@@ -8,6 +7,7 @@
 #include "framework/services/nexa_server.h"
 #include "match/bad_words_filter.h"
 #include "match/data_base.h"
+#include "match/farewell.h"
 
 using Lattice::Nexa;
 using Keys = Lattice::NexaDictKeys;
@@ -30,7 +30,7 @@ void ArenaGameRoom::OnWake() {
 }
 
 void ArenaGameRoom::OnDisconnectedFromMaster() const {
-    if (QuitAppIfDisconnected) Application::Quit();
+    if (QuitAppIfDisconnected) CloseMatch(Farewell::MasterLost);
 }
 
 // Registration
@@ -120,7 +120,7 @@ void ArenaGameRoom::HandleReceivedAccess(net::Connection connection, const Messa
     const auto onAnswer = [this, connection](const auto& confirmed, const std::string& error) {
         if (!confirmed) {
             logger.Error("Failed to confirm access token:" + error);
-            return connection.Disconnect();
+            return Dismiss(connection, Farewell::AccessRefused);
         }
         logger.Debug("Confirmed token access for peer: " + confirmed->ToString());
         ReadAccount(connection, confirmed->PeerId);

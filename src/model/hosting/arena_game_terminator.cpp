@@ -6,6 +6,7 @@
 #include "hosting/arena_game_room.h"
 #include "match/data_base.h"
 #include "match/data_temp.h"
+#include "match/farewell.h"
 #include "net/manager.h"
 
 namespace {
@@ -17,9 +18,9 @@ constexpr auto kFirstConnectionCheck = 6s;
 /// The room still answers at once: the master's messages and each datagram of a player who comes end the sleep.
 constexpr int kWaitingFrameRate = 5;
 
-void QuitWithError(std::string_view reason) {
+void QuitWithError(std::string_view reason, Farewell farewell) {
     Logs::Error(reason);
-    Application::Quit();
+    CloseMatch(farewell);
 }
 
 }  // namespace
@@ -47,32 +48,34 @@ void ArenaGameTerminator::OnStart() {
 }
 
 void ArenaGameTerminator::OnPlayerLeft() const {
-    if (TerminateWhenLastPlayerQuits && Room->GetPlayers().empty()) Application::Quit();
+    if (TerminateWhenLastPlayerQuits && Room->GetPlayers().empty()) CloseMatch(Farewell::Empty);
 }
 
 void ArenaGameTerminator::CheckRegistration() {
-    if (!Room->IsRoomRegistered) Application::Quit();
+    if (!Room->IsRoomRegistered) CloseMatch(Farewell::NotRegistered);
 }
 
 void ArenaGameTerminator::CheckFirstPlayer() {
-    if (!hasFirstPlayerShowedUp) QuitWithError("Terminated game server because first player didn't show up");
+    if (!hasFirstPlayerShowedUp)
+        QuitWithError("Terminated game server because first player didn't show up", Farewell::Empty);
 }
 
 void ArenaGameTerminator::CheckEmptyRoom() {
     if (Room->GetPlayers().empty()) {
-        QuitWithError("Terminating game server because it's empty at the time of an interval check.");
+        QuitWithError("Terminating game server because it's empty at the time of an interval check.", Farewell::Empty);
     }
 }
 
 void ArenaGameTerminator::CheckMasterConnection() {
-    if (!Lattice::Nexa::Connection().IsConnected()) QuitWithError("Terminating game server, no connection");
+    if (!Lattice::Nexa::Connection().IsConnected())
+        QuitWithError("Terminating game server, no connection", Farewell::MasterLost);
 }
 
 void ArenaGameTerminator::StopServerAfterSpecifiedTime() {
-    if (Clock::RealTime() >= kLongestRun) Application::Quit();
+    if (Clock::RealTime() >= kLongestRun) CloseMatch(Farewell::TimeUp);
     const auto store = DataBase::dataBaseScript;
     if (store && store->gameServer && DataTemp::dataTemp && DataTemp::dataTemp->LivingUnits() > kMostUnits) {
         Log::Info("Server stopped due to too many units");
-        Application::Quit();
+        CloseMatch(Farewell::TooManyUnits);
     }
 }

@@ -10,6 +10,7 @@
 #include "framework/services/nexa_server.h"
 #include "hosting/arena_game_room.h"
 #include "match/data_base.h"
+#include "match/farewell.h"
 
 using Lattice::Nexa;
 
@@ -60,5 +61,6 @@ void ArenaServerStarter::StartHost(std::shared_ptr<Lattice::SpawnTaskController>
     }
     ArenaGameRoom::SpawnTaskController = std::move(task);
     NetworkManager->port = Nexa::Args().AssignedPort;
+    NetworkManager->farewell = Code(Farewell::ServerClosed);
     if (!NetworkManager->StartHost()) Application::Quit(1);
 }

@@ -3,6 +3,7 @@
 #include "engine/platform/application.h"
 #include "engine/scene/scene.h"
 #include "match/data_base.h"
+#include "match/farewell.h"
 #include "net/manager.h"
 
 void NetworkTypeCtr::OnStart() {
@@ -10,6 +11,8 @@ void NetworkTypeCtr::OnStart() {
     const Ref<net::Manager> manager = net::Manager::singleton;
     if (network.networkType != DataBase::kLocalNetwork || !manager) return;
     if (!network.isServer) manager->networkAddress = network.ip;
+    // However the host's match ends, for its players it is the host who left.
+    if (network.isServer) manager->farewell = Code(Farewell::HostLeft);
     const bool started = network.isServer ? manager->StartHost() : manager->StartClient();
     // With the port taken or the address unknown there is nothing to wait for, and without a window no way back.
     if (!started && !Application::hasWindow) return Application::Quit(1);

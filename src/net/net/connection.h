@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace net {
 
 /// The server's handle on one client, its own local one included. It may be kept after the client has gone.
@@ -16,8 +18,8 @@ public:
     bool IsLocal() const { return id == kLocal; }
     /// False once the client has left or been told to.
     bool IsOpen() const;
-    /// Nothing more is taken from the client, and it is dropped at the end of the frame.
-    void Disconnect() const;
+    /// Nothing more is taken from the client, and it is dropped at the end of the frame, told `farewell`.
+    void Disconnect(std::uint32_t farewell = 0) const;
 
     explicit operator bool() const { return id != kNone; }
     bool operator==(const Connection&) const = default;

@@ -47,10 +47,12 @@ void Manager::OnDestroy() { StopHost(); }
 
 bool Manager::StartServer() {
     if (server) return true;
+    lastEnd = {};
     SetTransportClock();
     auto transport = Transport::Listen(port, kMaxClients);
     if (!transport) {
         Log::Error("The match cannot be hosted: UDP port {} is in use or not allowed", port);
+        lastEnd = {.kind = SessionEnd::Kind::PortTaken, .port = port};
         return false;
     }
     Identity::ClearAll();
@@ -75,10 +77,12 @@ bool Manager::StartHost() {
 
 bool Manager::StartClient() {
     if (client) return true;
+    lastEnd = {};
     SetTransportClock();
     auto transport = Transport::Connect(networkAddress, port, static_cast<std::uint32_t>(framing));
     if (!transport) {
         Log::Error("The match cannot be joined: {}:{} is no address", networkAddress, port);
+        lastEnd = {.kind = SessionEnd::Kind::NoAddress, .address = networkAddress, .port = port};
         return false;
     }
     Identity::ClearAll();
@@ -87,13 +91,18 @@ bool Manager::StartClient() {
 }
 
 void Manager::StopClient() {
-    if (const auto stopped = std::exchange(client, nullptr)) stopped->Close();
+    if (const auto stopped = std::exchange(client, nullptr)) {
+        if (!stopped->IsConnected() && lastEnd.kind == SessionEnd::Kind::None) {
+            lastEnd = {.kind = SessionEnd::Kind::NoAnswer, .address = networkAddress, .port = port};
+        }
+        stopped->Close();
+    }
     Connection(Connection::kLocal).Disconnect();
 }
 
 void Manager::StopHost() {
     StopClient();
-    if (const auto stopped = std::exchange(server, nullptr)) stopped->Close();
+    if (const auto stopped = std::exchange(server, nullptr)) stopped->Close(farewell);
 }
 
 bool Manager::IsClientActive() const { return client != nullptr; }
@@ -130,7 +139,17 @@ void Manager::SendCustom(ByteView message) {
 void Manager::Receive() {
     SetTransportClock();
     if (const auto receiving = server) receiving->Receive();
-    if (const auto receiving = client; receiving && !receiving->Receive()) StopClient();
+    if (const auto receiving = client; receiving && !receiving->Receive()) {
+        const std::optional<std::uint32_t> said = receiving->Farewell();
+        if (!receiving->IsConnected()) {
+            lastEnd = {.kind = SessionEnd::Kind::NoAnswer, .address = networkAddress, .port = port};
+        } else if (said) {
+            lastEnd = {.kind = SessionEnd::Kind::Closed, .farewell = *said};
+        } else {
+            lastEnd = {.kind = SessionEnd::Kind::Lost};
+        }
+        StopClient();
+    }
     DeliverLocally();
 }
 
@@ -149,8 +168,8 @@ void Manager::Send() {
 
 bool Connection::IsOpen() const { return IsServer() && Server::Current()->IsOpen(*this); }
 
-void Connection::Disconnect() const {
-    if (IsServer()) Server::Current()->Dismiss(*this);
+void Connection::Disconnect(std::uint32_t farewell) const {
+    if (IsServer()) Server::Current()->Dismiss(*this, farewell);
 }
 
 }  // namespace net

@@ -20,6 +20,22 @@ class Server;
 /// Marks where a player object may be put.
 class StartPosition : public Component {};
 
+/// How this process's last session came to an end, or why it could not begin.
+struct SessionEnd {
+    enum class Kind {
+        None,       ///< It runs, or this process ended it itself.
+        PortTaken,  ///< The server could not listen on `port`.
+        NoAddress,  ///< The client had no address to connect to at `address`.
+        NoAnswer,   ///< Nothing answered at `address` and `port` before the client gave up or was stopped.
+        Lost,       ///< The host went silent, or left without a word.
+        Closed,     ///< The host said goodbye, with its `farewell`.
+    };
+    Kind kind = Kind::None;
+    std::uint32_t farewell = 0;
+    std::string address;
+    int port = 0;
+};
+
 /// Starts and stops this process's server and client. One to a scene; both stop when it goes.
 ///
 /// The objects of a session that has ended stay until the scene changes or the next session starts, so that nothing
@@ -43,14 +59,18 @@ public:
     Seconds admissionTime = 10s;
     /// What this process's client asks the host for when it starts. A host frames for each client what it asked.
     static inline Framing framing = Framing::Compact;
+    /// What the server tells its clients when it stops, also when the scene ends: at most `Transport::kMostFarewell`.
+    std::uint32_t farewell = 0;
+    /// Kept across scenes, until the next server or client starts.
+    static inline SessionEnd lastEnd;
 
-    // Each logs one error and returns false when the port is taken or the address unknown.
+    // Each logs one error, records it in `lastEnd` and returns false when the port is taken or the address unknown.
     bool StartServer();
     bool StartClient();
     /// A server with a local client.
     bool StartHost();
     void StopClient();
-    /// Stops the server and its local client, if any.
+    /// Stops the server and its local client, if any. The server's clients are told `farewell`.
     void StopHost();
 
     /// The client has been started and has not ended; it may still be connecting.

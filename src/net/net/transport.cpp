@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 #include <fcntl.h>
 
+#include <algorithm>
 #include <map>
 
 #include "net/datagram_socket.h"
@@ -18,6 +19,10 @@ constexpr std::size_t kChannels = 1;
 constexpr std::chrono::milliseconds kLongestSilence = 10s;
 /// How long the library goes on resending: longer than that, and than any caller waits for a first answer.
 constexpr std::chrono::milliseconds kPatience = 40s;
+/// How long a closing peer waits for the others to hear its goodbye, at most.
+constexpr std::chrono::milliseconds kGoodbyeWait = 500ms;
+/// Set in the library's word that goes with a disconnection when the peer said goodbye, next to its farewell.
+constexpr enet_uint32 kSaidGoodbye = 0x80000000;
 /// What one peer can make the other hold in memory.
 constexpr std::size_t kMaxPacketBytes = 256UL * 1024;
 constexpr std::size_t kMaxWaitingBytes = 4UL * 1024 * 1024;
@@ -60,6 +65,13 @@ void SetPatience(ENetPeer* peer) {
 
 bool IsPort(int port) { return port >= 0 && port <= kHighestPort; }
 
+enet_uint32 Goodbye(std::uint32_t farewell) { return kSaidGoodbye | std::min(farewell, Transport::kMostFarewell); }
+
+std::optional<std::uint32_t> FarewellOf(enet_uint32 word) {
+    if ((word & kSaidGoodbye) == 0) return std::nullopt;
+    return word & Transport::kMostFarewell;
+}
+
 void DestroyPacket(void* packet) { enet_packet_destroy(static_cast<ENetPacket*>(packet)); }
 
 class EnetTransport final : public Transport {
@@ -67,8 +79,9 @@ public:
     explicit EnetTransport(Host opened) : host(std::move(opened)) {}
 
     ~EnetTransport() override {
+        if (closed) return;
         Flush();
-        for (const auto& [id, peer] : peers) enet_peer_disconnect_now(peer, 0);
+        for (const auto& [id, peer] : peers) enet_peer_disconnect_now(peer, Goodbye(0));
     }
 
     std::optional<Event> Poll() override {
@@ -88,7 +101,7 @@ public:
             return Event{Event::Kind::Received, id, bytes, 0, {event.packet, &DestroyPacket}};
         }
         peers.erase(id);
-        return Event{Event::Kind::Disconnected, id, {}};
+        return Event{.kind = Event::Kind::Disconnected, .peer = id, .farewell = FarewellOf(event.data)};
     }
 
     void Send(PeerId peer, ByteView bytes) override {
@@ -106,8 +119,32 @@ public:
         enet_host_flush(host.get());
     }
 
-    void Drop(PeerId peer) override {
-        if (auto entry = peers.extract(peer)) enet_peer_disconnect_now(entry.mapped(), 0);
+    void Drop(PeerId peer, std::uint32_t farewell) override {
+        if (auto entry = peers.extract(peer)) enet_peer_disconnect_now(entry.mapped(), Goodbye(farewell));
+    }
+
+    void Close(std::uint32_t farewell) override {
+        if (std::exchange(closed, true)) return;
+        Flush();
+        // A peer hears the goodbye once it has all that went before, and acknowledges it, as it would any packet.
+        for (const auto& [id, peer] : peers) enet_peer_disconnect_later(peer, Goodbye(farewell));
+        const auto waiting = [this] {
+            return std::ranges::any_of(
+                peers, [](const auto& entry) { return entry.second->state != ENET_PEER_STATE_DISCONNECTED; });
+        };
+        // On the library's own clock, which runs on in real time from the last setting.
+        const auto until = std::chrono::steady_clock::now() + kGoodbyeWait;
+        while (waiting() && std::chrono::steady_clock::now() < until) {
+            ENetEvent event;
+            if (enet_host_service(host.get(), &event, 1) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
+                enet_packet_destroy(event.packet);
+            }
+        }
+        // Those that did not answer in time are told once more, without waiting.
+        for (const auto& [id, peer] : peers) {
+            if (peer->state != ENET_PEER_STATE_DISCONNECTED) enet_peer_disconnect_now(peer, Goodbye(farewell));
+        }
+        peers.clear();
     }
 
     int Port() const override { return host->address.port; }
@@ -122,7 +159,7 @@ private:
             if (silence < kLongestSilence.count()) continue;
             // Dropping it erases the entry that `id` is part of.
             const PeerId lost = id;
-            Drop(lost);
+            Drop(lost, 0);
             return Event{Event::Kind::Disconnected, lost, {}};
         }
         return std::nullopt;
@@ -137,6 +174,7 @@ private:
 
     Host host;
     std::map<PeerId, ENetPeer*> peers;
+    bool closed = false;
     static inline PeerId lastId = 0;
 };
 

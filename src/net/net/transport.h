@@ -25,6 +25,8 @@ public:
         /// What the other end said as it connected.
         std::uint32_t hello = 0;
         std::unique_ptr<void, void (*)(void*)> held{nullptr, nullptr};
+        /// What the other end said as it left; nothing when it went silent or left without a word.
+        std::optional<std::uint32_t> farewell;
     };
 
     /// Nothing when the port cannot be opened. Port 0 takes any free one.
@@ -36,14 +38,20 @@ public:
     /// Resending and time-outs follow this clock, so that they also work when it is driven by hand.
     static void SetClock(std::chrono::milliseconds now);
 
-    /// Tells every peer goodbye.
+    /// The highest farewell that a goodbye carries.
+    static constexpr std::uint32_t kMostFarewell = 0x7fffffff;
+
+    /// Closes with a farewell of 0, unless `Close` came first.
     virtual ~Transport() = default;
 
     virtual std::optional<Event> Poll() = 0;
     virtual void Send(PeerId peer, ByteView packet) = 0;
     virtual void Flush() = 0;
-    /// Ends a connection at once. No event follows on this side.
-    virtual void Drop(PeerId peer) = 0;
+    /// Ends a connection at once, telling the peer `farewell`. No event follows on this side.
+    virtual void Drop(PeerId peer, std::uint32_t farewell = 0) = 0;
+    /// Tells every peer goodbye with `farewell`, after what was sent to it, and waits a moment for each to hear it.
+    /// Nothing more is sent or received.
+    virtual void Close(std::uint32_t farewell) = 0;
 
     virtual int Port() const = 0;
     /// The socket, which has data whenever a datagram has come that `Poll` has not seen.

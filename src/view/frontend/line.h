@@ -341,6 +341,21 @@ enum class Line : int {
     Weapons = 334,                  // Weapons
     HintNoSoldierLeft = 335,        // No soldier is left to take over
     StunColumn = 336,               // Stun, as the score board's header: a short form where the word is long
+    MatchOver = 337,                // Match over
+    ConnectionEnded = 338,          // The host ended the connection.
+    HostLeft = 339,                 // The host left the game.
+    ServerClosed = 340,             // The server closed the match.
+    ServerTooManyUnits = 341,       // The server closed the match: too many units.
+    ServerTimeUp = 342,             // The server closed the match: it had run for two hours.
+    ServerMasterLost = 343,         // The server closed the match: it lost its master server.
+    ServerLastRound = 344,          // The server closed the match after its last round.
+    ServerEmpty = 345,              // The server closed the match: nobody was playing.
+    ServerNotRegistered = 346,      // The server closed the match: the master server did not register it.
+    AccessRefused = 347,            // The master server did not confirm your access to the match.
+    PortTaken = 348,                // The game could not be hosted: UDP port {0} is in use or not allowed.
+    NoAddress = 349,                // The game's address {0}:{1} is not valid.
+    NoAnswer = 350,                 // No game answered at {0}:{1}.
+    SamePortHint = 351,             // Everyone in a local game needs the same game port: network.port in ...
     Count
     // clang-format on
 };

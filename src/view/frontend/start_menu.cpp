@@ -13,6 +13,7 @@
 #include "engine/ui/picture.h"
 #include "frontend/ads/ads_manager.h"
 #include "frontend/languages.h"
+#include "frontend/match_end_words.h"
 #include "frontend/name_lines.h"
 #include "frontend/visibility.h"
 #include "hosting/arena_room_connector.h"
@@ -92,7 +93,13 @@ void StartMenu::OnFrame() {
 
 void StartMenu::DisconnectCheck() {
     // Cleared, or the notice would come back with every visit until the next match.
-    if (std::exchange(Store().inGame, false)) DisconnectedWindow(true);
+    if (!std::exchange(Store().inGame, false)) return;
+    const DataBase::NetworkInfo& network = Store().networkInfo;
+    const bool joinedLocally = network.networkType == DataBase::kLocalNetwork && !network.isServer;
+    const MatchEndWords words = WordsOfMatchEnd(net::Manager::lastEnd, joinedLocally);
+    disconnectedTitle->text = TextOf(words.title);
+    disconnectedText->text = words.message;
+    DisconnectedWindow(true);
 }
 
 void StartMenu::StartGameButton() {

@@ -23,6 +23,8 @@ public:
     /// Dims the screen behind the four small windows.
     Ref<SceneObject> sureWin;
     Ref<SceneObject> joinWin, joinWinV, startFailed, disconnectedWin;
+    /// In `disconnectedWin`, which says why the last match ended.
+    Ref<Label> disconnectedTitle, disconnectedText;
     /// By map and by mode.
     std::vector<Ref<SceneObject>> mapImages, objectives;
     /// By map.

@@ -2,8 +2,10 @@
 #include "content/maps/map_picture.h"
 #include "content/ui/notices.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/label.h"
 #include "engine/ui/picture.h"
 #include "frontend/effects/looping_effects.h"
+#include "frontend/languages.h"
 #include "frontend/main_menu.h"
 #include "frontend/name_lines.h"
 #include "frontend/start_menu.h"
@@ -90,8 +92,12 @@ void BuildSearchNotices(const TitleScreen& screen) {
         .OnClick(start, &StartMenu::ShowMainButton);
     notice("OtherVersion", Line::Notice, Line::VersionMismatch).OnClick(start, &StartMenu::JoinFailedV);
     notice("StartFailed", Line::Notice, Line::HostFailed).OnClick(start, &StartMenu::StartFailed);
-    notice("Disconnected", Line::Disconnected, Line::ConnectionLost)
-        .OnClick(start, &StartMenu::DisconnectedWindow, false);
+    // Its words are those of the way the last match ended, set as it opens.
+    const ui::Notice ended =
+        ui::AddUndimmedNotice(screen.notices, "Disconnected", TextOf(Line::Disconnected), TextOf(Line::ConnectionLost));
+    ended.buttons.Button(Line::Ok).Primary().Grow().OnClick(start, &StartMenu::DisconnectedWindow, false);
+    start.disconnectedTitle = ended.root.Object().FindDescendant("Title")->Get<Label>();
+    start.disconnectedText = ended.message.Get<Label>();
     start.joinWin = rootOf("NoHost");
     start.joinWinV = rootOf("OtherVersion");
     start.startFailed = rootOf("StartFailed");

@@ -5,6 +5,7 @@
 #include "director/wave_manager.h"
 #include "match/data_base.h"
 #include "match/data_temp.h"
+#include "match/farewell.h"
 #include "match/hub/hub_news.h"
 #include "match/hub/network_player_ctrl.h"
 #include "match/net_discovery.h"
@@ -102,7 +103,9 @@ void NetworkPlayerCtrl::CmdSendPlayerVerificationToServer(std::optional<PlayerVe
 }
 
 void NetworkPlayerCtrl::CheckPlayerVerification() {
-    if (!playerVerification || playerVerification->version != DataBase::dataBaseScript->version) Owner().Disconnect();
+    if (!playerVerification || playerVerification->version != DataBase::dataBaseScript->version) {
+        Dismiss(Owner(), Farewell::OtherVersion);
+    }
 }
 
 // What a joiner is told

@@ -54,7 +54,7 @@ bool Client::Receive() {
         switch (event->kind) {
             case Transport::Event::Kind::Connected: host = event->peer; break;
             case Transport::Event::Kind::Received: Handle(event->packet); break;
-            case Transport::Event::Kind::Disconnected: return false;
+            case Transport::Event::Kind::Disconnected: farewell = event->farewell; return false;
         }
     }
     return true;

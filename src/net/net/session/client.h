@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "net/identity.h"
 #include "net/session/messages.h"
@@ -18,6 +19,8 @@ public:
     Client(std::unique_ptr<Transport> transport, Framing framing);
 
     bool IsConnected() const { return isLocal || host != 0; }
+    /// What the host said as it left, once `Receive` has found the connection ended.
+    std::optional<std::uint32_t> Farewell() const { return farewell; }
     std::uint64_t BytesReceived() const { return transport ? transport->BytesReceived() : 0; }
 
     /// False when the connection has ended.
@@ -49,6 +52,7 @@ private:
     /// What it asked the host for.
     const Framing framing;
     Transport::PeerId host = 0;
+    std::optional<std::uint32_t> farewell;
     Complaints complaints;
     /// For calls in the compact framing from a remote host.
     CallBook calls;

@@ -23,9 +23,10 @@ Server* Server::Current() { return Manager::singleton ? Manager::singleton->serv
 Server::Server(Manager& manager, std::unique_ptr<Transport> transport)
     : manager(manager), transport(std::move(transport)) {}
 
-void Server::Close() {
+void Server::Close(std::uint32_t farewell) {
     WakeOnArrivals(false);
     closed = true;
+    transport->Close(farewell);
     transport.reset();
 }
 
@@ -67,8 +68,11 @@ void Server::Admit(Connection connection) {
     manager.OnServerAddPlayer(connection);
 }
 
-void Server::Dismiss(Connection connection) {
-    if (Peer* peer = FindOpen(connection)) peer->dismissed = true;
+void Server::Dismiss(Connection connection, std::uint32_t farewell) {
+    Peer* peer = FindOpen(connection);
+    if (peer == nullptr) return;
+    peer->dismissed = true;
+    peer->farewell = farewell;
 }
 
 void Server::Forget(Connection connection) {
@@ -272,17 +276,17 @@ void Server::SendChangesFrom(Identity::Table::const_iterator first) {
 
 void Server::Send() {
     SendDueChanges();
-    std::vector<Connection> dismissed;
+    std::vector<std::pair<Connection, std::uint32_t>> dismissed;
     for (auto& [id, peer] : peers) {
-        if (peer.dismissed) dismissed.push_back(peer.connection);
+        if (peer.dismissed) dismissed.emplace_back(peer.connection, peer.farewell);
         if (peer.dismissed || peer.connection.IsLocal()) continue;
         for (const Bytes& packet : peer.outbox.Take()) transport->Send(id, packet);
     }
     transport->Flush();
     ++frame;
-    for (const Connection connection : dismissed) {
+    for (const auto& [connection, farewell] : dismissed) {
         if (closed) return;
-        transport->Drop(connection.Id());
+        transport->Drop(connection.Id(), farewell);
         Forget(connection);
     }
 }

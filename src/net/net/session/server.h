@@ -25,15 +25,16 @@ public:
     void Handle(Connection sender, ByteView packet);
     void Send();
     std::vector<Bytes> TakeLocalPackets();
-    void Close();
+    /// Tells each remote client `farewell` as it goes.
+    void Close(std::uint32_t farewell);
     /// See `Manager::WakeOnArrivals`.
     void WakeOnArrivals(bool wakes);
 
     void Accept(Connection connection, Framing framing = Framing::Compact);
     void Admit(Connection connection);
     bool IsOpen(Connection connection) const;
-    /// Marks the client to be dropped by the next `Send`.
-    void Dismiss(Connection connection);
+    /// Marks the client to be dropped by the next `Send`, which tells it `farewell`.
+    void Dismiss(Connection connection, std::uint32_t farewell = 0);
 
     void Spawn(SceneObject& object, Origin origin, Connection owner);
     void Despawn(Identity& identity);
@@ -48,6 +49,7 @@ private:
         Framing framing = Framing::Compact;
         bool admitted = false;
         bool dismissed = false;
+        std::uint32_t farewell = 0;
         Outbox outbox;
         Complaints complaints;
         CallBook calls;
