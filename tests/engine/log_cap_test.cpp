@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/platform/log_cap.h"
 #include "engine/platform/log.h"
+#include "engine/platform/log_cap.h"
 
 namespace {
 
