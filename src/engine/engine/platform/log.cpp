@@ -50,7 +50,7 @@ void Write(Level level, std::string_view message) {
     if (innermost) {
         // The clock is the main thread's, and so are the sources.
         std::vector<std::string> counts;
-        const bool admitted = audience.cap.Admit(Source::Current(), Clock::RealNow(), counts);
+        const bool admitted = audience.cap.Admit(innermost->name, Clock::RealNow(), counts);
         Writer::Counts(audience, counts);
         if (!admitted) return;
     }

@@ -46,6 +46,7 @@ public:
     static std::string Current();
 
 private:
+    friend void Write(Level, std::string_view);
     std::string name;
     const Source* outer;
 };
