@@ -1,5 +1,6 @@
 #include "engine/platform/settings.h"
 #include "framework/core/text_rules.h"
+#include "framework/services/auth/smtp_mailer.h"
 #include "framework/services/profiles/profiles_module.h"
 #include "framework/services/stores/auth_db_dst.h"
 #include "support/mailbox.h"
@@ -85,14 +86,15 @@ TEST_F(Accounts, AResetCodeWorksOnceAndIsVoidAfterFiveWrongTries) {
     EXPECT_EQ(peer.LogIn("René", "fresh"), "");
 }
 
-TEST_F(Accounts, AConfirmationCodeIsVoidAfterFiveWrongTries) {
+TEST_F(Accounts, FiveWrongConfirmationCodesVoidEveryCodeOfTheAccount) {
     auto& session = Connect();
     ASSERT_EQ(session.LogIn("René"), "");
     ASSERT_EQ(session.Ask(NexaOpCodes::RequestEmailConfirmCode), "Success");
-    for (int guess = 0; guess < 5; ++guess) session.Ask(NexaOpCodes::ConfirmEmail, "000000");
-    EXPECT_EQ(session.Ask(NexaOpCodes::ConfirmEmail, mailbox->code), "Error: Invalid activation code");
+    for (int guess = 0; guess < 4; ++guess) session.Ask(NexaOpCodes::ConfirmEmail, "000000");
     ASSERT_EQ(session.Ask(NexaOpCodes::RequestEmailConfirmCode), "Success");
-    EXPECT_EQ(session.Ask(NexaOpCodes::ConfirmEmail, mailbox->code), "Success") << "a new code brings new tries";
+    session.Ask(NexaOpCodes::ConfirmEmail, "000000");
+    EXPECT_EQ(session.Ask(NexaOpCodes::ConfirmEmail, mailbox->code), "Error: Invalid activation code")
+        << "a new code brings no new tries";
 }
 
 TEST_F(Accounts, WrongPasswordsSlowDownTheirAccountAndTheirAddress) {
@@ -106,16 +108,47 @@ TEST_F(Accounts, WrongPasswordsSlowDownTheirAccountAndTheirAddress) {
     Advance(61s);
     EXPECT_EQ(guesser.LogIn("René"), "");
 
+    Disconnect(guesser);
     auto& sprayer = Connect();
     for (int name = 0; name < 22; ++name) sprayer.LogIn(fmt::format("nobody{}", name), "guess");
     EXPECT_EQ(Connect().LogIn("someone", "guess"), kRefused) << "the address has guessed too much";
+    EXPECT_EQ(Connect().LogIn("René", "guess"), kRefused) << "what is let through is answered alike";
+    EXPECT_EQ(Connect().LogIn("René"), "") << "an account that has logged in from the address still gets in";
 }
 
-TEST_F(Accounts, AResetCodeThatCouldNotBeMailedOpensNothing) {
+TEST_F(Accounts, ACodeWhoseMailFailedOpensNothing) {
     auto& peer = Connect();
+    ASSERT_EQ(peer.LogIn("René"), "");
     mailbox->delivers = false;
-    peer.Ask(NexaOpCodes::PasswordResetCodeRequest, "rene@example.org");
+    EXPECT_EQ(peer.Ask(NexaOpCodes::PasswordResetCodeRequest, "rene@example.org"),
+              "Default: Couldn't send an activation code to your e-mail");
     EXPECT_EQ(ChangePassword(peer, mailbox->code), "Invalid code provided");
+    EXPECT_EQ(peer.Ask(NexaOpCodes::RequestEmailConfirmCode),
+              "Default: Couldn't send a confirmation code to your e-mail. Please contact support");
+    EXPECT_EQ(peer.Ask(NexaOpCodes::ConfirmEmail, mailbox->code), "Error: Invalid activation code");
+}
+
+TEST_F(Accounts, AnAccountGetsAFewCodesAnHourAndAnAddressAFewMailsAMinute) {
+    constexpr auto kNotSent = "Default: Couldn't send an activation code to your e-mail";
+    auto& peer = Connect();
+    for (int ask = 0; ask < 3; ++ask) {
+        EXPECT_EQ(peer.Ask(NexaOpCodes::PasswordResetCodeRequest, "rene@example.org"), "Success");
+        Advance(21s, 1s);
+    }
+    EXPECT_EQ(peer.Ask(NexaOpCodes::PasswordResetCodeRequest, "rene@example.org"), kNotSent);
+    Advance(20min, 1s);
+    EXPECT_EQ(peer.Ask(NexaOpCodes::PasswordResetCodeRequest, "rene@example.org"), "Success");
+
+    for (int account = 0; account < 4; ++account) {
+        ASSERT_EQ(peer.Register(fmt::format("other{}", account), fmt::format("other{}@example.org", account)), "");
+    }
+    Advance(21s, 1s);
+    for (int account = 0; account < 4; ++account) {
+        EXPECT_EQ(peer.Ask(NexaOpCodes::PasswordResetCodeRequest, fmt::format("other{}@example.org", account)),
+                  account < 3 ? "Success" : kNotSent)
+            << "the address's mail number " << account + 1 << " in a moment";
+    }
+    EXPECT_EQ(mailbox->mails, 7);
 }
 
 TEST_F(Accounts, ConfirmingTheAddressKeepsAPasswordThatChangedMeanwhile) {
@@ -174,6 +207,24 @@ TEST_F(Accounts, SecretsAreStoredOnlyAsDigestsInAPrivateFile) {
             EXPECT_FALSE(Logged(secret));
         }
     }
+}
+
+TEST_F(EngineTest, AMailServerThatFailedIsLeftAloneAWhileAndItsFailureIsTheAskersLine) {
+    auto& mailer = Scene::Create("Mail").Add<SmtpMailer>();
+    mailer.SmtpHost = "127.0.0.1";
+    mailer.SmtpPort = FreePort();
+    const Mail mail{.To = "ada@example.org", .Subject = "Hello", .HtmlBody = "<p>Hello</p>"};
+    Log::SetCap({.linesPerSource = 1});
+    std::optional<bool> sent;
+    {
+        const Log::Source asker("10.0.4.1");
+        Log::Info("the asker's one line");
+        ASSERT_TRUE(mailer.SendMail(mail, [&](bool wentOut) { sent = wentOut; }));
+    }
+    ASSERT_TRUE(WaitFor([&] { return sent.has_value(); }));
+    EXPECT_FALSE(*sent);
+    EXPECT_FALSE(Logged("A mail could not be sent")) << "the asker had used up his lines";
+    EXPECT_FALSE(mailer.SendMail(mail, [](bool) {})) << "the server was tried again at once";
 }
 
 TEST_F(MasterTest, WithoutAMailHostTheRequestSaysSo) {

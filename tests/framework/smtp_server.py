@@ -1,6 +1,7 @@
 """An SMTP server that insists on TLS and a log-in. Usage: smtp_server.py PORT
 
-In the working folder it writes its certificate to ca.pem, "ready" once it listens, and each mail to "mail".
+In the working folder it writes its certificate to ca.pem, "ready" once it listens, and each mail to "mail". While a
+file "refuse" is there, it still writes the mail but answers that it was not taken, and adds a line to "refused".
 """
 
 import email
@@ -20,6 +21,10 @@ class Handler:
         with open("mail.new", "w") as file:
             print(*envelope.rcpt_tos, mail["Subject"], mail.get_payload(decode=True).decode(), sep="\n", file=file)
         os.rename("mail.new", "mail")
+        if os.path.exists("refuse"):
+            with open("refused", "a") as file:
+                print(*envelope.rcpt_tos, file=file)
+            return "554 Not now"
         return "250 OK"
 
 

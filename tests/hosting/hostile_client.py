@@ -1,7 +1,8 @@
 """One client with no special rights, against a master and its spawner: each attack must be refused.
 
 Usage: hostile_client.py PORT, or hostile_client.py PORT texts against a master with lobbies, for the texts that one
-client sets and others see. In the working folder the mail server leaves each mail in "mail". Prints what it measured.
+client sets and others see. In the working folder the mail server leaves each mail in "mail", and the master writes
+its output to "output.log". Prints what it measured.
 """
 
 import asyncio
@@ -22,12 +23,20 @@ URL = f"ws://127.0.0.1:{PORT}/w"
 SUCCESS, ERROR, UNAUTHORIZED, INVALID, FAILED, NOT_HANDLED = 1, 3, 4, 5, 6, 8
 CHECK_CONNECTION, REPORT_ROOM_NAME = 2, 3
 KEY_REQUEST, GET_ROOM_ACCESS, CLIENTS_SPAWN_REQUEST, FIND_GAMES = 32001, 32007, 32013, 32023
-LOG_IN, REGISTER, REQUEST_CONFIRM_CODE, CONFIRM_EMAIL = 32024, 32025, 32027, 32028
+LOG_IN, REGISTER, REQUEST_RESET_CODE, REQUEST_CONFIRM_CODE, CONFIRM_EMAIL = 32024, 32025, 32026, 32027, 32028
 PICK_NAME, JOIN_CHANNEL, CHAT_MESSAGE, GET_USERS_IN_CHANNEL = 32032, 32033, 32036, 32037
 JOIN_LOBBY, CREATE_LOBBY, SET_LOBBY_PROPERTIES, SET_MY_LOBBY_PROPERTIES = 32041, 32043, 32045, 32046
 LOBBY_CHAT_MESSAGE, LOBBY_SEND_CHAT_MESSAGE = 32049, 32050
 BUSY = "All the servers are busy. Try again later"
 ALREADY_REQUESTED = b"You've already requested an access to this room"
+TOO_MANY_LOG_INS = b"Too many failed log-ins. Try again later"
+INVALID_CODE = b"Invalid activation code"
+UNHANDLED = 31999
+# What the master's log takes from peers, by the defaults of its settings: an address's lines in a minute, and all
+# addresses' together.
+LINES_PER_ADDRESS, LINES_PER_MINUTE = 10, 300
+# How long a mail server that failed is left alone.
+MAIL_RETRY_SECONDS = 5
 
 
 def text(value):
@@ -84,6 +93,10 @@ class Peer:
 
     async def __aexit__(self, *error):
         await self.socket.close()
+
+    async def tell(self, op_code, data=b""):
+        """A message that waits for no reply."""
+        await self.socket.send(struct.pack(">Bhi", 0, op_code, len(data)) + data)
 
     async def ask(self, op_code, data=b""):
         ack, self.next_ack = self.next_ack, self.next_ack + 1
@@ -165,7 +178,7 @@ async def flood_and_broken_frames():
         print(f"20000 unreadable requests sent and handled in {flooded:.2f} s; the bystander's slowest answer took "
               f"{slowest * 1000:.0f} ms, against a median of {sorted(usual)[10] * 1000:.0f} ms before the flood")
 
-    async with Peer() as breaker:
+    async with Peer("127.0.0.10") as breaker:
         try:
             for _ in range(100):
                 await breaker.socket.send(b"\x01\x7d\x20\x7f\xff\xff\xff")
@@ -419,6 +432,155 @@ async def look_alike_names():
         assert await first.ask(JOIN_CHANNEL, "Pla\u200bza".encode()) == (FAILED, b"This channel is forbidden")
 
 
+def written():
+    """The lines and bytes of the master's output so far."""
+    with open("output.log", "rb") as log:
+        data = log.read()
+    return data.count(b"\n"), len(data)
+
+
+async def flooded(name, flood, seconds=5):
+    """Runs the flood for that long and tells how much the master wrote meanwhile; gives the lines."""
+    lines, size = written()
+    started = time.monotonic()
+    await flood(started + seconds)
+    await asyncio.sleep(0.5)
+    elapsed = time.monotonic() - started
+    more_lines, more_size = (now - before for now, before in zip(written(), (lines, size)))
+    print(f"{name}: the master wrote {more_lines} lines, {more_lines / elapsed:.0f} a second, "
+          f"{more_size / elapsed / 1024:.1f} KiB a second, over {elapsed:.1f} s")
+    return more_lines
+
+
+async def spawn_request_flood():
+    """Requests for a game in a region that no spawner serves, each of which the master warns about, with the
+    region's long name in the warning."""
+    region = text("Nowhere" + "-" * 3000)
+    async with Peer("127.0.0.20") as flooder:
+        await flooder.guest()
+
+        async def flood(until):
+            while time.monotonic() < until:
+                for _ in range(100):
+                    await flooder.tell(CLIENTS_SPAWN_REQUEST, region + dictionary_field(nexa_sceneName="Isolated"))
+                assert await flooder.ask(CLIENTS_SPAWN_REQUEST, region + dictionary_field(nexa_sceneName="Isolated")) \
+                    == (FAILED, BUSY.encode())
+
+        lines = await flooded("spawn requests for a region without spawners", flood)
+    assert lines <= LINES_PER_ADDRESS + 5, f"{lines} lines from one address"
+
+
+async def reconnect_loop(addresses):
+    """Connection after connection, each of which makes the master log as much as it lets one connection."""
+    async def from_address(address, until):
+        while time.monotonic() < until:
+            async with Peer(address) as peer:
+                for _ in range(LINES_PER_ADDRESS + 1):
+                    await peer.tell(UNHANDLED)
+                await peer.ask(CHECK_CONNECTION)
+
+    async def flood(until):
+        await asyncio.gather(*(from_address(address, until) for address in addresses))
+
+    return await flooded(f"reconnections from {len(addresses)} addresses", flood)
+
+
+async def reconnect_loop_from_one_address():
+    lines = await reconnect_loop(["127.0.0.30"])
+    assert lines <= LINES_PER_ADDRESS + 5, f"{lines} lines from one address"
+
+
+async def reconnect_loop_from_50_addresses():
+    lines = await reconnect_loop([f"127.0.0.{host}" for host in range(2, 52)])
+    assert lines <= LINES_PER_MINUTE + 10, f"{lines} lines from 50 addresses"
+
+
+def refused_mails():
+    return len(open("refused").readlines()) if os.path.exists("refused") else 0
+
+
+async def mail_failure_flood():
+    """Reset codes for ten accounts, asked from twenty addresses, while the mail server takes nothing: the master tries
+    it at most once in a few seconds, and logs each failure as one line of the asker's."""
+    async with Peer("127.0.0.60") as owner:
+        for account in range(10):
+            assert (await owner.ask_sealed(REGISTER, username=f"Postbox{account}", password="pw",
+                                           email=f"post{account}@example.org"))[0] == SUCCESS
+    open("refuse", "w").close()
+    peers = [await Peer(f"127.0.0.{host}").__aenter__() for host in range(60, 80)]
+    tried = refused_mails()
+
+    async def from_peer(peer, until):
+        account = 0
+        while time.monotonic() < until:
+            for _ in range(10):
+                await peer.tell(REQUEST_RESET_CODE, f"post{account % 10}@example.org".encode())
+                account += 1
+            await peer.ask(CHECK_CONNECTION)
+
+    async def flood(until):
+        await asyncio.gather(*(from_peer(peer, until) for peer in peers))
+
+    lines = await flooded("reset codes while the mail server fails", flood)
+    for peer in peers:
+        await peer.__aexit__()
+    tries = refused_mails() - tried
+    print(f"the mail server was tried {tries} times")
+    assert tries <= 5 / MAIL_RETRY_SECONDS + 2, f"the mail server was tried {tries} times in 5 s"
+    assert lines <= tries + 5, f"{lines} lines for {tries} tries"
+
+
+async def ask_and_guess_without_mail():
+    """The guesser registers someone else's address and asks for its code while the mail server takes nothing, then
+    again once it works: a code whose mail failed opens nothing, and a new code brings no new tries. The guesser never
+    sees the mail; the test reads it to play the lucky guess."""
+    open("refuse", "w").close()
+    await asyncio.sleep(MAIL_RETRY_SECONDS + 1)
+    async with Peer("127.0.0.90") as guesser:
+        assert (await guesser.ask_sealed(REGISTER, username="Trudy", password="pw", email="bob@example.org"))[0] == SUCCESS
+        assert (await guesser.ask_sealed(LOG_IN, username="Trudy", password="pw"))[0] == SUCCESS
+
+        async def mailed_code():
+            for _ in range(100):
+                if os.path.exists("mail") and "bob@example.org" in open("mail").read():
+                    mail = open("mail").read()
+                    os.remove("mail")
+                    return mail[mail.index("<b>") + 3:mail.index("</b>")]
+                await asyncio.sleep(0.1)
+            raise AssertionError("no mail")
+
+        if os.path.exists("mail"):
+            os.remove("mail")
+        await guesser.ask(REQUEST_CONFIRM_CODE)
+        assert await guesser.ask(CONFIRM_EMAIL, (await mailed_code()).encode()) == (ERROR, INVALID_CODE), \
+            "a code whose mail failed opened the account"
+
+        os.remove("refuse")
+        await asyncio.sleep(MAIL_RETRY_SECONDS + 1)
+        for guess in range(4):
+            assert await guesser.ask(CONFIRM_EMAIL, f"wrong{guess}".encode()) == (ERROR, INVALID_CODE)
+        assert await guesser.ask(REQUEST_CONFIRM_CODE) == (SUCCESS, b"")
+        assert await guesser.ask(CONFIRM_EMAIL, (await mailed_code()).encode()) == (ERROR, INVALID_CODE), \
+            "a new code brought new tries"
+
+
+async def shared_address_log_in():
+    """A player and a guesser behind one address: the guesser sprays other accounts, and the player still gets in at
+    his first try, while the guesser is refused."""
+    address = "127.0.0.100"
+    async with Peer(address) as player:
+        assert (await player.ask_sealed(REGISTER, username="Neighbour", password="mine", email="n@example.org"))[0] == SUCCESS
+        assert (await player.ask_sealed(LOG_IN, username="Neighbour", password="mine"))[0] == SUCCESS
+    async with Peer(address) as guesser:
+        for name in range(25):
+            await guesser.ask_sealed(LOG_IN, username=f"someone{name}", password="guess")
+        assert await guesser.ask_sealed(LOG_IN, username="someone99", password="guess") == (UNAUTHORIZED, TOO_MANY_LOG_INS)
+        async with Peer(address) as player:
+            reply = await player.ask_sealed(LOG_IN, username="Neighbour", password="mine")
+            assert reply[0] == SUCCESS, f"the player was refused: {reply}"
+        assert await guesser.ask_sealed(LOG_IN, username="someone98", password="guess") == (UNAUTHORIZED, TOO_MANY_LOG_INS)
+
+
 async def main():
     """Tries every attack, and tells which got through."""
     through = []
@@ -448,7 +610,13 @@ async def main():
     await attempt(unsafe_names)
     await attempt(guess_confirmation_code)
     await attempt(guess_password)
+    await attempt(shared_address_log_in)
+    await attempt(spawn_request_flood)
+    await attempt(mail_failure_flood)
+    await attempt(ask_and_guess_without_mail)
+    await attempt(reconnect_loop_from_one_address)
+    await attempt(reconnect_loop_from_50_addresses)
     return not through
 
 
-sys.exit(0 if asyncio.run(asyncio.wait_for(main(), 240)) else 1)
+sys.exit(0 if asyncio.run(asyncio.wait_for(main(), 270)) else 1)

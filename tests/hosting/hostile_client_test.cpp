@@ -1,14 +1,12 @@
 #include <regex>
 
-#include "framework/core/logging/log_cap.h"
+#include "engine/platform/log_cap.h"
 #include "support/engine_test.h"
 #include "support/ports.h"
 #include "support/program.h"
 #include "support/stepping.h"
 
 namespace {
-
-using testing::HasSubstr;
 
 /// The shipped master and spawner, with a mail server, and one client with no rights that attacks them.
 class HostileClient : public EngineTest {
@@ -79,9 +77,9 @@ TEST_F(HostileClient, GetsNothingThroughAndTheMasterKeepsServingOthers) {
     }
 
     const auto output = service.Output();
-    EXPECT_LE(Count(output, "Error while handling a message from Client"), Lattice::LogCap::kFreeLines);
-    EXPECT_THAT(output, HasSubstr("more lines about peer"));
-    EXPECT_THAT(output, HasSubstr("which sends frames that do not parse"));
+    EXPECT_LE(Count(output, "Error while handling a message from Client"), LogCap::Sizes{}.linesPerSource);
+    // Whatever its connections, an address's lines of a minute; its count comes when the minute is over.
+    EXPECT_LE(Count(output, "WS Failed parsing an incoming message"), LogCap::Sizes{}.linesPerSource);
 }
 
 /// The lobbies' master, where one client sets the texts that others are shown.

@@ -1,6 +1,7 @@
 #include "content/scenes/server_scene.h"
 
 #include "content/maps/map_plan.h"
+#include "engine/platform/log.h"
 #include "engine/platform/settings.h"
 #include "engine/scene/scene.h"
 #include "framework/core/server/master_server_behaviour.h"
@@ -59,6 +60,9 @@ void AddGameMaster() {
 }  // namespace
 
 MasterServerBehaviour& AddMasterServer() {
+    constexpr int kMostLines = 1'000'000;
+    Log::SetCap({.linesPerSource = Settings::Get("master.log_lines_per_address").Int(1, kMostLines),
+                 .linesPerMinute = Settings::Get("master.log_lines_per_minute").Int(1, kMostLines)});
     auto& object = Scene::Create("MasterServer");
     auto& master = object.Add<MasterServerBehaviour>();
     master.Port = PortSetting("master.port");

@@ -7,6 +7,7 @@
 
 #include "engine/platform/application.h"
 #include "engine/platform/large_pages.h"
+#include "engine/platform/log.h"
 #include "engine/platform/wakeup.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/routines.h"
@@ -74,6 +75,7 @@ void FrameLoop::Step(Seconds elapsed) {
 
     Lifecycle::DestroyDoomed();
     RunPhase(Phase::Send);
+    Log::WriteDueCounts();
     if (Scene::IsLoadPending() && !Application::IsQuitting()) {
         Scene::LoadIfRequested();
         // What hides itself on waking or starting must not be seen for a frame.

@@ -1,6 +1,5 @@
 #include "framework/core/messages/message_helper.h"
 
-#include "framework/core/logging/log_cap.h"
 #include "framework/core/logging/logs.h"
 #include "framework/core/transport/peer.h"
 
@@ -23,7 +22,6 @@ Message MessageFactory::Create(OpCodeValue opCode, Payload payload) const {
 }
 
 std::optional<IncommingMessage> MessageFactory::FromBytes(ByteView frame, std::shared_ptr<IPeer> peer) const {
-    auto* const logCap = peer ? peer->GetExtension<Logging::LogCap>() : nullptr;
     try {
         EndianBinaryReader reader(frame);
         const auto flags = reader.Read<std::uint8_t>();
@@ -39,8 +37,7 @@ std::optional<IncommingMessage> MessageFactory::FromBytes(ByteView frame, std::s
         }
         return message;
     } catch (const std::out_of_range& error) {
-        Logging::LogCap::Log(logCap, Logs::Logger(), Logging::LogLevel::Error,
-                             std::string("WS Failed parsing an incoming message ") + error.what());
+        Logs::Error(std::string("WS Failed parsing an incoming message ") + error.what());
         return std::nullopt;
     }
 }

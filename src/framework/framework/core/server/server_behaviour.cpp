@@ -1,7 +1,6 @@
 #include "framework/core/server/server_behaviour.h"
 
 #include "engine/scene/scene.h"
-#include "framework/core/logging/log_cap.h"
 
 namespace Lattice::MasterServer {
 namespace {
@@ -12,10 +11,6 @@ constexpr int kMostUnparsedFrames = 10;
 struct UnparsedFrames {
     int count = 0;
 };
-
-void LogAbout(const IPeer& peer, const LxLogger& logger, LogLevel level, std::string_view message) {
-    LogCap::Log(peer.GetExtension<LogCap>(), logger, level, message);
-}
 
 }  // namespace
 
@@ -111,7 +106,6 @@ Ref<IPeer> ServerBehaviour::GetPeer(const Guid& guid) const {
 }
 
 void ServerBehaviour::AddPeer(IPeer& peer) {
-    peer.AddExtension(std::make_shared<LogCap>(fmt::format("peer {} at {}", peer.Id(), peer.RemoteAddress())));
     peer.MessageReceived.Add(*this, &ServerBehaviour::OnMessageReceived);
     peer.FrameRejected.Add(*this, &ServerBehaviour::OnFrameRejected);
     connectedPeers[peer.Id()] = peer;
@@ -130,7 +124,6 @@ void ServerBehaviour::OnFrameRejected(IPeer& peer) {
 }
 
 void ServerBehaviour::RemovePeer(IPeer& peer) {
-    if (auto* cap = peer.GetExtension<LogCap>()) cap->Flush();
     peer.MessageReceived.RemoveAllOf(*this);
     peer.FrameRejected.RemoveAllOf(*this);
     connectedPeers.erase(peer.Id());
@@ -143,8 +136,7 @@ void ServerBehaviour::RemovePeer(IPeer& peer) {
 void ServerBehaviour::OnMessageReceived(const IncommingMessage& message) {
     const auto found = handlers.find(message.OpCode);
     if (found == handlers.end()) {
-        LogAbout(*message.Peer, logger, LogLevel::Warn,
-                 fmt::format("Handler for OpCode {} does not exist", message.OpCode));
+        logger.Warn(fmt::format("Handler for OpCode {} does not exist", message.OpCode));
         if (message.IsExpectingResponse()) message.Respond(InternalServerErrorMessage, ResponseStatus::NotHandled);
         return;
     }
@@ -152,9 +144,8 @@ void ServerBehaviour::OnMessageReceived(const IncommingMessage& message) {
         const auto handler = found->second;  // A copy: it may replace itself.
         handler(message);
     } catch (const std::exception& error) {
-        LogAbout(*message.Peer, logger, LogLevel::Error,
-                 fmt::format("Error while handling a message from Client. OpCode: {}", message.OpCode));
-        LogAbout(*message.Peer, logger, LogLevel::Error, error.what());
+        logger.Error(fmt::format("Error while handling a message from Client. OpCode: {}", message.OpCode));
+        logger.Error(error.what());
         if (message.IsExpectingResponse()) message.Respond(InternalServerErrorMessage, ResponseStatus::Error);
     }
 }

@@ -43,8 +43,8 @@ public:
     std::vector<Ref<ServerModuleBehaviour>> GetUninitializedModules() const { return ModulesWhere(false); }
 
     /// Replaces the op-code's earlier handler. When a handler throws, a sender that waits is answered `Error`. What a
-    /// peer makes the server log is capped per peer (`LogCap`), and a peer that keeps sending frames that do not parse
-    /// is disconnected.
+    /// peer makes the server log is capped by its address (`Log::Source`, which the socket opens around its traffic),
+    /// and a peer that keeps sending frames that do not parse is disconnected.
     void SetHandler(OpCodeValue opCode, IncommingMessageHandler handler);
     template <class Module, class Method>
     void SetHandler(OpCodeValue opCode, Module& module, Method method) {

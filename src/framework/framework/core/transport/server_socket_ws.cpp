@@ -1,5 +1,6 @@
 #include "framework/core/transport/server_socket_ws.h"
 
+#include "engine/platform/log.h"
 #include "framework/core/timing/l_timer.h"
 
 namespace Lattice::Networking {
@@ -26,16 +27,22 @@ void ServerSocketWs::Update() {
     pump.Poll(kPollBudget);
 }
 
+// What a peer's traffic makes the process log, here and in every handler that it reaches, counts against its address.
 void ServerSocketWs::Admit(const std::shared_ptr<WebSocket>& socket) {
     const auto peer = std::make_shared<PeerWs>(socket);
     peers.insert(peer);
     socket->onOpen = [this, peer] {
+        const Log::Source source(peer->RemoteAddress());
         peer->SetConnected(true);
         flushes.push_back({Clock::RealTime() + kDelayedSendTime, *peer});
         Connected.Raise(*peer);
     };
-    socket->onMessage = [peer](ByteView frame) { peer->HandleDataReceived(frame); };
+    socket->onMessage = [peer](ByteView frame) {
+        const Log::Source source(peer->RemoteAddress());
+        peer->HandleDataReceived(frame);
+    };
     socket->onClose = [this, peer](const std::string&) {
+        const Log::Source source(peer->RemoteAddress());
         peer->SetConnected(false);
         peers.erase(peer);
         Disconnected.Raise(*peer);

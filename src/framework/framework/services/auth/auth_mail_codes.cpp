@@ -1,5 +1,7 @@
 #include "framework/services/auth/auth_module.h"
 
+#include "framework/core/text_rules.h"
+
 namespace Lattice::MasterServer {
 
 using enum ResponseStatus;
@@ -27,20 +29,32 @@ AccountData* RegisteredAccountOf(const IncommingMessage& message) {
 
 }  // namespace
 
+void AuthModule::MailCode(const IncommingMessage& message, const Mail& mail, std::function<void()> keepCode,
+                          const char* failure) {
+    const auto account = TextRules::Fold(mail.To);
+    const auto address = message.Peer->RemoteAddress();
+    if (!Mailer || codesPerAccount.IsFull(account) || mailsPerAddress.IsFull(address)) return message.Respond(failure);
+    // Only a code that went out is kept, so that nobody has tries at a code that its owner never got.
+    const bool started = Mailer->SendMail(mail, [=, owner = Ref<AuthModule>(*this)](bool sent) {
+        if (!owner) return;
+        if (sent) keepCode();
+        sent ? message.Respond(Success) : message.Respond(failure);
+    });
+    if (!started) return message.Respond(failure);
+    codesPerAccount.Fill(account);
+    mailsPerAddress.Fill(address);
+}
+
 void AuthModule::HandlePasswordResetRequest(const IncommingMessage& message) {
     const auto account = Database().GetAccountByEmail(message.AsString());
     if (!account) return message.Respond("No such e-mail in the system", Unauthorized);
     const auto code = Nexa::Helper::CreateRandomString(kResetCodeLength);
-
-    if (!Mailer ||
-        !Mailer->SendMail(
-            {.To = account->Email, .Subject = "Password Reset Code", .HtmlBody = WithCode(PasswordResetCode, code)})) {
-        return message.Respond("Couldn't send an activation code to your e-mail");
-    }
-    // Only a code that goes out is kept. Each new one brings new tries, which must not come without a mail to the
-    // owner.
-    Database().SavePasswordResetCode(*account, code);
-    message.Respond(Success);
+    // Each new reset code brings new tries, which the limit on codes keeps few.
+    MailCode(
+        message,
+        {.To = account->Email, .Subject = "Password Reset Code", .HtmlBody = WithCode(PasswordResetCode, code)},
+        [account = *account, code] { Database().SavePasswordResetCode(account, code); },
+        "Couldn't send an activation code to your e-mail");
 }
 
 void AuthModule::HandlePasswordChange(const IncommingMessage& message) {
@@ -65,13 +79,11 @@ void AuthModule::HandleRequestEmailConfirmCode(const IncommingMessage& message) 
     const auto* account = RegisteredAccountOf(message);
     if (!account) return;
     const auto code = Nexa::Helper::CreateRandomString(kConfirmationCodeLength);
-    Database().SaveEmailConfirmationCode(account->Email, code);
-    if (!Mailer ||
-        !Mailer->SendMail(
-            {.To = account->Email, .Subject = "E-mail confirmation", .HtmlBody = WithCode(ActivationForm, code)})) {
-        return message.Respond("Couldn't send a confirmation code to your e-mail. Please contact support");
-    }
-    message.Respond(Success);
+    // A new code brings no new tries: they belong to the account.
+    MailCode(
+        message, {.To = account->Email, .Subject = "E-mail confirmation", .HtmlBody = WithCode(ActivationForm, code)},
+        [email = account->Email, code] { Database().SaveEmailConfirmationCode(email, code); },
+        "Couldn't send a confirmation code to your e-mail. Please contact support");
 }
 
 void AuthModule::HandleEmailConfirmation(const IncommingMessage& message) {

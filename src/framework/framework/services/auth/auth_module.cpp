@@ -1,7 +1,6 @@
 #include "framework/services/auth/auth_module.h"
 
 #include "engine/scene/scene.h"
-#include "framework/core/logging/log_cap.h"
 #include "framework/core/shown_texts.h"
 #include "framework/core/text_rules.h"
 #include "framework/services/nexa_server.h"
@@ -12,6 +11,8 @@ namespace Lattice::MasterServer {
 using enum ResponseStatus;
 
 namespace {
+
+constexpr auto kTooManyLogIns = "Too many failed log-ins. Try again later";
 
 /// The request's encrypted dictionary. Without a shared key the request is refused and there is none.
 std::optional<StringDictionary> Decrypt(const IncommingMessage& message) {
@@ -64,8 +65,8 @@ void AuthModule::HandleLogIn(const IncommingMessage& message) {
     // A token is guessed through no account in particular.
     const auto accountKey = token ? std::string() : TextRules::Fold(*username);
     const auto address = message.Peer->RemoteAddress();
-    if (logInThrottle.IsRefused(accountKey, address))
-        return message.Respond("Too many failed log-ins. Try again later", Unauthorized);
+    if (logInThrottle.IsRefused(accountKey, address)) return message.Respond(kTooManyLogIns, Unauthorized);
+    const bool heldBack = logInThrottle.IsAddressHeldBack(address);
     if (token) {
         account = Database().GetAccountByToken(*token);
     } else {
@@ -75,9 +76,9 @@ void AuthModule::HandleLogIn(const IncommingMessage& message) {
     }
     if (!account) {
         logInThrottle.Wrong(accountKey, address);
-        return message.Respond("Invalid Credentials", Unauthorized);
+        return message.Respond(heldBack ? kTooManyLogIns : "Invalid Credentials", Unauthorized);
     }
-    logInThrottle.Right(accountKey);
+    logInThrottle.Right(accountKey, address);
 
     // The other connection may be a dead one, so it goes and the next attempt succeeds.
     if (const auto* other = GetLoggedInUser(account->Username)) {
@@ -142,9 +143,10 @@ void AuthModule::HandleRegister(const IncommingMessage& message) {
     try {
         Database().InsertNewAccount(account);
     } catch (const DuplicateKeyError& error) {
-        LogCap::Log(message.Peer->GetExtension<LogCap>(), Logs::Logger(), LogLevel::Error, error.what());
+        Logs::Error(error.what());
         return message.Respond("Username or E-mail is already registered", Error);
     }
+    logInThrottle.Right(TextRules::Fold(account.Username), message.Peer->RemoteAddress());
     Registered.Raise(*message.Peer, account);
     message.Respond(Success);
 }

@@ -4,6 +4,7 @@
 #include "framework/services/auth/log_in_throttle.h"
 #include "framework/services/auth/mailer.h"
 #include "framework/services/auth/user_extension.h"
+#include "framework/services/rate_buckets.h"
 
 namespace Lattice::MasterServer {
 
@@ -60,6 +61,10 @@ private:
     void HandleGetLoggedInCount(const IncommingMessage& message);
     void HandleGetPeerAccountInfo(const IncommingMessage& message);
 
+    /// Mails a code, keeps it only once the mail went out, and then answers. An account gets a few codes an hour, and
+    /// an address a few mails a minute, whatever it names; past that, or when the mail fails, the answer is `failure`.
+    void MailCode(const IncommingMessage& message, const Mail& mail, std::function<void()> keepCode,
+                  const char* failure);
     void HandlePasswordResetRequest(const IncommingMessage& message);
     void HandlePasswordChange(const IncommingMessage& message);
     void HandleRequestEmailConfirmCode(const IncommingMessage& message);
@@ -68,6 +73,8 @@ private:
     /// By lower-cased name.
     std::unordered_map<std::string, UserExtension*> loggedInUsers;
     LogInThrottle logInThrottle;
+    RateBuckets codesPerAccount{{.events = 3, .seconds = 20 * 60}};
+    RateBuckets mailsPerAddress{{.events = 3, .seconds = 20}};
 };
 
 }  // namespace Lattice::MasterServer

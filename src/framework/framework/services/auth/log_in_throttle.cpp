@@ -1,35 +1,31 @@
 #include "framework/services/auth/log_in_throttle.h"
 
-#include "engine/scene/clock.h"
+#include <algorithm>
 
 namespace Lattice::MasterServer {
 
-double LogInThrottle::Level(const Bucket& bucket, const Rule& rule, double now) {
-    return std::max(0.0, bucket.level - (now - bucket.since) / rule.seconds);
-}
-
-bool LogInThrottle::IsFull(Buckets& buckets, const Rule& rule, const std::string& key, double now) {
-    const auto found = buckets.find(key);
-    return found != buckets.end() && Level(found->second, rule, now) > rule.wrongTries - 1;
-}
-
-void LogInThrottle::Fill(Buckets& buckets, SweepSchedule& sweep, const Rule& rule, const std::string& key, double now) {
-    if (key.empty()) return;
-    sweep.EraseWhenDue(buckets, [&](const auto& entry) { return Level(entry.second, rule, now) == 0; });
-    auto& bucket = buckets[key];
-    bucket = {Level(bucket, rule, now) + 1, now};
-}
-
-bool LogInThrottle::IsRefused(const std::string& account, const std::string& address) {
-    const double now = Clock::RealNow();
-    return (!account.empty() && IsFull(accounts, kPerAccount, account, now)) ||
-           (!address.empty() && IsFull(addresses, kPerAddress, address, now));
+bool LogInThrottle::IsRefused(const std::string& account, const std::string& address) const {
+    return accounts.IsFull(account) || (addresses.IsFull(address) && !IsKnown(account, address));
 }
 
 void LogInThrottle::Wrong(const std::string& account, const std::string& address) {
-    const double now = Clock::RealNow();
-    Fill(accounts, accountsSweep, kPerAccount, account, now);
-    Fill(addresses, addressesSweep, kPerAddress, address, now);
+    accounts.Fill(account);
+    // Also for a known account: what the address tries there is not more than it could try elsewhere.
+    addresses.Fill(address);
+}
+
+void LogInThrottle::Right(const std::string& account, const std::string& address) {
+    accounts.Erase(account);
+    if (account.empty() || address.empty()) return;
+    auto& known = knownAddresses[account];
+    std::erase(known, address);
+    known.push_back(address);
+    if (known.size() > kKnownAddresses) known.pop_front();
+}
+
+bool LogInThrottle::IsKnown(const std::string& account, const std::string& address) const {
+    const auto found = knownAddresses.find(account);
+    return found != knownAddresses.end() && std::ranges::count(found->second, address) > 0;
 }
 
 }  // namespace Lattice::MasterServer

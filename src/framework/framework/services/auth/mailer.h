@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/component.h"
 #include "framework/core/lattice.h"
 
@@ -13,8 +15,11 @@ struct Mail {
 
 class Mailer : public Component {
 public:
-    /// Whether sending has started. A later failure is only logged.
-    virtual bool SendMail(const Mail& mail) = 0;
+    /// Told once, on the main thread, whether the mail went out; perhaps before `SendMail` has returned.
+    using SentHandler = std::function<void(bool sent)>;
+
+    /// Whether sending has started; only then is `sent` told.
+    virtual bool SendMail(const Mail& mail, SentHandler sent) = 0;
 };
 
 }  // namespace Lattice::MasterServer

@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 #include <fmt/chrono.h>
 
+#include "engine/platform/log.h"
+#include "engine/platform/wakeup.h"
 #include "framework/core/security/crypto.h"
 #include "framework/core/text_rules.h"
 
@@ -10,7 +12,8 @@ namespace Lattice::MasterServer {
 namespace {
 
 constexpr int kImplicitTlsPort = 465;
-constexpr long kSendTimeoutSeconds = 60;
+/// Below a request's time-out, as the asker waits for the mail to go out.
+constexpr long kSendTimeoutSeconds = 30;
 constexpr std::size_t kMaxWaitingMails = 100;
 constexpr std::size_t kBase64LineLength = 76;
 
@@ -27,32 +30,51 @@ int ShouldAbort(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
-bool SmtpMailer::SendMail(const Mail& mail) {
+bool SmtpMailer::SendMail(const Mail& mail, SentHandler sent) {
     if (SmtpHost.empty() || TextRules::HasControlCharacters(mail.To + mail.Subject) ||
         mail.To.find_first_of("<>") != std::string::npos)
         return false;
     const std::scoped_lock guard(lock);
-    if (outbox.size() >= kMaxWaitingMails) return false;
-    outbox.push_back(mail);
+    if (outbox.size() >= kMaxWaitingMails || std::chrono::steady_clock::now() < retryAt) return false;
+    outbox.push_back({mail, std::move(sent), Log::Source::Current()});
     if (!worker.joinable()) worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
     mailArrived.notify_one();
     return true;
 }
 
 void SmtpMailer::OnFrame() {
-    const std::scoped_lock guard(lock);
-    for (const auto& error : std::exchange(errors, {})) logger.Error("A mail could not be sent: " + error);
+    std::vector<Done> finished;
+    {
+        const std::scoped_lock guard(lock);
+        finished = std::exchange(done, {});
+    }
+    // Outside the lock: a handler may send the next mail.
+    for (const auto& mail : finished) {
+        if (mail.error) {
+            std::optional<Log::Source> source;
+            if (!mail.source.empty()) source.emplace(mail.source);
+            logger.Error("A mail could not be sent: " + *mail.error);
+        }
+        if (mail.sent) mail.sent(mail.wentOut);
+    }
 }
 
 void SmtpMailer::Work(const std::stop_token& stop) {
     std::unique_lock guard(lock);
     while (mailArrived.wait(guard, stop, [this] { return !outbox.empty(); }) && !stop.stop_requested()) {
-        const auto mail = std::move(outbox.front());
+        auto waiting = std::move(outbox.front());
         outbox.pop_front();
+        if (std::chrono::steady_clock::now() < retryAt) {
+            done.push_back({std::move(waiting.sent), std::move(waiting.source)});
+            continue;
+        }
         guard.unlock();
-        const auto error = Deliver(mail, stop);
+        const auto error = Deliver(waiting.mail, stop);
         guard.lock();
-        if (error) errors.push_back(*error);
+        if (error) retryAt = std::chrono::steady_clock::now() + RetryDelay;
+        done.push_back({std::move(waiting.sent), std::move(waiting.source), error, !error});
+        // The asker waits for the answer.
+        Wakeup::Ring();
     }
 }
 

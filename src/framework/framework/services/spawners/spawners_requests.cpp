@@ -1,4 +1,3 @@
-#include "framework/core/logging/log_cap.h"
 #include "framework/core/security/crypto.h"
 #include "framework/core/shown_texts.h"
 #include "framework/services/nexa_prop_codes.h"
@@ -73,15 +72,12 @@ void SpawnersModule::HandleRegisterSpawnedProcess(const IncommingMessage& messag
 void SpawnersModule::HandleCompleteSpawnProcess(const IncommingMessage& message) {
     const auto packet = message.Deserialize<SpawnFinalizationPacket>();
     const auto task = FindTask(packet.SpawnId);
-    // Anyone may send this, so what it logs goes through the sender's cap.
-    auto* const logCap = message.Peer->GetExtension<LogCap>();
     if (!task) {
-        LogCap::Log(logCap, logger, LogLevel::Error, "Process tried to complete to an unknown task");
+        logger.Error("Process tried to complete to an unknown task");
         return message.Respond(kInvalidTask, Failed);
     }
     if (task->RegisteredPeer != message.Peer.get()) {
-        LogCap::Log(
-            logCap, logger, LogLevel::Error,
+        logger.Error(
             "Spawned process tried to complete spawn task, but it's not the same peer who registered to the task");
         return message.Respond(kUnauthorized, Unauthorized);
     }

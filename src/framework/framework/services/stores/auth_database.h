@@ -33,7 +33,8 @@ struct AccountData {
 /// throws.
 class IAuthDatabase {
 public:
-    /// A reset code, or an e-mail confirmation code, is void after this many wrong tries.
+    /// A reset code is void after this many wrong tries. So is an account's confirmation code, whichever it has, until
+    /// an hour after the last of them, and then for each hour one more try.
     static constexpr int kMaxResetTries = 5;
 
     virtual ~IAuthDatabase() = default;
@@ -50,7 +51,7 @@ public:
     virtual void SavePasswordResetCode(const AccountData& account, const std::string& code) = 0;
     /// A wrong code counts as a try.
     virtual bool TryPasswordResetCode(const std::string& email, const std::string& code) = 0;
-    /// Replaces the address's earlier code, and its count of wrong tries.
+    /// Replaces the address's earlier code. Its wrong tries still count.
     virtual void SaveEmailConfirmationCode(const std::string& email, const std::string& code) = 0;
     /// A wrong code counts as a try. The right one stays good.
     virtual bool TryEmailConfirmationCode(const std::string& email, const std::string& code) = 0;

@@ -1,5 +1,7 @@
 #include "framework/services/stores/auth_db_dst.h"
 
+#include <chrono>
+
 #include "framework/core/security/crypto.h"
 #include "framework/core/serialization/serializable_packet.h"
 #include "framework/core/text_rules.h"
@@ -18,8 +20,12 @@ constexpr auto kSchema = R"(
     CREATE INDEX IF NOT EXISTS accountsByToken ON accounts (Token);
     CREATE TABLE IF NOT EXISTS resets (EmailKey TEXT UNIQUE, Code TEXT, WrongTries INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS emailConf (EmailKey TEXT UNIQUE, Code TEXT);
-    CREATE TABLE IF NOT EXISTS emailConfTries (EmailKey TEXT UNIQUE, WrongTries INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS confirmTries (EmailKey TEXT UNIQUE, WrongTries INTEGER NOT NULL, Since INTEGER NOT NULL);
+    DROP TABLE IF EXISTS emailConfTries;
 )";
+
+/// How long it takes until a spent wrong try of a confirmation code may be made again.
+constexpr std::int64_t kConfirmTrySeconds = 60 * 60;
 
 SqliteFile::Value KeyOf(const std::string& text) { return SqliteFile::OrNull(TextRules::Fold(text)); }
 
@@ -129,20 +135,23 @@ bool AuthDbDst::TryPasswordResetCode(const std::string& email, const std::string
 
 void AuthDbDst::SaveEmailConfirmationCode(const std::string& email, const std::string& code) {
     database.Run("INSERT OR REPLACE INTO emailConf VALUES (?, ?)", {KeyOf(email), DigestOf(code)});
-    database.Run("DELETE FROM emailConfTries WHERE EmailKey = ?", {KeyOf(email)});
 }
 
 bool AuthDbDst::TryEmailConfirmationCode(const std::string& email, const std::string& code) {
     const auto key = KeyOf(email);
-    constexpr std::int64_t kLimit = kMaxResetTries;
-    const bool spent =
-        database.Run("SELECT 1 FROM emailConfTries WHERE EmailKey = ? AND WrongTries >= ?", {key, kLimit}).has_value();
-    if (!spent && database.Run("SELECT 1 FROM emailConf WHERE EmailKey = ? AND Code = ?", {key, DigestOf(code)}))
-        return true;
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto counted =
+        database.Run("SELECT max(0, WrongTries - (?2 - Since) / ?3) FROM confirmTries WHERE EmailKey = ?1",
+                     {key, now, kConfirmTrySeconds});
+    const auto wrongTries = counted ? counted->Get<std::int64_t>(0) : 0;
+    // A spent try is not counted again, so that the next one comes back on time.
+    if (wrongTries >= kMaxResetTries) return false;
+    if (database.Run("SELECT 1 FROM emailConf WHERE EmailKey = ? AND Code = ?", {key, DigestOf(code)})) return true;
     database.Run(R"(
-        INSERT INTO emailConfTries VALUES (?1, 1)
-        ON CONFLICT (EmailKey) DO UPDATE SET WrongTries = min(WrongTries + 1, ?2))",
-                 {key, kLimit});
+        INSERT INTO confirmTries VALUES (?1, ?2, ?3)
+        ON CONFLICT (EmailKey) DO UPDATE SET WrongTries = ?2, Since = ?3)",
+                 {key, wrongTries + 1, now});
     return false;
 }
 
