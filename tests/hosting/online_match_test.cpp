@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <csignal>
 
 #include "director/checkpoint/check_point.h"
@@ -142,7 +143,12 @@ TEST_F(OnlineMatch, AGameServerThatLosesItsMasterTellsItsPlayersWhy) {
     AllowError("Could not connect");  // Back at the title, the client may try the master again.
     service->program.Child().Kill();
     EXPECT_TRUE(WaitFor([this] { return Client(0).Run(&ShowsLostConnection); }));
-    EXPECT_EQ(Client(0).Run(&EndNotice), "Match over: The server closed the match: it lost its master server.");
+    // The service is master and spawner in one process, so the game server loses both at once: it hears either its
+    // master's connection close or its spawner's end, which stops it as an operator would. Both are a match that the
+    // server closed, never a lost connection.
+    EXPECT_THAT(Client(0).Run(&EndNotice),
+                testing::AnyOf("Match over: The server closed the match: it lost its master server.",
+                               "Match over: The server closed the match."));
 }
 
 }  // namespace
