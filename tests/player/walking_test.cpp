@@ -24,9 +24,9 @@ protected:
     /// Stands a piece of the maps' kit with its face, its +Z, towards the lane.
     void Place(std::string_view piece, float metres, float aside, float yaw = 0) const {
         const Quaternion facing = LookRotation(-Aside()) * Euler(0, yaw, 0);
-        content::AddLoosePiece(Scene::FindOrCreate("/Pieces"), std::string(piece),
-                               {&content::Kit::Shared().PieceNamed(piece, DataNode()),
-                                content::Frame(Downrange(metres, aside), facing)});
+        content::AddLoosePiece(
+            Scene::FindOrCreate("/Pieces"), std::string(piece),
+            {&content::Kit::Shared().PieceNamed(piece, DataNode()), content::Frame(Downrange(metres, aside), facing)});
     }
 
     void Curb(float metres, Vector3 size, float yaw) const {

@@ -22,9 +22,9 @@ constexpr float kZombieReach = 9;
 constexpr float kProbeHeight = 2, kProbeDepth = 100, kWallClearance = 0.1f;
 /// A zombie that is stopped nearer than this slides along the wall instead.
 constexpr float kStuckDistance = 0.5f;
-/// A soldier held up by a wall or a wedge gains less than this share of its stride, and stands rather than walk on
-/// the spot. One that slides along a wall at a slant gains more.
-constexpr float kLeastShareOfStride = 0.25f;
+/// A soldier held up by a wall or wedged in a corner gains less than this share of its stride, and stands rather than
+/// walk on the spot. One that slides along a wall, unless almost head on, gains more.
+constexpr float kLeastShareOfStride = 0.15f;
 
 constexpr std::string_view kGaits[] = {"walk", "walkLeft", "walkRight", "walkBack", "run"};
 
