@@ -70,8 +70,8 @@ TEST_F(Walking, ASoldierGetsAlongASillPastABarriersEndAndOntoACurb) {
     Scene::Find("/Pieces")->Destroy();
     StepFrame();
 
-    // The striped road block of the loading dock and the highway, a bus beyond it, and the soldier running along
-    // the block's face and round its end, then round the bus's back.
+    // A striped road block, as in the alleys of Isolated's old town, and a bus beyond it: the soldier runs along the
+    // block's face and round its end, then round the bus's back.
     Place("road_block", 5, 1);
     Place("bus", 14, 2.2f, 90);
     std::tie(end, legs) = Run(1, 20, 2.5s);
@@ -90,18 +90,17 @@ TEST_F(Walking, ASoldierGetsAlongASillPastABarriersEndAndOntoACurb) {
 
 TEST_F(Walking, ASoldierThatCannotGoOnStandsStillWhileItsKeyIsHeld) {
     for (const float aside : {-3.f, 0.f, 3.f}) Place("wall", 3, aside, 90);
-    auto [end, legs] = Run(1, 0, 1s);
-    EXPECT_NEAR(Along(end), 3 - 0.2f - 0.4f, 0.05f);
+    EXPECT_NEAR(Along(Run(1, 0, 1s).first), 3 - 0.2f - 0.4f, 0.05f);
     EXPECT_TRUE(LegsStill()) << "walks on the spot";
 
     // Pushed into the corner of a wall and a road block, as between the loading dock and its ramp.
     Place("road_block", 1.6f, 1);
-    std::tie(end, legs) = Run(0.5f, 30, 1s);
+    Run(0.5f, 30, 1s);
     EXPECT_TRUE(LegsStill()) << "walks on the spot in the corner";
     InputFeed::ReleaseAll();
     Advance(0.1s);
     // It walks off again at once.
-    std::tie(end, legs) = Run(1, 180, 0.3s);
+    Run(1, 180, 0.3s);
     EXPECT_TRUE(Shows("run"));
 }
 
