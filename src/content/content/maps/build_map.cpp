@@ -116,25 +116,6 @@ void AddBoundary(const Dressing& dressing, const Bounds& extent, SceneObject& sh
     }
 }
 
-/// A child that holds one piece by itself, so that it can be switched or moved.
-SceneObject& AddLoosePiece(SceneObject& parent, std::string name, const Placement& placement) {
-    SceneObject& object = parent.AddChild(std::move(name));
-    object.SetPose(placement.frame[3], LookRotation(Flat(placement.frame[2])));
-    Placement local = placement;
-    local.frame = glm::inverse(object.Matrix()) * placement.frame;
-    AddColliders(object, *local.piece, local.frame);
-    if (const Bounds& solid = local.piece->solid; !solid.Empty()) {
-        const Bounds box = solid.Transformed(local.frame);
-        object.Add<NavObstacle>(box.Size(), box.Center());
-    }
-    if (Application::hasWindow) {
-        Scenery scenery;
-        scenery.AddPiece(local);
-        scenery.MoveInto(object, Scenery::Use::Loose);
-    }
-    return object;
-}
-
 void AddSwitchedSet(std::string_view path, const std::vector<Placement>& set) {
     SceneObject& parent = Scene::FindOrCreate(path);
     for (const Placement& placement : set) AddLoosePiece(parent, placement.piece->name, placement).SetActive(false);
@@ -170,6 +151,24 @@ Bounds LitRegion(const Terrain& terrain) {
 }
 
 }  // namespace
+
+SceneObject& AddLoosePiece(SceneObject& parent, std::string name, const Placement& placement) {
+    SceneObject& object = parent.AddChild(std::move(name));
+    object.SetPose(placement.frame[3], LookRotation(Flat(placement.frame[2])));
+    Placement local = placement;
+    local.frame = glm::inverse(object.Matrix()) * placement.frame;
+    AddColliders(object, *local.piece, local.frame);
+    if (const Bounds& solid = local.piece->solid; !solid.Empty()) {
+        const Bounds box = solid.Transformed(local.frame);
+        object.Add<NavObstacle>(box.Size(), box.Center());
+    }
+    if (Application::hasWindow) {
+        Scenery scenery;
+        scenery.AddPiece(local);
+        scenery.MoveInto(object, Scenery::Use::Loose);
+    }
+    return object;
+}
 
 void BuildMap(const MapPlan& plan) {
     const MapLayout& layout = *plan.layout;

@@ -11,10 +11,12 @@
 #include "match/map_names.h"
 
 class DataNode;
+class SceneObject;
 
 namespace content {
 
 struct MapLayout;
+struct Placement;
 
 using ::kMapNames;
 
@@ -96,5 +98,8 @@ inline constexpr std::string_view kLiftsPath = "/Map/Lifts";
 
 /// Creates "/Map": colliders and the navigation mesh, and, when there is a window, all that is seen and its light.
 void BuildMap(const MapPlan& plan);
+/// A child of `parent` that holds one piece by itself, with its colliders and navigation obstacle, so that it can be
+/// switched or moved.
+SceneObject& AddLoosePiece(SceneObject& parent, std::string name, const Placement& placement);
 
 }  // namespace content

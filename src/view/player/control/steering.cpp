@@ -22,6 +22,9 @@ constexpr float kZombieReach = 9;
 constexpr float kProbeHeight = 2, kProbeDepth = 100, kWallClearance = 0.1f;
 /// A zombie that is stopped nearer than this slides along the wall instead.
 constexpr float kStuckDistance = 0.5f;
+/// A soldier held up by a wall or wedged in a corner gains less than this share of its stride, and stands rather than
+/// walk on the spot. One that slides along a wall, unless almost head on, gains more.
+constexpr float kLeastShareOfStride = 0.15f;
 
 constexpr std::string_view kGaits[] = {"walk", "walkLeft", "walkRight", "walkBack", "run"};
 
@@ -78,9 +81,13 @@ void PlayerControl::Look(Vector2 look) {
 void PlayerControl::Walk(Vector2 wish) {
     if (wish == Vector2(0)) return StandStill();
     const std::string_view gait = GaitFor(wish, IsAiming());
-    ShowGait(*animator, gait);
     const Vector3 direction = gait == "run" ? kForward : Normalized(Vector3(wish.x, 0, wish.y));
-    controller->Move(playerTransform->DirectionToWorld(direction) * (Clock::Delta() * playerState->speedCurrent));
+    const float stride = Clock::Delta() * playerState->speedCurrent;
+    const Vector3 start = playerTransform->Position();
+    controller->Move(playerTransform->DirectionToWorld(direction) * stride);
+    // The legs follow the way the soldier went, not the way it was asked to go.
+    const bool isHeldUp = Length(Flat(playerTransform->Position() - start)) < kLeastShareOfStride * stride;
+    ShowGait(*animator, isHeldUp ? "" : gait);
 }
 
 void PlayerControl::StandStill() {
