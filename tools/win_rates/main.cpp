@@ -13,7 +13,10 @@
 #include <thread>
 
 #include "content/maps/map_plan.h"
+#include "director/ai_main.h"
+#include "director/ai_system.h"
 #include "director/count_down.h"
+#include "director/rules/rules_menu.h"
 #include "director/wave_manager.h"
 #include "engine/math/random.h"
 #include "player/control/player_control.h"
@@ -62,6 +65,9 @@ public:
         const WaveManager& waves = *WaveManager::waveManagerScript;
         const bool won = AdvanceUntil([&] { return !waves.waveStarted; }, kLongestRound) && waves.IsVictoryLastWave();
         const PlayerStats& p = Match().playerStats.at(0);
+        // Every zombie that came lowered the director's total, and those still standing are not killed.
+        const int killed = RulesMenu::singleton->zbTotalAmount - AISystem::Director().zbTotalAmount -
+                           static_cast<int>(Match().zombiePool.size());
         const Ref<PlayerState> soldier = PlayerControl::player ? PlayerControl::player->Get<PlayerState>() : nullptr;
         points = {p.damage * 0.001f,
                   static_cast<float>(p.kill),
@@ -69,15 +75,16 @@ public:
                   p.stun * 0.25f,
                   static_cast<float>(p.headShot) * 0.1f,
                   static_cast<float>(p.specialZombie) * 5};
-        fmt::print(stderr,
-                   "{}{}{} {} on {}: {} after {} s with {} kills and {} soldiers left; {}; score {} = damage {:.1f} + "
-                   "kills {} + heals {} + stun {:.1f} + head shots {:.1f} + specials {}\n",
-                   kModes[round.mode], round.solo ? " solo" : "", round.player == Player::kIdle ? " idle" : "",
-                   round.difficulty, map, won ? "won" : "lost", CountDown::totalTime, p.kill,
-                   Match().soldierPool.size(),
-                   soldier ? fmt::format("{} and {} in hand", soldier->selectGunTemp, soldier->secondaryTemp)
-                           : "no soldier in hand",
-                   p.RoundScore(), points[0], p.kill, p.heal, points[3], points[4], p.specialZombie * 5);
+        fmt::print(
+            stderr,
+            "{}{}{} {} on {}: {} after {} s with {} kills of {} and {} soldiers left; {}; score {} = damage {:.1f} + "
+            "kills {} + heals {} + stun {:.1f} + head shots {:.1f} + specials {}\n",
+            kModes[round.mode], round.solo ? " solo" : "", round.player == Player::kIdle ? " idle" : "",
+            round.difficulty, map, won ? "won" : "lost", CountDown::totalTime, p.kill, killed,
+            Match().soldierPool.size(),
+            soldier ? fmt::format("{} and {} in hand", soldier->selectGunTemp, soldier->secondaryTemp)
+                    : "no soldier in hand",
+            p.RoundScore(), points[0], p.kill, p.heal, points[3], points[4], p.specialZombie * 5);
         return won ? kWon : kLost;
     }
 
