@@ -17,15 +17,15 @@ constexpr float kWallClearance = 0.1f;
 constexpr float kLongestDrop = 1000;
 
 /// A player this near, in metres, who moves at least this fast towards the soldier, is walking at it.
-constexpr float kNoticed = 6, kWalking = 1;
+constexpr float kNoticed = 4, kWalking = 1;
 /// Metres either side of his heading that the player needs.
-constexpr float kHisWay = 1.2f;
+constexpr float kHisWay = 1;
 /// A step aside, past the soldier's stopping distance, and the least room that makes one worth taking.
 constexpr float kAside = 2 * PlayerState::kStoppingDistance + 0.5f, kLeastAside = kAside - 1;
-/// Where there is no room aside, the soldier makes for a spot this far ahead, from which it runs rather than walks.
-constexpr float kAhead = 24;
+/// Where there is no room aside, the soldier keeps this far ahead of him.
+constexpr float kAhead = 10;
 /// Seconds that the soldier keeps to the spot it gave way to after the player last walked at it.
-constexpr float kGiveWayFor = 2;
+constexpr float kGiveWayFor = 1.5f;
 
 Vector3 GroundBelow(Vector3 point) {
     const auto hit = Physics::Raycast(point, kDown, kLongestDrop, Layer::kWorld);
