@@ -84,24 +84,44 @@ TEST_F(Desktop, TheHintOfAimingGoesInTimeAndTheGrenadeKeySaysWhenNoGrenadeIsEqui
     EXPECT_EQ(hint.text, "");
 }
 
-TEST_F(Desktop, AnAllyBetweenOrBesideTheCameraAndTheOwnSoldierFadesAsFarAsTheOwnSoldier) {
+TEST_F(Desktop, AnAllyThatCoversTheOwnSoldierIsSeenThroughAndOneBesideTheCameraFades) {
     const auto fades = [](const PlayerState& unit) {
         std::set<float> found;
         for (const auto& drawable : unit.Object().GetAllInChildren<Drawable>(Inactive::Include))
             found.insert(drawable->nearFade);
         return found;
     };
-    const float behind = Distance(Camera::Main()->Position(), soldier->Position());
-    const PlayerState& between = SpawnSoldier({.at = soldier->Position() - lane * (behind / 2)});
-    const PlayerState& ahead = SpawnSoldier({.at = soldier->Position() + lane * 3.f});
+    const Vector3 eye = Camera::Main()->Position();
+    const float behind = Distance(eye, soldier->Position());
     const Vector3 side = Normalized(Cross(kUp, lane));
+    // How much of an ally is thinned out where it lies farthest from the eye: its middle and a body's reach on.
+    const auto thinnedThrough = [&](const PlayerState& unit) {
+        const float farSide = Distance(eye, unit.Position() + kUp * 1.1f) + 0.8f;
+        return ClearSight::Thinned(*fades(unit).begin(), farSide);
+    };
+    const struct {
+        const char* what;
+        Vector3 at;
+    } inTheWay[] = {
+        {"half way", soldier->Position() - lane * (behind / 2)},
+        {"just in front, off the line of sight", soldier->Position() - lane * 1.2f + side * 0.7f},
+        {"at the own soldier's shoulder", soldier->Position() - lane * 0.5f - side * 0.9f},
+    };
+    std::vector<const PlayerState*> allies;
+    for (const auto& each : inTheWay) allies.push_back(&SpawnSoldier({.at = each.at}));
+    const PlayerState& ahead = SpawnSoldier({.at = soldier->Position() + lane * 3.f});
+    const PlayerState& aside = SpawnSoldier({.at = soldier->Position() - lane * 1.f + side * 4.f});
     const PlayerState& beside = SpawnSoldier({.at = soldier->Position() - lane * (behind * 0.8f) + side * 1.2f});
     Advance(0.5s);
     EXPECT_EQ(fades(*soldier), std::set{ClearSight::kNearFade});
-    // Farther off, only what it held when it came may fade; that no more than near the eye.
+    for (std::size_t i = 0; i < allies.size(); ++i) {
+        SCOPED_TRACE(inTheWay[i].what);
+        EXPECT_GE(thinnedThrough(*allies[i]), ClearSight::kThinnedInTheWay - 0.01f);
+    }
+    // Farther off, or clear of the own soldier in the picture, only what it held when it came may fade; that no more
+    // than near the eye.
     EXPECT_EQ(*fades(ahead).rbegin(), ClearSight::kNearFade);
-    EXPECT_GT(*fades(between).begin(), behind / 2);
-    EXPECT_LT(*fades(between).rbegin(), behind);
+    EXPECT_EQ(*fades(aside).rbegin(), ClearSight::kNearFade);
     // Off the line of sight but by the lens it would fill a third of the view.
     EXPECT_GT(*fades(beside).begin(), ClearSight::kNearFade);
     EXPECT_LT(*fades(beside).rbegin(), behind);

@@ -170,7 +170,7 @@ PlayerState& HostedMatch::SpawnSoldier(const SoldierOptions& options) {
                                .resistance = options.resistance,
                                .specificity = static_cast<std::uint8_t>(options.kind),
                                .secondaryTemp = "M870",
-                               .behaviour = AIGroup::kHold});
+                               .behaviour = options.behaviour});
     });
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "director/rules/rules.h"
+#include "director/squads/ai_group.h"
 #include "match/data_base.h"
 #include "match/data_temp.h"
 #include "match/hub/network_player_ctrl.h"
@@ -55,6 +56,7 @@ protected:
         /// A `PlayerState::CharacterType`.
         int kind = 0;
         float resistance = 0;
+        std::uint8_t behaviour = AIGroup::kHold;
     };
 
     HostedMatch();

@@ -13,7 +13,10 @@
 #include <thread>
 
 #include "content/maps/map_plan.h"
+#include "director/ai_main.h"
+#include "director/ai_system.h"
 #include "director/count_down.h"
+#include "director/rules/rules_menu.h"
 #include "director/wave_manager.h"
 #include "engine/math/random.h"
 #include "player/control/player_control.h"
@@ -34,9 +37,14 @@ enum Outcome { kWon = 10, kLost };
 constexpr std::array<std::string_view, 6> kColumns = {"damage", "kills", "heals", "stun", "head shots", "specials"};
 using Columns = std::array<float, kColumns.size()>;
 
+/// Who plays beside the AI: a player who goes for the objective and fights, or one who takes over a soldier and then
+/// neither moves nor fires, which shows how much the squad wins without a player.
+enum class Player { kPlays, kIdle };
+
 struct Round {
     int mode;
     bool solo;
+    Player player;
     int difficulty;
     int number;
 };
@@ -51,10 +59,15 @@ public:
               .mode = static_cast<Rules::Preset>(round.mode),
               .difficulty = round.difficulty,
               .solo = round.solo});
-        ScriptedPlayer::Start().hunts = round.solo;
+        ScriptedPlayer& player = ScriptedPlayer::Start();
+        player.hunts = round.solo;
+        player.walks = player.fights = round.player == Player::kPlays;
         const WaveManager& waves = *WaveManager::waveManagerScript;
         const bool won = AdvanceUntil([&] { return !waves.waveStarted; }, kLongestRound) && waves.IsVictoryLastWave();
         const PlayerStats& p = Match().playerStats.at(0);
+        // Every zombie that came lowered the director's total, and those still standing are not killed.
+        const int killed = RulesMenu::singleton->zbTotalAmount - AISystem::Director().zbTotalAmount -
+                           static_cast<int>(Match().zombiePool.size());
         const Ref<PlayerState> soldier = PlayerControl::player ? PlayerControl::player->Get<PlayerState>() : nullptr;
         points = {p.damage * 0.001f,
                   static_cast<float>(p.kill),
@@ -62,14 +75,16 @@ public:
                   p.stun * 0.25f,
                   static_cast<float>(p.headShot) * 0.1f,
                   static_cast<float>(p.specialZombie) * 5};
-        fmt::print(stderr,
-                   "{}{} {} on {}: {} after {} s with {} kills and {} soldiers left; {}; score {} = damage {:.1f} + "
-                   "kills {} + heals {} + stun {:.1f} + head shots {:.1f} + specials {}\n",
-                   kModes[round.mode], round.solo ? " solo" : "", round.difficulty, map, won ? "won" : "lost",
-                   CountDown::totalTime, p.kill, Match().soldierPool.size(),
-                   soldier ? fmt::format("{} and {} in hand", soldier->selectGunTemp, soldier->secondaryTemp)
-                           : "no soldier in hand",
-                   p.RoundScore(), points[0], p.kill, p.heal, points[3], points[4], p.specialZombie * 5);
+        fmt::print(
+            stderr,
+            "{}{}{} {} on {}: {} after {} s with {} kills of {} and {} soldiers left; {}; score {} = damage {:.1f} + "
+            "kills {} + heals {} + stun {:.1f} + head shots {:.1f} + specials {}\n",
+            kModes[round.mode], round.solo ? " solo" : "", round.player == Player::kIdle ? " idle" : "",
+            round.difficulty, map, won ? "won" : "lost", CountDown::totalTime, p.kill, killed,
+            Match().soldierPool.size(),
+            soldier ? fmt::format("{} and {} in hand", soldier->selectGunTemp, soldier->secondaryTemp)
+                    : "no soldier in hand",
+            p.RoundScore(), points[0], p.kill, p.heal, points[3], points[4], p.specialZombie * 5);
         return won ? kWon : kLost;
     }
 
@@ -160,13 +175,16 @@ int main(int count, char** arguments) {
     // share of the biggest column.
     fmt::print("Rounds won of {:<8} easy normal   hard  one over half  median\n", rounds);
     for (int mode = 0; mode < std::ssize(kModes); ++mode) {
-        for (const bool solo : {false, true}) {
-            std::string row = fmt::format("{:<20}", fmt::format("{} {}", kModes[mode], solo ? "solo" : "squad"));
+        for (const auto& [solo, player] :
+             {std::pair(false, Player::kPlays), std::pair(false, Player::kIdle), std::pair(true, Player::kPlays)}) {
+            std::string row = fmt::format("{:<20}", fmt::format("{} {}{}", kModes[mode], solo ? "solo" : "squad",
+                                                                player == Player::kIdle ? " idle" : ""));
             if (row.find(filter) == row.npos) continue;
             std::fflush(stdout);
             std::vector<Columns> scores;
             for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
-                const Results results = Play({.mode = mode, .solo = solo, .difficulty = difficulty}, rounds);
+                const Results results =
+                    Play({.mode = mode, .solo = solo, .player = player, .difficulty = difficulty}, rounds);
                 row += fmt::format("{:7}", results.wins);
                 scores.insert(scores.end(), results.scores.begin(), results.scores.end());
             }

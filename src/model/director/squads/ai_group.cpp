@@ -53,6 +53,7 @@ void AIGroup::OnStart() {
         Every<&AIGroup::HuDeployPosDetect>(kFirstOrder, kOrderPeriod);
     } else if (aiBehaviour == kFollowPlayer) {
         Every<&AIGroup::FollowPlayer>(kFirstOrder, kOrderPeriod);
+        Every<&AIGroup::GiveWay>(kFirstOrder, Escort::kGiveWayPeriod);
     }
     Every<&AIGroup::GroupMove>(kFirstOrder, kOrderPeriod);
 }
@@ -134,6 +135,13 @@ void AIGroup::FollowPlayer() {
     // A game server's own player is nobody.
     const std::size_t leader = DataBase::dataBaseScript->gameServer && cameras.size() > 1 ? 1 : 0;
     targetPos = escort.FollowStateMove(*group.front()->Object().Get<PlayerState>(), cameras[leader]);
+}
+
+// At once, rather than at the next `GroupMove`: the player is on his way.
+void AIGroup::GiveWay() {
+    if (group.size() != 1) return;
+    auto& soldier = *group.front()->Object().Get<PlayerState>();
+    if (const auto spot = escort.GiveWay(soldier)) targetPos = soldier.groupPos = *spot;
 }
 
 void AIGroup::GroupMove() {

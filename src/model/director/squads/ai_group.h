@@ -60,6 +60,7 @@ private:
     void Attack();
     void HuDeployPosDetect();
     void FollowPlayer();
+    void GiveWay();
     void GroupMove();
     Vector3 DeployPosition() const;
 

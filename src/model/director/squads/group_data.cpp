@@ -54,6 +54,7 @@ void GroupData::OnStart() {
 void GroupData::TurnOnGroupAI() {
     if (controller < std::size(kSteeringPeriods))
         Every<&GroupData::GroupAI>(kFirstSteering, kSteeringPeriods[controller]);
+    if (controller == kFollowOwner) Every<&GroupData::GiveWay>(kFirstSteering, Escort::kGiveWayPeriod);
 }
 
 void GroupData::GroupAI() {
@@ -65,6 +66,11 @@ void GroupData::GroupAI() {
     } else {
         soldier.groupAIEnabled = true;
     }
+}
+
+void GroupData::GiveWay() {
+    if (playerStateGroup.size() != 1) return;
+    if (const auto spot = escort.GiveWay(*playerStateGroup.front())) targetPos = *spot;
 }
 
 void GroupData::OnFrame() {

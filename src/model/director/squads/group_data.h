@@ -53,6 +53,7 @@ private:
     void OnLateFrame() override;
     void TurnOnGroupAI();
     void GroupAI();
+    void GiveWay();
     void CaptainCheck();
     void PublishPositions();
 
