@@ -116,14 +116,24 @@ protected:
 
     static bool HasObjective() { return GetParam().mode == Mode::CheckPoint || GetParam().mode == Mode::Evacuation; }
 
-    /// Keeps the player alive and armed and, where the mode has no objective, on a tour of the way points.
+    /// Keeps the player alive and armed, frees him from a hold that would last for ever, and, where the mode has no
+    /// objective, on a tour of the way points.
     void Coach(ScriptedPlayer& player) {
         constexpr int kFullHealth = 100, kPlentyOfRounds = 500;
         constexpr float kAtWayPoint = 4, kHemmedInWithin = 2.5f;
-        constexpr Seconds kLongestHalt = 20s;
+        constexpr Seconds kLongestHalt = 20s, kLongestHold = 5s;
+        constexpr float kHoldReach = 3;
         const auto soldier = PlayerControl::singleton->Soldier();
         if (!soldier || soldier->isDead) return void(progress = {});
         soldier->hp = kFullHealth;
+        // Kept whole, a held soldier would be held for good. His squad would shoot the zombie that holds him.
+        if (!soldier->isCatched) heldSince = Clock::Now();
+        if (Seconds(Clock::Now() - heldSince) > kLongestHold) {
+            for (const auto& zombie : Match().zombiePool) {
+                if (zombie->GetCatchState() && Distance(zombie->Position(), lastPlace) < kHoldReach)
+                    zombie->ZbUnderAttack(lastPlace, 0, 0, kForcedKill, EnemyState::DamageType::Default);
+            }
+        }
         if (soldier->gunScript) soldier->gunScript->maxAmmo = kPlentyOfRounds;
         lastPlace = soldier->Position();
 
@@ -138,6 +148,7 @@ protected:
     }
 
     Vector3 lastPlace;
+    float heldSince = 0;
     std::size_t wayPointsReached = 0;
     Progress progress;
 };

@@ -1,5 +1,6 @@
 #include "combat/melee.h"
 #include "combat/object_pool.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "units/ragdoll_controller.h"
@@ -51,6 +52,26 @@ TEST_F(Zombies, AShieldStopsABiteButNotTheNightmareWhichHoldsUntilItIsStunned) {
     nightmare.ZbUnderAttack(soldier.Position(), 0, 2, 1, DamageType::Stun);
     Advance(0.1s);
     EXPECT_FALSE(soldier.isCatched);
+}
+
+TEST_F(Zombies, OneAtTheEdgeOfADeckHoldsItsCatchOnTheDeckNotOverTheDrop) {
+    Open();
+    constexpr float kDeckHeight = 3, kDeckHalf = 5;
+    Wall(At(0, 0), {2 * kDeckHalf, kDeckHeight, 2 * kDeckHalf}, Layer::kGround);
+    Scene::Find("/Yard")->Get<NavSurface>()->Remove();
+    Advance(0.1s);
+    Scene::Find("/Yard")->Add<NavSurface>(Layer::kWorld);
+    // A soldier at the very edge, and a zombie that turns to him, and so out over the drop.
+    const auto onDeck = [&](float x) { return At(x, 0) + kUp * kDeckHeight; };
+    PlayerState& soldier = Dummy(onDeck(kDeckHalf - 0.15f));
+    EnemyState& nightmare = Zombie(Kind::Nightmare, {.at = onDeck(kDeckHalf - 1)});
+    nightmare.Object().SetPosition(onDeck(kDeckHalf - 0.5f));
+    nightmare.Object().LookAt(soldier.Position());
+    soldier.SetCatch(nightmare);
+    Advance(0.1s);
+    const Vector3 held = soldier.catchingEnemyPos2;
+    EXPECT_LT(held.x, onDeck(kDeckHalf).x) << "held over the drop";
+    EXPECT_NEAR(held.y, kDeckHeight, 0.3f);
 }
 
 TEST_F(Zombies, AStunnedOneWearsItsMarkerWhereItIsSeen) {

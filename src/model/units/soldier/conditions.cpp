@@ -3,6 +3,7 @@
 #include "combat/weapons_manager.h"
 #include "director/squads/ai_group.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_mesh.h"
 #include "match/data_temp.h"
 #include "match/hub/network_player_ctrl.h"
 #include "units/enemy_state.h"
@@ -23,10 +24,18 @@ constexpr float kParkingRadius = 7;
 /// Not the forced kill, so it spares a soldier between waves.
 constexpr float kExecutionDamage = 100'000;
 
+/// In front of the zombie, where a soldier can stand: a zombie at the edge of a deck or a roof would otherwise hold him
+/// over the drop, and once it let go he would fall where there is no way back. Where nothing is, he is held where he
+/// is.
+Vector3 HoldPoint(const EnemyState& zombie, Vector3 soldier) {
+    const Vector3 ahead = zombie.Position() + zombie.Object().Forward() * kHoldDistance;
+    return NavMesh::NearestPoint(ahead, kHoldDistance).value_or(soldier);
+}
+
 }  // namespace
 
 void PlayerState::SetCatch(EnemyState& zombie) {
-    const Vector3 holdPoint = zombie.Position() + zombie.Object().Forward() * kHoldDistance;
+    const Vector3 holdPoint = HoldPoint(zombie, Position());
     if (!std::exchange(isCatched, true)) {
         catchingEnemy = zombie;
         if (aiControlled) Object().SetPosition(holdPoint);
