@@ -77,7 +77,8 @@ void AddGeneralButtons(ui::Node canvas, PlayerControl& control, RecordBoard& boa
     const float side = Application::IsPhone() ? 56 : 40;
     const auto row = canvas.AddRow("GeneralButtons", 16).At(ui::kTopRight, {-ui::kMargin, -ui::kMargin + 6});
     const auto add = [&](const char* name, ui::Icon icon) { return row.RoundButton(icon, side).Named(name); };
-    // Support would close the board that holds the way to the next round.
+    // Hidden while a window is open, over which they could not be pressed; support would also close the board that
+    // holds the way to the next round.
     const auto duringPlay = [](ui::Node button) {
         button.Fadable().Add<ControlUIDisplay>();
         return button;
@@ -90,10 +91,10 @@ void AddGeneralButtons(ui::Node canvas, PlayerControl& control, RecordBoard& boa
     control.recordboardButton = duringPlay(add("RecordboardButton", ui::Icon::Scores))
                                     .Hint(Input::BoundKey("Score"))
                                     .OnClick(board, &RecordBoard::RecordBoardButtonClick);
-    add("ChatButton", ui::Icon::Chat)
+    duringPlay(add("ChatButton", ui::Icon::Chat))
         .Hotkey(Input::BoundKey("Chat"))
         .OnClick(canvas.Get<ChatManager>(), &ChatManager::StartTyping);
-    add("ExitButton", ui::Icon::Menu).Hint(Key::Escape).OnClick(control, &PlayerControl::IOSExit);
+    duringPlay(add("ExitButton", ui::Icon::Menu)).Hint(Key::Escape).OnClick(control, &PlayerControl::IOSExit);
     // Under the windows, which were added first because the buttons are bound to them.
     row.Object().SetSiblingIndex(canvas["Chat"].Object().SiblingIndex());
 }
