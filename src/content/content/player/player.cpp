@@ -105,14 +105,6 @@ void AddWaitingPanel(ui::Node canvas) {
     row.Text(Line::WaitingForHost).Bold();
 }
 
-void AddEndScreen(ui::Node canvas, GameEnd& end) {
-    const auto panel = ui::Panel(canvas, "EndScreen").Centered().Width(520).Hidden().Column();
-    end.screen = panel;
-    end.resultT = panel.Heading("");
-    end.expT = panel.Text("").Bold().Tint(ui::kAccent);
-    end.playersT = panel.Paragraph("");
-}
-
 void AddCanvas(PlayerControl& control, CameraCollider& camera, const MapPlan& plan) {
     const auto canvas = ui::MakeCanvas(control.Object().AddChild("Canvas"));
     for (const char* markers : {"BaseUI", "CaptainUI", "PlayerNames"}) canvas.Layer(markers);
@@ -123,7 +115,6 @@ void AddCanvas(PlayerControl& control, CameraCollider& camera, const MapPlan& pl
     // The rounds' banners, beneath the windows.
     canvas.Layer("Banners");
     AddWaitingPanel(canvas);
-    AddEndScreen(canvas, *control.Object().Get<GameEnd>());
 
     RecordBoard& board = AddScoreWindow(canvas, control, MapIndexOf(plan.name));
     AddSupportWindow(canvas, board);
