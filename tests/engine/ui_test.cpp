@@ -304,7 +304,7 @@ TEST_F(Widgets, TextWrapsAtBlanksAndBetweenIdeographsButNotBeforeTheirPunctuatio
 }
 
 // Chinese and Japanese break after a phrase, or where a Japanese word begins, while that leaves a line half filled or
-// more; and no character is left alone on the last line.
+// more; never between a phrase's last two characters; and no character is left alone on the last line.
 TEST_F(Widgets, IdeographsBreakBetweenPhrasesAndLeaveNoCharacterAlone) {
     const struct {
         const char* text;
@@ -322,6 +322,12 @@ TEST_F(Widgets, IdeographsBreakBetweenPhrasesAndLeaveNoCharacterAlone) {
          {"一场对局由多个波次组成。", "你以观察者身份加入，", "选择配装后接管一名士兵。每赢下一波，",
           "僵尸都会更强。"}},
         {"僵尸都会更强。", 5, {"僵尸都会", "更强。"}},
+        // A phrase's last character keeps the one before it, where the line's phrase break would leave it too empty.
+        {"只有瞄准时才能射击；不瞄准时开火则是近战攻击。瞄准头部，紧跟小队。武器、抗性和特长都要消耗负重。每波的最佳玩"
+         "家可在下一波放置障碍物。",
+         21,
+         {"只有瞄准时才能射击；不瞄准时开火则是近战", "攻击。瞄准头部，紧跟小队。武器、", "抗性和特长都要消耗负重。",
+          "每波的最佳玩家可在下一波放置障碍物。"}},
     };
     for (const auto& [text, width, lines] : cases) {
         TextBlock block(text, {});

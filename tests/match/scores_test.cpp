@@ -2,7 +2,6 @@
 #include "director/wave_manager.h"
 #include "engine/ui/label.h"
 #include "frontend/ads/in_game_ads.h"
-#include "player/game_end.h"
 #include "support/chat_lines.h"
 #include "support/hosted_match.h"
 #include "units/enemy_state.h"
@@ -133,24 +132,6 @@ TEST_F(Adverts, EveryRequestIsAnsweredWithWhatIsLeft) {
     EXPECT_THAT(ChatLines(), testing::IsEmpty());
     // Once the quota is spent, nothing that a client names is kept.
     EXPECT_THAT(OwnHub().AdItemTypes(), ElementsAre(testing::Key("junk"), testing::Key("more")));
-}
-
-TEST_F(Scores, OnlyTheHostCanBringUpTheEndScreen) {
-    Host({.clients = 1, .quiet = true});
-    const std::uint32_t client = Join(0).NetId();
-    const GameEnd& end = *GameEnd::endScript;
-    Client(0).Run([] { OwnHub().ToHost<&Hub::CmdSendPlayerInfoToServer>(false, "", 0, 0); });
-    OwnHub().RecordDamageMsg({.damageNetID = client, .reward = 51, .isKill = true});
-    Advance(1.2s);
-    EXPECT_FALSE(end.screen->IsActive());
-
-    GameEnd::endScript->deadTimes = 2;
-    OwnHub().ToAll<&Hub::RpcServerSendEndMsg>(/*isVictory=*/false);
-    Advance(0.3s);
-    EXPECT_TRUE(end.isEnded && end.screen->IsActive());
-    EXPECT_EQ(end.resultT->text, "Mission Failed");
-    EXPECT_THAT(end.playersT->text, testing::AnyOf("Player   ☠ 2\nClient 0   +25", "Client 0   +25\nPlayer   ☠ 2"));
-    EXPECT_EQ(Client(0).Run([] { return GameEnd::endScript->expT->text; }), "EXP: 25");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "player/play_hint.h"
 #include "player/player_test.h"
 #include "player/radar.h"
+#include "player/squad_health_bars.h"
 #include "player/weapon_allocate_menu.h"
 #include "units/enemy_state.h"
 #include "units/unit_sync.h"
@@ -212,6 +213,32 @@ TEST_F(TakeOver, AClientAsksForAZombieAndSpitsWhereItLooks) {
     Advance(0.1s);
     Client(0).Run([] { InputFeed::Tap(Input::BoundKey("Aim")); });
     EXPECT_TRUE(AdvanceUntil([] { return InUse("DarkSphere") > 0; }, 3s));
+}
+
+// The name on the bar over a zombie squad's first unit; "-" while no bar is held.
+std::string ZombieBarName() {
+    const auto bar = Scene::Find("/Player/Canvas/CaptainUI/ZombieNorHP");
+    return bar && bar->IsActive() ? bar->Get<ZbHpUIDisplay>()->nameText->text : "-";
+}
+
+TEST_F(TakeOver, AClientsOwnZombieCarriesNoBarOverItWhileTheHostSeesItsName) {
+    Host({.mode = Rules::Preset::Infection, .clients = 1, .quiet = true});
+    Join(0);
+    const auto showHealth = [] { RulesMenu::singleton->showHp = true; };
+    showHealth();
+    Client(0).Run(+showHealth);
+    Advance(6s);
+    SpawnZombie({.at = WayPoint(0)});
+    ASSERT_TRUE(AdvanceUntil([&] { return Client(0).Run(+ZombieBarName) == ""; }, 3s));
+
+    Client(0).Run([] { WeaponAllocateMenu::singleton->Apply(); });
+    Advance(0.1s);
+    Client(0).Run([] { InputFeed::Tap(Input::BoundKey("Zombie")); });
+    ASSERT_TRUE(AdvanceUntil([&] { return Client(0).Run([] { return PlayerControl::zombieControlled; }); }, 10s));
+    const std::string name = Match().StatsOf(Match().zombiePool.at(0)->controllerId)->name;
+    EXPECT_TRUE(AdvanceUntil([&] { return ZombieBarName() == name; }, 2s));
+    Advance(1s);
+    EXPECT_EQ(Client(0).Run(+ZombieBarName), "-");
 }
 
 TEST_F(TakeOver, APlayerWhoAsksForAZombieWaitsForOneAndIsNotHandedAFreeSoldier) {

@@ -1,3 +1,4 @@
+#include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "player/chat_manager.h"
 #include "player/hero_menu.h"
@@ -46,6 +47,24 @@ TEST_F(Windows, EnterBelongsToTheOpenWindowAndOpensTheChatOnlyWhenNoneIsOpen) {
     Press("HeroMenu/Panel/Hero0");
     Tap(Key::Enter);
     EXPECT_TRUE(Typing());
+}
+
+TEST_F(Windows, TheCornerButtonsGiveWayToTheEscMenu) {
+    TakeSoldier();
+    const auto shown = [] {
+        std::vector<std::string> names;
+        for (const auto& button : OnCanvas("GeneralButtons").Children()) {
+            const auto group = button->Get<CanvasGroup>();
+            if (!group || group->alpha > 0) names.push_back(button->name);
+        }
+        return names;
+    };
+    EXPECT_THAT(shown(), testing::ElementsAre("SupportButton", "RecordboardButton", "ChatButton", "ExitButton"));
+    Tap(Key::Escape);
+    EXPECT_TRUE(Controller().exit->ActiveSelf());
+    EXPECT_THAT(shown(), testing::IsEmpty());
+    Tap(Key::Escape);
+    EXPECT_EQ(shown().size(), 4u);
 }
 
 }  // namespace

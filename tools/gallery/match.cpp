@@ -19,7 +19,6 @@
 #include "player/camera_collider.h"
 #include "player/chat_manager.h"
 #include "player/control/player_control.h"
-#include "player/game_end.h"
 #include "player/hero_menu.h"
 #include "player/record_board.h"
 #include "player/unit_spawn_menu.h"
@@ -196,13 +195,6 @@ const gallery::Area match([] {
             Advance(1s);
             Snap(name);
         }
-    });
-    gallery::Add("match/end", [] {
-        Host(Preset::Survival);
-        GameEnd::endScript->SendPlayerInfo(/*isVictory=*/true);
-        Advance(1s);
-        GameEnd::endScript->ShowPlayersInfo({"Mara", "Theo", "", ""}, {0, 2, 0, 0}, {950, 400, 0, 0});
-        Snap("");
     });
     gallery::Add("match/phone", [] {
         Settings::Override("platform.kind = 'android'");

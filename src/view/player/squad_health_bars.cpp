@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "match/data_base.h"
 #include "match/data_temp.h"
+#include "match/hub/network_player_ctrl.h"
 #include "match/layers.h"
 
 namespace {
@@ -29,7 +30,12 @@ void ZombieSquadBar::OnWake() {
 
 // After the squad has published its first zombie for this frame.
 void ZombieSquadBar::OnLateFrame() {
-    if (!squad || !squad->ShowsCaptain() || !healthBar.Hold("ZombieNorHP")) return;
+    if (!squad || !squad->ShowsCaptain()) return;
+    // A player's own zombie carries no bar over itself, as a player's own soldier carries no name.
+    if (squad->captainControllerId != 0 && NetworkPlayerCtrl::IsOwnId(squad->captainControllerId)) {
+        return healthBar.Release();
+    }
+    if (!healthBar.Hold("ZombieNorHP")) return;
     ZbHpUIDisplay& display = *healthBar.Part<ZbHpUIDisplay>();
     display.aiGroupScript = squad;
     display.nameText->text = squad->ControllerName();

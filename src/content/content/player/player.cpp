@@ -77,7 +77,8 @@ void AddGeneralButtons(ui::Node canvas, PlayerControl& control, RecordBoard& boa
     const float side = Application::IsPhone() ? 56 : 40;
     const auto row = canvas.AddRow("GeneralButtons", 16).At(ui::kTopRight, {-ui::kMargin, -ui::kMargin + 6});
     const auto add = [&](const char* name, ui::Icon icon) { return row.RoundButton(icon, side).Named(name); };
-    // Support would close the board that holds the way to the next round.
+    // Hidden while a window is open, over which they could not be pressed; support would also close the board that
+    // holds the way to the next round.
     const auto duringPlay = [](ui::Node button) {
         button.Fadable().Add<ControlUIDisplay>();
         return button;
@@ -90,10 +91,10 @@ void AddGeneralButtons(ui::Node canvas, PlayerControl& control, RecordBoard& boa
     control.recordboardButton = duringPlay(add("RecordboardButton", ui::Icon::Scores))
                                     .Hint(Input::BoundKey("Score"))
                                     .OnClick(board, &RecordBoard::RecordBoardButtonClick);
-    add("ChatButton", ui::Icon::Chat)
+    duringPlay(add("ChatButton", ui::Icon::Chat))
         .Hotkey(Input::BoundKey("Chat"))
         .OnClick(canvas.Get<ChatManager>(), &ChatManager::StartTyping);
-    add("ExitButton", ui::Icon::Menu).Hint(Key::Escape).OnClick(control, &PlayerControl::IOSExit);
+    duringPlay(add("ExitButton", ui::Icon::Menu)).Hint(Key::Escape).OnClick(control, &PlayerControl::IOSExit);
     // Under the windows, which were added first because the buttons are bound to them.
     row.Object().SetSiblingIndex(canvas["Chat"].Object().SiblingIndex());
 }
@@ -102,14 +103,6 @@ void AddWaitingPanel(ui::Node canvas) {
     const auto row = ui::Panel(canvas, "WaitServer").Centered().Row(14).Aligned(Align::Center);
     row.Icon(ui::Icon::Spinner, 26).Tint(ui::kAccent).Add<ProcessingRotate>();
     row.Text(Line::WaitingForHost).Bold();
-}
-
-void AddEndScreen(ui::Node canvas, GameEnd& end) {
-    const auto panel = ui::Panel(canvas, "EndScreen").Centered().Width(520).Hidden().Column();
-    end.screen = panel;
-    end.resultT = panel.Heading("");
-    end.expT = panel.Text("").Bold().Tint(ui::kAccent);
-    end.playersT = panel.Paragraph("");
 }
 
 void AddCanvas(PlayerControl& control, CameraCollider& camera, const MapPlan& plan) {
@@ -122,7 +115,6 @@ void AddCanvas(PlayerControl& control, CameraCollider& camera, const MapPlan& pl
     // The rounds' banners, beneath the windows.
     canvas.Layer("Banners");
     AddWaitingPanel(canvas);
-    AddEndScreen(canvas, *control.Object().Get<GameEnd>());
 
     RecordBoard& board = AddScoreWindow(canvas, control, MapIndexOf(plan.name));
     AddSupportWindow(canvas, board);

@@ -25,16 +25,18 @@ bool NeverStartsLine(char32_t code) { return kNeverStartsLine.find(code) != kNev
 
 /// How good a place between two characters is for a line break. Chinese and Japanese put no blanks between words, so
 /// the places between their characters are told apart: a break ends a phrase after punctuation, and in Japanese where
-/// a run of kana gives way to a new word; elsewhere it may split a word.
+/// a run of kana gives way to a new word; elsewhere it may split a word. The last character of a phrase keeps the one
+/// before it, since most words there are two characters long. `next` is the character after `after`, or 0.
 enum class Break { Never, InsideWord, StartsWord, EndsPhrase };
 
-Break BreakBetween(char32_t before, char32_t after) {
+Break BreakBetween(char32_t before, char32_t after, char32_t next) {
     if (before == U' ') return Break::EndsPhrase;
     if (NeverStartsLine(after) || kNeverEndsLine.find(before) != kNeverEndsLine.npos) return Break::Never;
     if (!IsIdeographic(before) && !IsIdeographic(after)) return Break::Never;
     if (kEndsPhrase.find(before) != kEndsPhrase.npos || IsIdeographic(before) != IsIdeographic(after)) {
         return Break::EndsPhrase;
     }
+    if (kEndsPhrase.find(next) != kEndsPhrase.npos) return Break::Never;
     return IsHiragana(before) && !IsHiragana(after) ? Break::StartsWord : Break::InsideWord;
 }
 
@@ -145,7 +147,9 @@ void TextBlock::BreakLines(float width) {
             finish(line, line.end + 1);
             continue;
         }
-        if (const Break kind = started ? BreakBetween(characters[line.end - 1].code, character.code) : Break::Never;
+        const char32_t next = line.end + 1 < characters.size() ? characters[line.end + 1].code : 0;
+        if (const Break kind =
+                started ? BreakBetween(characters[line.end - 1].code, character.code, next) : Break::Never;
             kind != Break::Never) {
             const Character& last = characters[line.end - 1];
             shorter = TextLine{line.begin, line.end, line.width - (last.code == U' ' ? last.advance : 0)};

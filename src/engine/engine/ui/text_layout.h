@@ -43,8 +43,8 @@ struct TextBlock {
     TextBlock(std::string_view text, const TextStyle& style);
 
     /// Breaks anew: at blanks and between Chinese or Japanese characters, else anywhere. Between those characters it
-    /// prefers the end of a phrase or the start of a word where that leaves the line well filled, and it leaves no
-    /// character alone on the last line where narrower lines can give it company.
+    /// prefers the end of a phrase or the start of a word where that leaves the line well filled, never parts a
+    /// phrase's last two, and leaves no character alone on the last line where narrower lines can give it company.
     void Wrap(float width);
     /// Ends what is too wide or too long in an ellipsis. True if anything was lost.
     bool CutTo(Vector2 room);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     Synced<Vector3> captainUIPos{this};
     Synced<float> captainHp{this, 100};
     Synced<float> hpDefault{this, 100};
+    /// The hub id of the player who drives the first zombie; 0 while no one does.
+    Synced<std::uint32_t> captainControllerId{this};
 
     void BuildAmount(int bdAmount) { buildAmount = bdAmount; }
     /// `build` has a count for each weapon of the registry.

@@ -33,6 +33,7 @@ void AIGroup::PublishCaptain() {
     captainHp = captain->hp;
     if (captain->hp <= 0 || controlledByPlayerZbTmp == captain->controlledByPlayer) return;
     controlledByPlayerZbTmp = captain->controlledByPlayer;
+    captainControllerId = captain->controlledByPlayer ? captain->controllerId : 0;
     const PlayerStats* driver =
         captain->controlledByPlayer ? DataTemp::dataTemp->StatsOf(captain->controllerId) : nullptr;
     ToAll<&AIGroup::RpcSendControllerInfo>(driver ? driver->name : "");

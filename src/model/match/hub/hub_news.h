@@ -39,8 +39,4 @@ struct HubNews {
     static inline Event<bool> noMoreUnits;
     /// This player takes over an AI soldier: where it stands, its resistance, its specificity and its two guns.
     static inline Event<Vector3, float, std::uint8_t, const std::string&, const std::string&> aiSoldierTaken;
-
-    /// The match's end: whether it was won, and then each player's name, deaths and income.
-    static inline Event<bool> matchEnded;
-    static inline Event<const std::vector<std::string>&, const std::vector<int>&, const std::vector<int>&> endRows;
 };

@@ -78,9 +78,10 @@ void NetworkPlayerCtrl::TargetSendHeroItems(std::vector<HeroItem> heroItems) {
     if (!IsServer()) DataTemp::dataTemp->heroItems = std::move(heroItems);
 }
 
-// The end screen. No rule ends a match this way; players see the score board after each round instead.
+// The end-screen exchange belongs to the message set, but no host sends its end: players see the score board after
+// each round instead, and a client shows nothing of it.
 
-void NetworkPlayerCtrl::RpcServerSendEndMsg(bool isVictory) { HubNews::matchEnded.Raise(isVictory); }
+void NetworkPlayerCtrl::RpcServerSendEndMsg(bool /*isVictory*/) {}
 
 void NetworkPlayerCtrl::CmdSendPlayerInfoToServer(bool /*isCommander*/, const std::string& playerName, int deadTimes,
                                                   int income) {
@@ -89,7 +90,6 @@ void NetworkPlayerCtrl::CmdSendPlayerInfoToServer(bool /*isCommander*/, const st
     ToAll<&Hub::RpcServerPlayerInfoCallBack>(rows.serverPlayerName, rows.serverDeadTimes, rows.serverIncome);
 }
 
-void NetworkPlayerCtrl::RpcServerPlayerInfoCallBack(const std::vector<std::string>& playerName,
-                                                    const std::vector<int>& deadTimes, const std::vector<int>& income) {
-    HubNews::endRows.Raise(playerName, deadTimes, income);
-}
+void NetworkPlayerCtrl::RpcServerPlayerInfoCallBack(const std::vector<std::string>& /*playerName*/,
+                                                    const std::vector<int>& /*deadTimes*/,
+                                                    const std::vector<int>& /*income*/) {}
