@@ -84,7 +84,7 @@ TEST_F(Desktop, TheHintOfAimingGoesInTimeAndTheGrenadeKeySaysWhenNoGrenadeIsEqui
     EXPECT_EQ(hint.text, "");
 }
 
-TEST_F(Desktop, AnAllyThatCoversTheOwnSoldierIsSeenThroughAndOneBesideTheCameraFades) {
+TEST_F(Desktop, AnAllyThatCoversTheOwnSoldierOrTheLensIsSeenThroughAndOneBesideTheCameraFades) {
     const auto fades = [](const PlayerState& unit) {
         std::set<float> found;
         for (const auto& drawable : unit.Object().GetAllInChildren<Drawable>(Inactive::Include))
@@ -106,12 +106,13 @@ TEST_F(Desktop, AnAllyThatCoversTheOwnSoldierIsSeenThroughAndOneBesideTheCameraF
         {"half way", soldier->Position() - lane * (behind / 2)},
         {"just in front, off the line of sight", soldier->Position() - lane * 1.2f + side * 0.7f},
         {"at the own soldier's shoulder", soldier->Position() - lane * 0.5f - side * 0.9f},
+        {"at the lens, beside the line of sight", soldier->Position() - lane * (behind * 0.8f) + side * 1.2f},
     };
     std::vector<const PlayerState*> allies;
     for (const auto& each : inTheWay) allies.push_back(&SpawnSoldier({.at = each.at}));
     const PlayerState& ahead = SpawnSoldier({.at = soldier->Position() + lane * 3.f});
     const PlayerState& aside = SpawnSoldier({.at = soldier->Position() - lane * 1.f + side * 4.f});
-    const PlayerState& beside = SpawnSoldier({.at = soldier->Position() - lane * (behind * 0.8f) + side * 1.2f});
+    const PlayerState& beside = SpawnSoldier({.at = soldier->Position() - lane * (behind * 0.6f) + side * 2.f});
     Advance(0.5s);
     EXPECT_EQ(fades(*soldier), std::set{ClearSight::kNearFade});
     for (std::size_t i = 0; i < allies.size(); ++i) {
@@ -122,7 +123,7 @@ TEST_F(Desktop, AnAllyThatCoversTheOwnSoldierIsSeenThroughAndOneBesideTheCameraF
     // than near the eye.
     EXPECT_EQ(*fades(ahead).rbegin(), ClearSight::kNearFade);
     EXPECT_EQ(*fades(aside).rbegin(), ClearSight::kNearFade);
-    // Off the line of sight but by the lens it would fill a third of the view.
+    // Off the line of sight but nearer than the own soldier it would fill much of the view.
     EXPECT_GT(*fades(beside).begin(), ClearSight::kNearFade);
     EXPECT_LT(*fades(beside).rbegin(), behind);
 }

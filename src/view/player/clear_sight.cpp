@@ -80,11 +80,14 @@ float ClearSight::Wanted() const {
     float fade = kNearFade;
     // An ally nearer to the eye than the own soldier fills the view even beside the line of sight, and covers the HUD.
     const float clear = Distance(eye.Position(), own->Position() + kUp * kMiddleHeight) - kShortOfOwn;
-    if (Distance(eye.Position(), middle) < clear) fade = std::max(fade, clear);
-    // One that covers some of the own soldier is thinned out as far as its far side reaches.
+    const bool nearer = Distance(eye.Position(), middle) < clear;
+    if (nearer) fade = std::max(fade, clear);
+    // One that covers some of the own soldier is thinned out as far as its far side reaches, and so is one that
+    // reaches the lens itself, where it has no outline: in a crowd its head and shoulders fill the view.
     const auto ours = OutlineOf(eye, own->Position(), kOwnReach);
     const auto theirs = OutlineOf(eye, Position(), kBodyReach);
-    if (ours && theirs && theirs->depth < ours->depth - kInFront && theirs->Overlaps(*ours)) {
+    const bool atTheLens = nearer && !theirs;
+    if (atTheLens || (ours && theirs && theirs->depth < ours->depth - kInFront && theirs->Overlaps(*ours))) {
         const float farSide = Distance(eye.Position(), middle) + kBodyReach;
         fade = std::max(fade, 2 * farSide / (2 - kThinnedInTheWay));
     }
